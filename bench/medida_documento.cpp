@@ -1,8 +1,8 @@
 // Carga un documento ITACA y dice cuánto ha tardado y cuánta memoria ha
 // necesitado como máximo. Uso: medida_documento fichero.xml [veces]
-#include "common/DocumentoItaca.h"
-#include "common/DocumentoItacaDatos.h"
-#include "common/ErrorMolvaren.h"
+#include "common/itaca/DocumentoItaca.h"
+#include "common/itaca/DocumentoItacaDatos.h"
+#include "common/texto/ErrorMolvaren.h"
 
 #include <sys/resource.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Disposiciones.h"
-#include "common/FicheroDbf.h"
-#include "common/Tabla.h"
+#include "common/tablas/Disposiciones.h"
+#include "common/tablas/FicheroDbf.h"
+#include "common/tablas/Tabla.h"
 
 using namespace molvaren;
 using Reloj = std::chrono::steady_clock;

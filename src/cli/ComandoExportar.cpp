@@ -9,9 +9,9 @@
 #include "cli/OpcionIdioma.h"
 #include "cli/RutaUtf8.h"
 #include "cli/TextoArgumento.h"
-#include "common/BaseTablas.h"
-#include "common/Codificacion.h"
-#include "common/EstadoPrograma.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/texto/Codificacion.h"
 #include "conversion/EjecucionConversion.h"
 
 namespace molvaren::cli {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "common/Codificacion.h"
-#include "common/EstadoPrograma.h"
-#include "common/ErrorMolvaren.h"
-#include "common/ModeloPlantillas.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/ModeloPlantillas.h"
+#include "common/texto/Codificacion.h"
+#include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren::cli {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Interaccion.h"
+#include "common/programa/Interaccion.h"
 
 namespace molvaren::cli {
 

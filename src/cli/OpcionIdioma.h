@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/ErrorCli.h"
-#include "common/EstadoPrograma.h"
+#include "common/programa/EstadoPrograma.h"
 
 namespace molvaren::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/TextoArgumento.h"
 
-#include "common/Codificacion.h"
+#include "common/texto/Codificacion.h"
 
 namespace molvaren::cli {
 

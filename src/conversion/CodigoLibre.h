@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "common/TextHelpers.h"
+#include "common/texto/TextHelpers.h"
 
 namespace molvaren {
 

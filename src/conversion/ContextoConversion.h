@@ -1,9 +1,9 @@
 #pragma once
 // Lo que comparte cada paso de la conversión: el estado del programa, las
 // tablas de la ejecución (todo o nada) y el usuario.
-#include "common/BaseTablas.h"
-#include "common/EstadoPrograma.h"
-#include "common/Interaccion.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
 
 namespace molvaren {
 

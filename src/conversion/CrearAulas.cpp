@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/DocumentoItaca.h"
-#include "common/ListaTextos.h"
-#include "common/TextHelpers.h"
+#include "common/itaca/DocumentoItaca.h"
+#include "common/texto/ListaTextos.h"
+#include "common/texto/TextHelpers.h"
 #include "conversion/CodigoLibre.h"
 #include "conversion/SeccionDocumento.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "common/DocumentoItaca.h"
-#include "common/ListaTextos.h"
-#include "common/TextHelpers.h"
+#include "common/itaca/DocumentoItaca.h"
+#include "common/texto/ListaTextos.h"
+#include "common/texto/TextHelpers.h"
 #include "conversion/CodigoLibre.h"
 #include "conversion/SeccionDocumento.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "common/Codificacion.h"
-#include "common/ErrorMolvaren.h"
-#include "common/EstadoPrograma.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/texto/Codificacion.h"
+#include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren {
 

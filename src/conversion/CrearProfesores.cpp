@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/DocumentoItaca.h"
-#include "common/ListaTextos.h"
+#include "common/itaca/DocumentoItaca.h"
+#include "common/texto/ListaTextos.h"
 #include "conversion/CodigoLibre.h"
 #include "conversion/SeccionDocumento.h"
 

@@ -1,14 +1,13 @@
 #include "conversion/EjecucionConversion.h"
 
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
-#include "common/BaseTablas.h"
-#include "common/ErrorMolvaren.h"
+#include "common/programa/ExisteFichero.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/texto/ErrorMolvaren.h"
 #include "conversion/ContextoConversion.h"
-#include "conversion/CrearAulas.h"
 #include "conversion/CrearAsignaturas.h"
+#include "conversion/CrearAulas.h"
 #include "conversion/CrearCursosGrupos.h"
 #include "conversion/CrearDiasHoras.h"
 #include "conversion/CrearProfesores.h"
@@ -27,12 +26,6 @@ const Paso Pasos[] = {
     CrearAulas,
     CrearDiasHoras,
 };
-
-bool ExisteFichero(const std::filesystem::path& ruta)
-{
-    std::error_code ec;
-    return !ruta.empty() && std::filesystem::is_regular_file(ruta, ec);
-}
 
 } // namespace
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/EstadoPrograma.h"
-#include "common/Interaccion.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
 
 namespace molvaren {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/DocumentoItaca.h"
-#include "common/EstadoPrograma.h"
+#include "common/itaca/DocumentoItaca.h"
+#include "common/programa/EstadoPrograma.h"
 
 namespace molvaren {
 

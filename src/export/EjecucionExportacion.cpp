@@ -1,21 +1,9 @@
 #include "export/EjecucionExportacion.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "common/BaseTablas.h"
+#include "common/programa/ExisteFichero.h"
+#include "common/tablas/BaseTablas.h"
 
 namespace molvaren {
-
-namespace {
-
-bool ExisteFichero(const std::filesystem::path& ruta)
-{
-    std::error_code ec;
-    return !ruta.empty() && std::filesystem::is_regular_file(ruta, ec);
-}
-
-} // namespace
 
 FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui)
 {

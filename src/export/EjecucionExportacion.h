@@ -2,8 +2,8 @@
 // La ejecución de BImportar (horario de Horavex hacia ITACA). De momento sólo
 // su principio: aviso, elección del fichero y rechazo si falta el XML o la
 // solución SOLUC. La exportación en sí aún no existe en esta versión.
-#include "common/EstadoPrograma.h"
-#include "common/Interaccion.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
 #include "conversion/EjecucionConversion.h"
 
 namespace molvaren {

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "common/Codificacion.h"
+#include "common/texto/Codificacion.h"
 
 namespace molvaren::ventanas {
 

@@ -4,7 +4,7 @@
 // ventana principal.
 // Para las pruebas con procesos reales, MOLVAREN_FICHERO_PRUEBA responde al
 // diálogo de fichero sin mostrarlo (vacía: como si se cancelara).
-#include "common/Interaccion.h"
+#include "common/programa/Interaccion.h"
 
 class QWidget;
 

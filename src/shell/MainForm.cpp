@@ -11,9 +11,9 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "common/BaseTablas.h"
-#include "common/ErrorMolvaren.h"
-#include "common/FicheroIni.h"
+#include "common/programa/FicheroIni.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/texto/ErrorMolvaren.h"
 #include "conversion/EjecucionConversion.h"
 #include "export/EjecucionExportacion.h"
 #include "shell/Ayuda.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/EstadoPrograma.h"
+#include "common/programa/EstadoPrograma.h"
 #include "shell/LineaOrdenes.h"
 
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "common/ErrorMolvaren.h"
+#include "common/texto/ErrorMolvaren.h"
 #include "shell/Ayuda.h"
 #include "shell/CajasMensaje.h"
 #include "shell/Controles.h"

@@ -3,9 +3,9 @@
 // que decide ModeloPlantillas; Tag es el modo (0 conversión, 2 exportación).
 #include <QDialog>
 
-#include "common/EstadoPrograma.h"
-#include "common/Interaccion.h"
-#include "common/ModeloPlantillas.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
+#include "common/programa/ModeloPlantillas.h"
 
 class QComboBox;
 class QLabel;

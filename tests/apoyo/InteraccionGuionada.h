@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/EstadoPrograma.h"
-#include "common/Interaccion.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
 
 namespace molvaren::pruebas {
 

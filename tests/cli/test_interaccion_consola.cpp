@@ -6,19 +6,14 @@
 #include <ostream>
 #include <string>
 
+#include "apoyo/NombreCaso.h"
 #include "cli/InteraccionConsola.h"
-#include "common/ErrorMolvaren.h"
+#include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren::pruebas {
 namespace {
 
-// Los casos se nombran por su nombre en los mensajes y en la lista de ctest.
-template <class Caso>
-    requires requires(const Caso& c) { c.nombre; }
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nombre;
-}
+using apoyo::PrintTo;
 
 const std::string Importante = std::string(23, ' ') + "!!! I M P O R T A N T E !!!" + std::string(25, ' ');
 

@@ -11,21 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "EjecutarPrograma.h"
 #include "apoyo/Ficheros.h"
-#include "common/DocumentoItaca.h"
-#include "common/FicheroDbf.h"
+#include "apoyo/NombreCaso.h"
+#include "common/itaca/DocumentoItaca.h"
+#include "common/tablas/FicheroDbf.h"
+#include "EjecutarPrograma.h"
 
 namespace molvaren::pruebas {
 namespace {
 
-// Los casos se nombran por su nombre en los mensajes y en la lista de ctest.
-template <class Caso>
-    requires requires(const Caso& c) { c.nombre; }
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nombre;
-}
+using apoyo::PrintTo;
 
 const std::filesystem::path Muestra = std::filesystem::path(MOLVAREN_RAIZ) / "samples" / "instituto.xml";
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "apoyo/InteraccionGuionada.h"
-#include "common/BaseTablas.h"
 #include "apoyo/Ficheros.h"
-#include "common/DocumentoItaca.h"
-#include "common/EstadoPrograma.h"
-#include "common/Tabla.h"
+#include "apoyo/InteraccionGuionada.h"
+#include "common/itaca/DocumentoItaca.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/tablas/Tabla.h"
 #include "conversion/ContextoConversion.h"
 
 namespace molvaren::pruebas {

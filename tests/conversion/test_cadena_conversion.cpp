@@ -11,26 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "PruebaPaso.h"
-#include "apoyo/InteraccionGuionada.h"
 #include "apoyo/Ficheros.h"
-#include "common/DocumentoItaca.h"
-#include "common/EstadoPrograma.h"
-#include "common/FicheroDbf.h"
-#include "common/ListaTextos.h"
-#include "common/ModeloPlantillas.h"
+#include "apoyo/InteraccionGuionada.h"
+#include "apoyo/NombreCaso.h"
+#include "common/itaca/DocumentoItaca.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/ModeloPlantillas.h"
+#include "common/tablas/FicheroDbf.h"
+#include "common/texto/ListaTextos.h"
 #include "conversion/EjecucionConversion.h"
+#include "PruebaPaso.h"
 
 namespace molvaren::pruebas {
 namespace {
 
-// Los casos se nombran por su nombre en los mensajes y en la lista de ctest.
-template <class Caso>
-    requires requires(const Caso& c) { c.nombre; }
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nombre;
-}
+using apoyo::PrintTo;
 
 const std::filesystem::path Muestra = std::filesystem::path(MOLVAREN_RAIZ) / "samples" / "instituto.xml";
 

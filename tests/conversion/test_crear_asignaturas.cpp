@@ -2,21 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "PruebaPaso.h"
+#include "apoyo/NombreCaso.h"
 #include "conversion/CrearAsignaturas.h"
 #include "conversion/CrearCursosGrupos.h"
 #include "conversion/CrearProfesores.h"
+#include "PruebaPaso.h"
 
 namespace molvaren::pruebas {
 namespace {
 
-// Los casos se nombran por su nombre en los mensajes y en la lista de ctest.
-template <class Caso>
-    requires requires(const Caso& c) { c.nombre; }
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nombre;
-}
+using apoyo::PrintTo;
 
 // Cursos 10 y 11 de ESO (primero y segundo), 20 de Bachillerato.
 const std::string Cursos =

@@ -3,20 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "PruebaPaso.h"
-#include "common/ErrorMolvaren.h"
+#include "apoyo/NombreCaso.h"
+#include "common/texto/ErrorMolvaren.h"
 #include "conversion/CrearDiasHoras.h"
+#include "PruebaPaso.h"
 
 namespace molvaren::pruebas {
 namespace {
 
-// Los casos se nombran por su nombre en los mensajes y en la lista de ctest.
-template <class Caso>
-    requires requires(const Caso& c) { c.nombre; }
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nombre;
-}
+using apoyo::PrintTo;
 
 class CrearDiasHoras_ : public PruebaPaso {
 protected:

@@ -2,19 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "PruebaPaso.h"
+#include "apoyo/NombreCaso.h"
 #include "conversion/CrearProfesores.h"
+#include "PruebaPaso.h"
 
 namespace molvaren::pruebas {
 namespace {
 
-// Los casos se nombran por su nombre en los mensajes y en la lista de ctest.
-template <class Caso>
-    requires requires(const Caso& c) { c.nombre; }
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nombre;
-}
+using apoyo::PrintTo;
 
 struct CasoProfesores {
     const char* nombre;

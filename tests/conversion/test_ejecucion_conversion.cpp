@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "PruebaPaso.h"
 #include "apoyo/InteraccionGuionada.h"
-#include "common/EstadoPrograma.h"
+#include "apoyo/NombreCaso.h"
+#include "common/programa/EstadoPrograma.h"
 #include "conversion/EjecucionConversion.h"
+#include "PruebaPaso.h"
 
 namespace molvaren::pruebas {
 namespace {
@@ -59,7 +60,7 @@ struct CasoEjecucion {
     int cierres;
 };
 
-void PrintTo(const CasoEjecucion& c, std::ostream* os) { *os << c.nombre; }
+using apoyo::PrintTo;
 
 const std::vector<std::string> Fin = {"Proceso finalizado"};
 const std::vector<std::string> Falta = {"No existe archivo"};

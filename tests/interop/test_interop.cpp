@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "common/BaseTablas.h"
-#include "common/FicheroDbf.h"
-#include "common/Tabla.h"
 #include "apoyo/Ficheros.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/tablas/FicheroDbf.h"
+#include "common/tablas/Tabla.h"
 
 namespace molvaren {
 namespace {

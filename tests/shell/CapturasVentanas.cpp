@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "common/BaseTablas.h"
-#include "common/EstadoPrograma.h"
-#include "common/Tabla.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/tablas/Tabla.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
 #include "shell/MainForm.h"

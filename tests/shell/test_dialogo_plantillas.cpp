@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/programa/EstadoPrograma.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/tablas/Tabla.h"
 #include "RespondeModales.h"
-#include "common/BaseTablas.h"
-#include "common/EstadoPrograma.h"
-#include "common/Tabla.h"
 #include "shell/Estilo.h"
 #include "shell/Plantihoras.h"
 

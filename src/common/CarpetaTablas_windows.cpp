@@ -1,7 +1,0 @@
-#include "common/CarpetaTablas.h"
-
-namespace molvaren {
-
-std::filesystem::path CarpetaTablasDelSistema() { return std::filesystem::path(L"C:\\KTEMP"); }
-
-} // namespace molvaren
