@@ -1,5 +1,10 @@
 #pragma once
-// molvaren-cli importar: la exportación del horario a ITACA (aún no está).
+// molvaren-cli importar: la exportación del horario de Horavex (SOLUC) a un
+// documento de ITACA junto al fichero dado.
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "cli/Comando.h"
 
 namespace molvaren::cli {
@@ -8,6 +13,13 @@ class ComandoImportar : public Comando {
 public:
     void setup(const std::vector<std::string>& argumentos) override;
     int run(std::ostream& salida, std::ostream& errores) override;
+
+private:
+    std::filesystem::path fichero_;
+    std::filesystem::path carpeta_;
+    std::optional<std::string> plantilla_;   // Windows-1252
+    std::optional<std::string> curso_;       // Windows-1252
+    std::string textoIdioma_;
 };
 
 } // namespace molvaren::cli

@@ -148,8 +148,10 @@ void XmlSalidaAtomica::Escribir(std::string_view utf8)
     }
 }
 
-void XmlSalidaAtomica::Confirmar()
+void XmlSalidaAtomica::Cerrar()
 {
+    if (cerrado_)
+        return;
     SilencioLibxml silencio;
     const int cerrado = xmlOutputBufferClose(salida_);
     salida_ = nullptr;
@@ -158,7 +160,12 @@ void XmlSalidaAtomica::Confirmar()
     fichero_.close();
     if (!bien || fichero_.fail())
         FalloEscritura();
+    cerrado_ = true;
+}
 
+void XmlSalidaAtomica::Confirmar()
+{
+    Cerrar();
     std::error_code ec;
     std::filesystem::rename(temporal_, destino_, ec);
     if (ec) {

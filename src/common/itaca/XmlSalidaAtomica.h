@@ -23,7 +23,12 @@ public:
     // Texto UTF-8 ya preparado como XML.
     void Escribir(std::string_view utf8);
 
-    // Vuelca, cierra y pone el fichero en su sitio.
+    // Vuelca y cierra el temporal, sin ponerlo aún en su sitio: para
+    // confirmar el fichero junto con otras cosas (las tablas) cuando ya se
+    // sabe que está completo.
+    void Cerrar();
+
+    // Vuelca, cierra (si no se había cerrado) y pone el fichero en su sitio.
     void Confirmar();
 
 private:
@@ -37,6 +42,7 @@ private:
     std::string nombre_;
     std::ofstream fichero_;
     xmlOutputBufferPtr salida_ = nullptr;
+    bool cerrado_ = false;
     bool confirmado_ = false;
 };
 
