@@ -16,9 +16,15 @@ namespace molvaren {
 
 namespace {
 
-// Las tablas se abren en este orden; CURSOST y ASIGT no se leen, pero se
-// exigen como las demás.
+// Las tablas se abren en este orden, todas en uso exclusivo. CURSOST y ASIGT
+// no se leen: se exigen y se toman como las demás, pero sin cargarlas (ASIGT
+// tiene tantas filas como asignaciones).
 const char* const TablasAbiertas[] = {"GRUPOST", "CURSOST", "PROFT", "AULAT", "ASIGNOMT", "DIASHORAST", "ASIGT"};
+
+bool SinLeer(const std::string& tabla)
+{
+    return tabla == "CURSOST" || tabla == "ASIGT";
+}
 
 } // namespace
 
@@ -47,8 +53,11 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
     std::filesystem::path destino;
     try {
         // Un fichero que no es XML, o cuya raíz no es centro, se rechaza
-        // antes de preguntar nada: no se podría escribir su documento.
-        estado.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(estado.FicheroXML));
+        // antes de preguntar nada: no se podría escribir su documento. De él
+        // sólo hacen falta la raíz y las plantillas con sus sesiones.
+        estado.DocXML = std::make_shared<const DocumentoItaca>(
+            DocumentoItaca::Cargar(estado.FicheroXML, {"/centro/plantillas_horario/plantilla_horario",
+                                                       "/centro/sesiones_horario/sesion_horario"}));
 
         ResultadoPlantillas r = ui.DialogoPlantillas(2, estado);
         estado.PlantillaElegida = r.CodigoElegido;
@@ -64,8 +73,12 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         LectorDbf& soluc = tablas.Recorrer("SOLUC");
         ComprobarCamposSoluc(soluc);
         std::map<std::string, Tabla*> t;
-        for (const char* nombre : TablasAbiertas)
-            t[nombre] = &tablas.Abrir(nombre);
+        for (const char* nombre : TablasAbiertas) {
+            if (SinLeer(nombre))
+                tablas.Recorrer(nombre);
+            else
+                t[nombre] = &tablas.Abrir(nombre);
+        }
 
         const std::vector<ElementoItaca> raiz = estado.DocXML->Seleccionar("/centro");
         const ElementoItaca& centro = raiz.front();

@@ -1,5 +1,9 @@
 #include "export/SesionesSolucion.h"
 
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
 #include "common/texto/ValorTexto.h"
@@ -10,87 +14,112 @@ namespace {
 
 const char* const CamposSoluc[] = {"ASIG", "TAREA", "DIA", "HORA", "MARCO", "CODGRUPO", "PROF", "AULA"};
 
-const char* LetraDia(int64_t dia)
-{
-    static const char* const letras[] = {"L", "M", "X", "J", "V", "S", "D"};
-    return dia >= 1 && dia <= 7 ? letras[dia - 1] : "";
-}
-
 bool EsNumerico(TipoCampo t)
 {
     return t == TipoCampo::Entero || t == TipoCampo::Flotante || t == TipoCampo::Numerico ||
            t == TipoCampo::FlotanteF || t == TipoCampo::Autoincremento;
 }
 
-// Lo común a los dos recorridos (pasos 2 a 5, 7 y 10) para la fila actual.
-struct FilaSoluc {
-    std::string asig;
-    int64_t dia = 0;
-    double hora = 0;
-    std::string horaTexto;
-    std::string marco;
-    std::string letraDia;
-    // De ASIGNOMT y DIASHORAST.
-    std::string abrevItaca;
-    std::string sesionOrden;
-    std::string horaDesde;
-    std::string horaHasta;
+// Búsqueda en una tabla de trabajo que recuerda lo ya buscado: las filas de
+// SOLUC repiten mucho sus códigos, y las tablas no cambian durante los
+// recorridos. Da lo mismo que Localizar (primera fila que coincide) y leer
+// después los campos de `toma`.
+class Traduccion {
+public:
+    Traduccion(Tabla& tabla, std::string campos, std::vector<std::string> toma)
+        : tabla_(tabla), campos_(std::move(campos)), toma_(std::move(toma))
+    {
+    }
+
+    // nullptr si no hay fila; si no, los valores de `toma` en su orden.
+    const std::vector<std::string>* Buscar(const std::vector<std::string>& clave)
+    {
+        std::string k;
+        for (const std::string& parte : clave) {
+            k += parte;
+            k += '\0';
+        }
+        auto it = memoria_.find(k);
+        if (it == memoria_.end()) {
+            std::optional<std::vector<std::string>> valores;
+            if (tabla_.Localizar(campos_, clave)) {
+                valores.emplace();
+                for (const std::string& campo : toma_)
+                    valores->push_back(tabla_.LeerTexto(campo));
+            }
+            it = memoria_.emplace(std::move(k), std::move(valores)).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+    const std::vector<std::string>* Buscar(const std::string& clave) { return Buscar(std::vector<std::string>{clave}); }
+
+private:
+    Tabla& tabla_;
+    std::string campos_;
+    std::vector<std::string> toma_;
+    std::unordered_map<std::string, std::optional<std::vector<std::string>>> memoria_;
 };
 
+const std::string Vacio;
+
+// Lo común a los dos recorridos: las pruebas de los pasos 1 a 3, el día y el
+// marco (paso 5), la asignatura o tarea (paso 7) y la hora (paso 10).
 class Recorrido {
 public:
-    Recorrido(TablasExportacion& t, CuentaSesiones& cuenta) : t_(t), cuenta_(cuenta)
+    Recorrido(TablasExportacion& t, CuentaSesiones& cuenta)
+        : t_(t),
+          cuenta_(cuenta),
+          asignaturas_(t.asignaturas, "COD", {"ABREV_ITACA"}),
+          tramos_(t.tramos, "HORA;MARCO", {"SESION_ORDEN", "HORADESDE", "HORAHASTA"}),
+          grupos_(t.grupos, "ABREV", {"CLAVE", "CLAVECURSO", "ENSENANZA"}),
+          profesores_(t.profesores, "ABREV", {"DNI", "ENSENANZA"}),
+          aulas_(t.aulas, "ABREV", {"ABREV_ITACA"})
     {
         for (const DefCampo& c : t.soluc.Campos())
             if (MayusculasAscii(c.nombre) == "HORA")
                 horaNumerica_ = EsNumerico(c.tipo);
     }
 
-    // Pasos 1 a 5: verdadero si la fila es del tipo del recorrido y está colocada.
-    bool Empezar(bool ocupacion, FilaSoluc& f)
+    const Tabla& Fila() const { return t_.soluc.Fila(); }
+
+    // Pasos 1 a 5. Verdadero si la fila es del tipo del recorrido (tarea o
+    // clase) y está colocada; todo lo de la fila anterior se olvida.
+    bool Empezar(bool ocupacion)
     {
-        const Tabla& s = t_.soluc.Fila();
-        f.asig = s.LeerTexto("ASIG");
-        const bool esTarea = f.asig == s.LeerTexto("TAREA");
-        if (esTarea != ocupacion)
+        const Tabla& s = Fila();
+        asig_ = s.LeerTexto("ASIG");
+        if ((asig_ == s.LeerTexto("TAREA")) != ocupacion)
             return false;
-        f.dia = s.LeerEntero("DIA").value_or(0);
-        f.hora = s.LeerFlotante("HORA").value_or(0);
-        if (f.dia == 0 || f.hora == 0) {
+        const int64_t dia = s.LeerEntero("DIA").value_or(0);
+        const double hora = s.LeerFlotante("HORA").value_or(0);
+        if (dia == 0 || hora == 0) {
             ++cuenta_.sinColocar;
             return false;
         }
         // Un campo numérico que guarda 3 se lee "3", nunca "3.0000": así está
         // la hora en DIASHORAST.
-        f.horaTexto = horaNumerica_ ? TextoDeReal(f.hora) : s.LeerTexto("HORA");
-        f.letraDia = LetraDia(f.dia);
-        const std::string marco = s.LeerTexto("MARCO");
-        f.marco = marco.substr(0, marco.empty() ? 0 : 1);
-        f.abrevItaca.clear();
-        f.sesionOrden.clear();
-        f.horaDesde.clear();
-        f.horaHasta.clear();
+        horaTexto_ = horaNumerica_ ? TextoDeReal(hora) : s.LeerTexto("HORA");
+        letraDia_ = LetraDia(dia);
+        marco_ = s.LeerTexto("MARCO");
+        if (marco_.size() > 1)
+            marco_.resize(1);
+        asignatura_ = nullptr;
+        tramo_ = nullptr;
         return true;
     }
 
     // Paso 7.
-    bool Asignatura(FilaSoluc& f, MotivoOmision motivo)
+    bool Asignatura(MotivoOmision motivo)
     {
-        if (!t_.asignaturas.Localizar("COD", f.asig))
-            return Omitir(motivo, f.asig);
-        f.abrevItaca = t_.asignaturas.LeerTexto("ABREV_ITACA");
-        return true;
+        asignatura_ = asignaturas_.Buscar(asig_);
+        return asignatura_ || Omitir(motivo, asig_);
     }
 
     // Paso 10.
-    bool Tramo(FilaSoluc& f)
+    bool Tramo()
     {
-        if (!t_.tramos.Localizar("HORA;MARCO", {f.horaTexto, f.marco}))
-            return Omitir(MotivoOmision::Tramo, "HORA " + f.horaTexto + ", MARCO " + f.marco);
-        f.sesionOrden = t_.tramos.LeerTexto("SESION_ORDEN");
-        f.horaDesde = t_.tramos.LeerTexto("HORADESDE");
-        f.horaHasta = t_.tramos.LeerTexto("HORAHASTA");
-        return true;
+        tramo_ = tramos_.Buscar({horaTexto_, marco_});
+        return tramo_ || Omitir(MotivoOmision::Tramo, "HORA " + horaTexto_ + ", MARCO " + marco_);
     }
 
     bool Omitir(MotivoOmision motivo, std::string codigo)
@@ -99,10 +128,31 @@ public:
         return false;
     }
 
+    const std::string& LetraDiaTexto() const { return letraDia_; }
+    const std::string& AbrevItaca() const { return (*asignatura_)[0]; }
+    const std::string& SesionOrden() const { return (*tramo_)[0]; }
+    const std::string& HoraDesde() const { return (*tramo_)[1]; }
+    const std::string& HoraHasta() const { return (*tramo_)[2]; }
+
+    Traduccion& Grupos() { return grupos_; }
+    Traduccion& Profesores() { return profesores_; }
+    Traduccion& Aulas() { return aulas_; }
+
 private:
+    static const char* LetraDia(int64_t dia)
+    {
+        static const char* const letras[] = {"L", "M", "X", "J", "V", "S", "D"};
+        return dia >= 1 && dia <= 7 ? letras[dia - 1] : "";
+    }
+
     TablasExportacion& t_;
     CuentaSesiones& cuenta_;
     bool horaNumerica_ = false;
+    Traduccion asignaturas_, tramos_, grupos_, profesores_, aulas_;
+
+    std::string asig_, horaTexto_, letraDia_, marco_;
+    const std::vector<std::string>* asignatura_ = nullptr;
+    const std::vector<std::string>* tramo_ = nullptr;
 };
 
 } // namespace
@@ -123,49 +173,35 @@ void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, E
                            CuentaSesiones& cuenta)
 {
     Recorrido r(t, cuenta);
-    FilaSoluc f;
-    std::string clave, claveCurso, ensenanza, dni, aula;
     for (t.soluc.Primero(); !t.soluc.Fin(); t.soluc.Siguiente()) {
-        if (!r.Empezar(false, f))
+        if (!r.Empezar(false))
             continue;
-        clave.clear();
-        claveCurso.clear();
-        ensenanza.clear();
-        dni.clear();
-        aula.clear();
-        const Tabla& s = t.soluc.Fila();
-
-        const std::string grupo = s.LeerTexto("CODGRUPO");
-        if (!t.grupos.Localizar("ABREV", grupo)) {
-            r.Omitir(MotivoOmision::Grupo, grupo);
+        const std::string codGrupo = r.Fila().LeerTexto("CODGRUPO");
+        const std::vector<std::string>* grupo = r.Grupos().Buscar(codGrupo);
+        if (!grupo) {
+            r.Omitir(MotivoOmision::Grupo, codGrupo);
             continue;
         }
-        clave = t.grupos.LeerTexto("CLAVE");
-        claveCurso = t.grupos.LeerTexto("CLAVECURSO");
-        ensenanza = t.grupos.LeerTexto("ENSENANZA");
-
-        if (!r.Asignatura(f, MotivoOmision::Asignatura))
+        if (!r.Asignatura(MotivoOmision::Asignatura))
             continue;
         // Profesor o aula que no están: la sesión se escribe sin ellos.
-        if (t.profesores.Localizar("ABREV", s.LeerTexto("PROF")))
-            dni = t.profesores.LeerTexto("DNI");
-        if (t.aulas.Localizar("ABREV", s.LeerTexto("AULA")))
-            aula = t.aulas.LeerTexto("ABREV_ITACA");
-        if (!r.Tramo(f))
+        const std::vector<std::string>* profesor = r.Profesores().Buscar(r.Fila().LeerTexto("PROF"));
+        const std::vector<std::string>* aula = r.Aulas().Buscar(r.Fila().LeerTexto("AULA"));
+        if (!r.Tramo())
             continue;
 
         doc.Elemento("horario_grupo", {{"plantilla", plantilla},
-                                       {"dia_semana", f.letraDia},
-                                       {"sesion_orden", f.sesionOrden},
-                                       {"hora_desde", f.horaDesde},
-                                       {"hora_hasta", f.horaHasta},
-                                       {"grupo", clave},
-                                       {"ensenanza", ensenanza},
-                                       {"curso", claveCurso},
-                                       {"contenido", f.abrevItaca},
-                                       {"docente", dni},
-                                       {"aula", aula},
-                                       {"idioma", ""}});
+                                       {"dia_semana", r.LetraDiaTexto()},
+                                       {"sesion_orden", r.SesionOrden()},
+                                       {"hora_desde", r.HoraDesde()},
+                                       {"hora_hasta", r.HoraHasta()},
+                                       {"grupo", (*grupo)[0]},
+                                       {"ensenanza", (*grupo)[2]},
+                                       {"curso", (*grupo)[1]},
+                                       {"contenido", r.AbrevItaca()},
+                                       {"docente", profesor ? (*profesor)[0] : Vacio},
+                                       {"aula", aula ? (*aula)[0] : Vacio},
+                                       {"idioma", Vacio}});
         ++cuenta.grupo;
     }
 }
@@ -174,34 +210,29 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
                                CuentaSesiones& cuenta)
 {
     Recorrido r(t, cuenta);
-    FilaSoluc f;
-    std::string dni, ensenanza;
     for (t.soluc.Primero(); !t.soluc.Fin(); t.soluc.Siguiente()) {
-        if (!r.Empezar(true, f))
+        if (!r.Empezar(true))
             continue;
-        dni.clear();
-        ensenanza.clear();
-        if (!r.Asignatura(f, MotivoOmision::Tarea))
+        if (!r.Asignatura(MotivoOmision::Tarea))
             continue;
         // Una tarea sin profesor no es de nadie: se deja fuera.
-        const std::string prof = t.soluc.Fila().LeerTexto("PROF");
-        if (!t.profesores.Localizar("ABREV", prof)) {
+        const std::string prof = r.Fila().LeerTexto("PROF");
+        const std::vector<std::string>* profesor = r.Profesores().Buscar(prof);
+        if (!profesor) {
             r.Omitir(MotivoOmision::Profesor, prof);
             continue;
         }
-        dni = t.profesores.LeerTexto("DNI");
-        ensenanza = t.profesores.LeerTexto("ENSENANZA");
-        if (!r.Tramo(f))
+        if (!r.Tramo())
             continue;
 
         doc.Elemento("horario_ocupacion", {{"plantilla", plantilla},
-                                           {"dia_semana", f.letraDia},
-                                           {"sesion_orden", f.sesionOrden},
-                                           {"hora_desde", f.horaDesde},
-                                           {"hora_hasta", f.horaHasta},
-                                           {"docente", dni},
-                                           {"ensenanza", ensenanza},
-                                           {"ocupacion", f.abrevItaca}});
+                                           {"dia_semana", r.LetraDiaTexto()},
+                                           {"sesion_orden", r.SesionOrden()},
+                                           {"hora_desde", r.HoraDesde()},
+                                           {"hora_hasta", r.HoraHasta()},
+                                           {"docente", (*profesor)[0]},
+                                           {"ensenanza", (*profesor)[1]},
+                                           {"ocupacion", r.AbrevItaca()}});
         ++cuenta.ocupacion;
     }
 }

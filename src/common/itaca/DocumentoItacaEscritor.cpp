@@ -15,19 +15,26 @@ namespace {
 // memoria.
 constexpr size_t kTrozo = 64 * 1024;
 
-// Nombres ya comprobados: los mismos se repiten en cada elemento.
-thread_local std::vector<std::string> nombresValidos;
+// Los nombres de ITACA son ASCII sencillo: se comprueban sin libxml2, que
+// sólo hace falta para cualquier otro.
+bool NombreAsciiSencillo(std::string_view n)
+{
+    if (n.empty() || !((n[0] >= 'a' && n[0] <= 'z') || (n[0] >= 'A' && n[0] <= 'Z') || n[0] == '_'))
+        return false;
+    for (char c : n)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+              c == '.'))
+            return false;
+    return true;
+}
 
 void ExigirNombre(std::string_view nombre)
 {
-    for (const std::string& v : nombresValidos)
-        if (v == nombre)
-            return;
+    if (NombreAsciiSencillo(nombre))
+        return;
     const std::string n(nombre);
     if (xmlValidateName(reinterpret_cast<const xmlChar*>(n.c_str()), 0) != 0)
         throw ErrorMolvaren("Nombre XML no válido al exportar: «" + Cp1252AUtf8(n) + "».");
-    if (nombresValidos.size() < 64)
-        nombresValidos.push_back(n);
 }
 
 // Valor de atributo: de Windows-1252 a UTF-8 y escapado. Los caracteres de

@@ -136,6 +136,18 @@ public:
         : nombre_(NombreParaMensaje(fichero)), datos_(std::make_unique<DocumentoItaca::Datos>())
     {
         datos_->fichero = fichero;
+        guardar_.fill(true);
+    }
+
+    // Sólo se guardan estas rutas (y la raíz); las secciones de las demás se
+    // saltan enteras.
+    void SoloRutas(const std::vector<std::string_view>& rutas)
+    {
+        guardar_.fill(false);
+        guardar_[kRutaRaiz] = true;
+        for (std::string_view r : rutas)
+            if (const size_t i = BuscarRutaCatalogo(r); i < kNumRutasCatalogo)
+                guardar_[i] = true;
     }
 
     std::unique_ptr<DocumentoItaca::Datos> Leer();
@@ -156,6 +168,7 @@ private:
     bool raizVista_ = false;
     bool declaracionLeida_ = false;
     std::string auxiliar_;
+    std::array<bool, kNumRutasCatalogo> guardar_{};
 
     struct Ultimo {
         bool hay = false;
@@ -273,7 +286,7 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
             } else if (profundidad == 1) {
                 seccion = kNumRutasCatalogo;
                 for (size_t i = 1; i < catalogo.size(); ++i)
-                    if (catalogo[i].seccion == n)
+                    if (guardar_[i] && catalogo[i].seccion == n)
                         seccion = i;
                 // Las secciones que no se leen se saltan enteras.
                 saltar = seccion == kNumRutasCatalogo;
@@ -307,6 +320,14 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
 std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero)
 {
     Lectura lectura(fichero);
+    return lectura.Leer();
+}
+
+std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero,
+                                                          const std::vector<std::string_view>& rutas)
+{
+    Lectura lectura(fichero);
+    lectura.SoloRutas(rutas);
     return lectura.Leer();
 }
 
