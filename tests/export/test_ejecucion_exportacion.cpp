@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?estilo tipo=\"a\"?>"
                          "<centro codigo=\"1\" denominacion=\"IES Ausi\xC3\xA0s\" curso=\"2023\" version=\"1\"/>",
                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?estilo tipo=\"a\"?>\n<centro ", "IES Ausi\xC3\xA0s",
-                         "</horarios_ocupaciones></centro>\n"},
+                         "<horarios_ocupaciones/></centro>\n"},
         CasoCodificacion{"SinDeclaracion",
                          "<centro codigo=\"1\" denominacion=\"IES Ausi\xC3\xA0s\" curso=\"2023\" version=\"1\"/>",
                          "<centro codigo=\"1\" denominacion=", "IES Ausi\xC3\xA0s", "</centro>\n"}),
