@@ -81,7 +81,12 @@ namespace {
 
 size_t PosicionCampo(const Tabla::Datos& d, std::string_view campo)
 {
-    auto it = d.posicionCampo.find(MayusculasAscii(TrimBoth(campo)));
+    // Casi siempre el nombre llega ya en mayúsculas y sin blancos: se busca
+    // tal cual, sin copias de más.
+    bool normal = !campo.empty();
+    for (char c : campo)
+        normal = normal && ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+    auto it = normal ? d.posicionCampo.find(std::string(campo)) : d.posicionCampo.find(MayusculasAscii(TrimBoth(campo)));
     if (it == d.posicionCampo.end())
         Falla(d, "no tiene el campo " + TextoParaMensaje(campo) + ".");
     return it->second;
