@@ -88,7 +88,10 @@ public:
     {
         const Tabla& s = Fila();
         asig_ = s.LeerTexto("ASIG");
-        if ((asig_ == s.LeerTexto("TAREA")) != ocupacion)
+        const bool tarea = asig_ == s.LeerTexto("TAREA");
+        if (tarea && !ocupacion)
+            cuenta_.filasTarea.push_back(t_.soluc.NumRegistro());
+        if (tarea != ocupacion)
             return false;
         const int64_t dia = s.LeerEntero("DIA").value_or(0);
         const double hora = s.LeerFlotante("HORA").value_or(0);
@@ -210,7 +213,10 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
                                CuentaSesiones& cuenta)
 {
     Recorrido r(t, cuenta);
-    for (t.soluc.Primero(); !t.soluc.Fin(); t.soluc.Siguiente()) {
+    const std::vector<int64_t> filas = std::move(cuenta.filasTarea);
+    cuenta.filasTarea.clear();
+    for (int64_t fila : filas) {
+        t.soluc.IrA(fila);
         if (!r.Empezar(true))
             continue;
         if (!r.Asignatura(MotivoOmision::Tarea))

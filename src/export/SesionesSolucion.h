@@ -30,6 +30,9 @@ struct SesionOmitida {
 
 // Cuentas de los recorridos.
 struct CuentaSesiones {
+    // Filas de tarea vistas por el primer recorrido: el segundo sólo mira
+    // ésas (las demás no pasarían su primera prueba).
+    std::vector<int64_t> filasTarea;
     size_t grupo = 0;
     size_t ocupacion = 0;
     size_t sinColocar = 0;   // filas con DIA o HORA 0: el horario no las colocó
@@ -51,7 +54,8 @@ void ComprobarCamposSoluc(const LectorDbf& soluc);
 // Sección horarios_grupo, ya abierta en el escritor.
 void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
                            CuentaSesiones& cuenta);
-// Sección horarios_ocupaciones, ya abierta en el escritor.
+// Sección horarios_ocupaciones, ya abierta en el escritor. Va después de
+// EscribirSesionesGrupo, que le deja en la cuenta las filas de tarea.
 void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
                                CuentaSesiones& cuenta);
 

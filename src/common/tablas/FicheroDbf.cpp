@@ -707,6 +707,8 @@ void LectorDbf::Siguiente()
         d_->Buscar(d_->actual + 1);
 }
 
+void LectorDbf::IrA(int64_t registro) { d_->Buscar(registro < 1 ? 0 : static_cast<uint64_t>(registro - 1)); }
+
 bool LectorDbf::Fin() const { return d_->actual >= d_->cab.nFilas; }
 
 int64_t LectorDbf::NumRegistro() const { return Fin() ? 0 : static_cast<int64_t>(d_->actual + 1); }

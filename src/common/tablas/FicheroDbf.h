@@ -34,6 +34,9 @@ public:
     void Primero();
     void Siguiente();
     bool Fin() const;
+    // Va a la fila de ese número (desde 1); si está borrada o no existe, a
+    // la siguiente viva o al final.
+    void IrA(int64_t registro);
     // Posición en el fichero de la fila actual, desde 1.
     int64_t NumRegistro() const;
     // La fila actual; sin fila actual, se lee todo vacío.
