@@ -145,7 +145,7 @@ std::string MensajeFinExportacion(const CuentaSesiones& cuenta)
                  " día u hora (sin colocar).";
     }
     if (!cuenta.omitidas.empty()) {
-        std::map<MotivoOmision, size_t> porMotivo;
+        std::map<MotivoSesionOmitida, size_t> porMotivo;
         for (const SesionOmitida& o : cuenta.omitidas)
             ++porMotivo[o.motivo];
         const size_t n = cuenta.omitidas.size();

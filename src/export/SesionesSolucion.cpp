@@ -112,7 +112,7 @@ public:
     }
 
     // Paso 7.
-    bool Asignatura(MotivoOmision motivo)
+    bool Asignatura(MotivoSesionOmitida motivo)
     {
         asignatura_ = asignaturas_.Buscar(asig_);
         return asignatura_ || Omitir(motivo, asig_);
@@ -122,10 +122,10 @@ public:
     bool Tramo()
     {
         tramo_ = tramos_.Buscar({horaTexto_, marco_});
-        return tramo_ || Omitir(MotivoOmision::Tramo, "HORA " + horaTexto_ + ", MARCO " + marco_);
+        return tramo_ || Omitir(MotivoSesionOmitida::Tramo, "HORA " + horaTexto_ + ", MARCO " + marco_);
     }
 
-    bool Omitir(MotivoOmision motivo, std::string codigo)
+    bool Omitir(MotivoSesionOmitida motivo, std::string codigo)
     {
         cuenta_.omitidas.push_back({t_.soluc.NumRegistro(), motivo, std::move(codigo)});
         return false;
@@ -182,10 +182,10 @@ void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, E
         const std::string codGrupo = r.Fila().LeerTexto("CODGRUPO");
         const std::vector<std::string>* grupo = r.Grupos().Buscar(codGrupo);
         if (!grupo) {
-            r.Omitir(MotivoOmision::Grupo, codGrupo);
+            r.Omitir(MotivoSesionOmitida::Grupo, codGrupo);
             continue;
         }
-        if (!r.Asignatura(MotivoOmision::Asignatura))
+        if (!r.Asignatura(MotivoSesionOmitida::Asignatura))
             continue;
         // Profesor o aula que no están: la sesión se escribe sin ellos.
         const std::vector<std::string>* profesor = r.Profesores().Buscar(r.Fila().LeerTexto("PROF"));
@@ -219,13 +219,13 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
         t.soluc.IrA(fila);
         if (!r.Empezar(true))
             continue;
-        if (!r.Asignatura(MotivoOmision::Tarea))
+        if (!r.Asignatura(MotivoSesionOmitida::Tarea))
             continue;
         // Una tarea sin profesor no es de nadie: se deja fuera.
         const std::string prof = r.Fila().LeerTexto("PROF");
         const std::vector<std::string>* profesor = r.Profesores().Buscar(prof);
         if (!profesor) {
-            r.Omitir(MotivoOmision::Profesor, prof);
+            r.Omitir(MotivoSesionOmitida::Profesor, prof);
             continue;
         }
         if (!r.Tramo())
@@ -243,14 +243,14 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
     }
 }
 
-std::string TextoMotivo(MotivoOmision motivo)
+std::string TextoMotivo(MotivoSesionOmitida motivo)
 {
     switch (motivo) {
-    case MotivoOmision::Grupo: return "el grupo (CODGRUPO) no está en GRUPOST";
-    case MotivoOmision::Asignatura: return "la asignatura (ASIG) no está en ASIGNOMT";
-    case MotivoOmision::Tarea: return "la tarea (ASIG) no está en ASIGNOMT";
-    case MotivoOmision::Profesor: return "el profesor de la tarea (PROF) no está en PROFT";
-    case MotivoOmision::Tramo: return "la hora (HORA y MARCO) no está en DIASHORAST";
+    case MotivoSesionOmitida::Grupo: return "el grupo (CODGRUPO) no está en GRUPOST";
+    case MotivoSesionOmitida::Asignatura: return "la asignatura (ASIG) no está en ASIGNOMT";
+    case MotivoSesionOmitida::Tarea: return "la tarea (ASIG) no está en ASIGNOMT";
+    case MotivoSesionOmitida::Profesor: return "el profesor de la tarea (PROF) no está en PROFT";
+    case MotivoSesionOmitida::Tramo: return "la hora (HORA y MARCO) no está en DIASHORAST";
     }
     return "";
 }

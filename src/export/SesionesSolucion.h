@@ -14,7 +14,7 @@
 
 namespace molvaren {
 
-enum class MotivoOmision {
+enum class MotivoSesionOmitida {
     Grupo,        // CODGRUPO no está en GRUPOST
     Asignatura,   // ASIG de una clase no está en ASIGNOMT
     Tarea,        // ASIG de una tarea no está en ASIGNOMT
@@ -24,7 +24,7 @@ enum class MotivoOmision {
 
 struct SesionOmitida {
     int64_t fila = 0;       // número de registro en SOLUC, desde 1
-    MotivoOmision motivo = MotivoOmision::Grupo;
+    MotivoSesionOmitida motivo = MotivoSesionOmitida::Grupo;
     std::string codigo;     // el que no se encontró (Windows-1252)
 };
 
@@ -60,6 +60,6 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
                                CuentaSesiones& cuenta);
 
 // Explicación de un motivo, para los mensajes (UTF-8).
-std::string TextoMotivo(MotivoOmision motivo);
+std::string TextoMotivo(MotivoSesionOmitida motivo);
 
 } // namespace molvaren
