@@ -1,16 +1,22 @@
 #include "conversion/EjecucionConversion.h"
 
 #include <exception>
+#include <utility>
 
 #include "common/programa/ExisteFichero.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "conversion/CargarHorariosGrupo.h"
+#include "conversion/CargarHorariosOcupacion.h"
 #include "conversion/ContextoConversion.h"
+#include "conversion/CrearAsignaciones.h"
 #include "conversion/CrearAsignaturas.h"
 #include "conversion/CrearAulas.h"
 #include "conversion/CrearCursosGrupos.h"
 #include "conversion/CrearDiasHoras.h"
+#include "conversion/CrearOcupaciones.h"
 #include "conversion/CrearProfesores.h"
+#include "conversion/QuitarSinClases.h"
 
 namespace molvaren {
 
@@ -23,7 +29,12 @@ const Paso Pasos[] = {
     CrearProfesores,
     CrearCursosGrupos,
     CrearAsignaturas,
+    CrearOcupaciones,
     CrearAulas,
+    CrearAsignaciones,
+    CargarHorariosGrupo,
+    CargarHorariosOcupacion,
+    QuitarSinClases,
     CrearDiasHoras,
 };
 
@@ -67,10 +78,12 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         estado.SoloPlantillaElegida = false;
         BaseTablas tablas(estado.CarpetaTablas);
         ContextoConversion ctx{estado, tablas, ui};
+        ctx.registro.conDetalle = informe && informe->conDetalle;
         for (Paso paso : Pasos)
             paso(ctx);
 
         if (informe) {
+            informe->registro = std::move(ctx.registro);
             informe->filasPorTabla.clear();
             for (const std::string& nombre : tablas.NombresAbiertos())
                 informe->filasPorTabla.emplace_back(nombre, tablas.Abrir(nombre).NumFilas());

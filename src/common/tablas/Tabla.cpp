@@ -143,31 +143,39 @@ std::string ClaveDeFila(const Tabla::Datos& d, const IndiceTabla& ind, const Fil
     return clave;
 }
 
+void QuitarDeIndice(IndiceTabla& ind, const std::string& clave, size_t fila)
+{
+    auto it = ind.filas.find(clave);
+    if (it == ind.filas.end())
+        return;
+    auto& v = it->second;
+    auto p = std::lower_bound(v.begin(), v.end(), fila);
+    if (p != v.end() && *p == fila)
+        v.erase(p);
+    if (v.empty())
+        ind.filas.erase(it);
+}
+
+void PonerEnIndice(IndiceTabla& ind, const std::string& clave, size_t fila)
+{
+    auto& v = ind.filas[clave];
+    // Casi siempre es la última fila: se añade al final sin buscar.
+    if (v.empty() || v.back() < fila)
+        v.push_back(fila);
+    else
+        v.insert(std::lower_bound(v.begin(), v.end(), fila), fila);
+}
+
 void QuitarDeIndices(Tabla::Datos& d, size_t fila)
 {
-    for (auto& [nombre, ind] : d.indices) {
-        auto it = ind.filas.find(ClaveDeFila(d, ind, d.filas[fila]));
-        if (it == ind.filas.end())
-            continue;
-        auto& v = it->second;
-        auto p = std::lower_bound(v.begin(), v.end(), fila);
-        if (p != v.end() && *p == fila)
-            v.erase(p);
-        if (v.empty())
-            ind.filas.erase(it);
-    }
+    for (auto& [nombre, ind] : d.indices)
+        QuitarDeIndice(ind, ClaveDeFila(d, ind, d.filas[fila]), fila);
 }
 
 void PonerEnIndices(Tabla::Datos& d, size_t fila)
 {
-    for (auto& [nombre, ind] : d.indices) {
-        auto& v = ind.filas[ClaveDeFila(d, ind, d.filas[fila])];
-        // Casi siempre es la última fila: se añade al final sin buscar.
-        if (v.empty() || v.back() < fila)
-            v.push_back(fila);
-        else
-            v.insert(std::lower_bound(v.begin(), v.end(), fila), fila);
-    }
+    for (auto& [nombre, ind] : d.indices)
+        PonerEnIndice(ind, ClaveDeFila(d, ind, d.filas[fila]), fila);
 }
 
 IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
@@ -207,9 +215,17 @@ void GrabarPendiente(Tabla::Datos& d)
         ++d.vivas;
         PonerEnIndices(d, d.actual);
     } else {
-        QuitarDeIndices(d, d.actual);
+        // Sólo se mueve la fila en los índices cuya clave cambió: editar un
+        // campo que no es clave (las horas) no recorre cubetas grandes.
+        for (auto& [nombre, ind] : d.indices) {
+            std::string antes = ClaveDeFila(d, ind, d.filas[d.actual]);
+            std::string despues = ClaveDeFila(d, ind, d.edicion);
+            if (antes == despues)
+                continue;
+            QuitarDeIndice(ind, antes, d.actual);
+            PonerEnIndice(ind, despues, d.actual);
+        }
         d.filas[d.actual] = std::move(d.edicion);
-        PonerEnIndices(d, d.actual);
     }
     d.edicion = FilaTabla{};
     d.modo = Modo::Consulta;
