@@ -81,6 +81,11 @@ namespace {
 
 size_t PosicionCampo(const Tabla::Datos& d, std::string_view campo)
 {
+    // Casi siempre llega el nombre tal como está en la disposición: se busca
+    // así primero, sin hacer copias; las tablas tienen pocos campos.
+    for (size_t i = 0; i < d.campos.size(); ++i)
+        if (d.campos[i].nombre == campo)
+            return i;
     auto it = d.posicionCampo.find(MayusculasAscii(TrimBoth(campo)));
     if (it == d.posicionCampo.end())
         Falla(d, "no tiene el campo " + TextoParaMensaje(campo) + ".");
@@ -138,9 +143,22 @@ void AnadirParteClave(std::string& clave, std::string_view parte)
 std::string ClaveDeFila(const Tabla::Datos& d, const IndiceTabla& ind, const FilaTabla& f)
 {
     std::string clave;
-    for (size_t c : ind.campos)
-        AnadirParteClave(clave, TextoDeCelda(d.campos[c], f.celdas[c]));
+    for (size_t c : ind.campos) {
+        // El texto se añade sin copiarlo antes: es el caso de casi todas.
+        if (auto* s = std::get_if<std::string>(&f.celdas[c]))
+            AnadirParteClave(clave, *s);
+        else
+            AnadirParteClave(clave, TextoDeCelda(d.campos[c], f.celdas[c]));
+    }
     return clave;
+}
+
+bool MismaClave(const IndiceTabla& ind, const FilaTabla& a, const FilaTabla& b)
+{
+    for (size_t c : ind.campos)
+        if (!(a.celdas[c] == b.celdas[c]))
+            return false;
+    return true;
 }
 
 void QuitarDeIndice(IndiceTabla& ind, const std::string& clave, size_t fila)
@@ -218,12 +236,10 @@ void GrabarPendiente(Tabla::Datos& d)
         // Sólo se mueve la fila en los índices cuya clave cambió: editar un
         // campo que no es clave (las horas) no recorre cubetas grandes.
         for (auto& [nombre, ind] : d.indices) {
-            std::string antes = ClaveDeFila(d, ind, d.filas[d.actual]);
-            std::string despues = ClaveDeFila(d, ind, d.edicion);
-            if (antes == despues)
+            if (MismaClave(ind, d.filas[d.actual], d.edicion))
                 continue;
-            QuitarDeIndice(ind, antes, d.actual);
-            PonerEnIndice(ind, despues, d.actual);
+            QuitarDeIndice(ind, ClaveDeFila(d, ind, d.filas[d.actual]), d.actual);
+            PonerEnIndice(ind, ClaveDeFila(d, ind, d.edicion), d.actual);
         }
         d.filas[d.actual] = std::move(d.edicion);
     }
@@ -380,6 +396,7 @@ void Tabla::Empaquetar()
     d.actual = nuevaActual;
     // Los números de fila cambian: los índices se rehacen cuando se usen.
     d.indices.clear();
+    d.busquedas.clear();
     d.modificada = true;
 }
 
@@ -387,19 +404,30 @@ bool Tabla::Localizar(std::string_view campos, const std::vector<std::string>& v
 {
     auto& d = *d_;
     GrabarPendiente(d);
-    std::vector<size_t> posiciones;
-    size_t inicio = 0;
-    while (true) {
-        size_t fin = campos.find(';', inicio);
-        posiciones.push_back(PosicionCampo(d, campos.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio)));
-        if (fin == std::string_view::npos)
+    IndiceTabla* encontrado = nullptr;
+    for (const auto& [texto, ind] : d.busquedas)
+        if (texto == campos) {
+            encontrado = ind;
             break;
-        inicio = fin + 1;
+        }
+    if (!encontrado) {
+        std::vector<size_t> posiciones;
+        size_t inicio = 0;
+        while (true) {
+            size_t fin = campos.find(';', inicio);
+            posiciones.push_back(
+                PosicionCampo(d, campos.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio)));
+            if (fin == std::string_view::npos)
+                break;
+            inicio = fin + 1;
+        }
+        encontrado = &IndicePara(d, posiciones);
+        d.busquedas.emplace_back(std::string(campos), encontrado);
     }
-    if (posiciones.size() != valores.size())
-        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campos) + " necesita " + std::to_string(posiciones.size()) +
+    const IndiceTabla& ind = *encontrado;
+    if (ind.campos.size() != valores.size())
+        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campos) + " necesita " + std::to_string(ind.campos.size()) +
                      " valores y se dieron " + std::to_string(valores.size()) + ".");
-    const IndiceTabla& ind = IndicePara(d, posiciones);
     std::string clave;
     for (const auto& v : valores)
         AnadirParteClave(clave, v);
