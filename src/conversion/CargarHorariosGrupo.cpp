@@ -70,6 +70,9 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
     if (entradas.empty())
         return;
 
+    // Sólo para el informe: cuántas filas tiene la oferta que se deja o se
+    // convierte.
+    registro.filasOferta = ctx.tablas.Abrir("ASIGT").NumFilas();
     registro.preguntadoPlantillas = true;
     registro.respuestaTodasPlantillas = ctx.ui.Pregunta(TextoPreguntaPlantillas);
     if (registro.respuestaTodasPlantillas)
@@ -81,7 +84,6 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
     Tabla& grupost = ctx.tablas.Abrir("GRUPOST");
     Tabla& proft = ctx.tablas.Abrir("PROFT");
     Tabla& aulat = ctx.tablas.Abrir("AULAT");
-    registro.filasOferta = asigt.NumFilas();
 
     FilasTocadas tocadas;
     // Una sola entrada cuenta como ninguna.
