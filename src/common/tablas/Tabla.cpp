@@ -400,42 +400,66 @@ void Tabla::Empaquetar()
     d.modificada = true;
 }
 
+namespace {
+
+// Índice de una lista de campos de Localizar ("CLAVE;CPROF"), resuelta una
+// sola vez por tabla.
+const IndiceTabla& IndiceDeBusqueda(Tabla::Datos& d, std::string_view campos)
+{
+    for (const auto& [texto, ind] : d.busquedas)
+        if (texto == campos)
+            return *ind;
+    std::vector<size_t> posiciones;
+    size_t inicio = 0;
+    while (true) {
+        size_t fin = campos.find(';', inicio);
+        posiciones.push_back(PosicionCampo(d, campos.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio)));
+        if (fin == std::string_view::npos)
+            break;
+        inicio = fin + 1;
+    }
+    IndiceTabla* ind = &IndicePara(d, posiciones);
+    d.busquedas.emplace_back(std::string(campos), ind);
+    return *ind;
+}
+
+bool IrAClave(Tabla::Datos& d, const IndiceTabla& ind, const std::string& clave)
+{
+    auto it = ind.filas.find(clave);
+    if (it == ind.filas.end() || it->second.empty())
+        return false;   // la fila actual no cambia
+    d.actual = it->second.front();
+    return true;
+}
+
+} // namespace
+
 bool Tabla::Localizar(std::string_view campos, const std::vector<std::string>& valores)
 {
     auto& d = *d_;
     GrabarPendiente(d);
-    IndiceTabla* encontrado = nullptr;
-    for (const auto& [texto, ind] : d.busquedas)
-        if (texto == campos) {
-            encontrado = ind;
-            break;
-        }
-    if (!encontrado) {
-        std::vector<size_t> posiciones;
-        size_t inicio = 0;
-        while (true) {
-            size_t fin = campos.find(';', inicio);
-            posiciones.push_back(
-                PosicionCampo(d, campos.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio)));
-            if (fin == std::string_view::npos)
-                break;
-            inicio = fin + 1;
-        }
-        encontrado = &IndicePara(d, posiciones);
-        d.busquedas.emplace_back(std::string(campos), encontrado);
-    }
-    const IndiceTabla& ind = *encontrado;
+    const IndiceTabla& ind = IndiceDeBusqueda(d, campos);
     if (ind.campos.size() != valores.size())
         Falla(d, "la b\xC3\xBAsqueda por " + std::string(campos) + " necesita " + std::to_string(ind.campos.size()) +
                      " valores y se dieron " + std::to_string(valores.size()) + ".");
     std::string clave;
     for (const auto& v : valores)
         AnadirParteClave(clave, v);
-    auto it = ind.filas.find(clave);
-    if (it == ind.filas.end() || it->second.empty())
-        return false;   // la fila actual no cambia
-    d.actual = it->second.front();
-    return true;
+    return IrAClave(d, ind, clave);
+}
+
+bool Tabla::Localizar(std::string_view campo, const std::string& valor)
+{
+    // Sin la lista de un solo valor: es la búsqueda más frecuente.
+    auto& d = *d_;
+    GrabarPendiente(d);
+    const IndiceTabla& ind = IndiceDeBusqueda(d, campo);
+    if (ind.campos.size() != 1)
+        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campo) + " necesita " + std::to_string(ind.campos.size()) +
+                     " valores y se dio 1.");
+    std::string clave;
+    AnadirParteClave(clave, valor);
+    return IrAClave(d, ind, clave);
 }
 
 // ---------------------------------------------------------------------------
