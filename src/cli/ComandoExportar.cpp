@@ -9,9 +9,11 @@
 #include "cli/OpcionIdioma.h"
 #include "cli/RutaUtf8.h"
 #include "cli/TextoArgumento.h"
+#include "common/ficheros/Confirmacion.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/Codificacion.h"
+#include "common/texto/ErrorMolvaren.h"
 #include "conversion/EjecucionConversion.h"
 
 namespace molvaren::cli {
@@ -43,6 +45,15 @@ void ComandoExportar::setup(const std::vector<std::string>& argumentos)
 
 int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
 {
+    // Antes de nada: una confirmación de tablas que quedó cortada.
+    try {
+        if (auto aviso = ArreglarCarpetaTablas(carpeta_))
+            errores << "molvaren-cli: " << *aviso << "\n";
+    } catch (const ErrorMolvaren& e) {
+        errores << "molvaren-cli: " << e.what() << "\n";
+        return SalidaFallo;
+    }
+
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
     estado.TextoIdioma = textoIdioma_;
@@ -58,7 +69,9 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
     if (fin == FinEjecucion::Fallida) {
         for (const std::string& e : ui.Errores())
             errores << "molvaren-cli: " << e << "\n";
-        errores << "molvaren-cli: no se ha escrito ninguna tabla en " << RutaUtf8(carpeta_) << "\n";
+        // Con un diario pendiente, el error ya ha dicho cómo quedan.
+        if (!HayConfirmacionPendiente(carpeta_))
+            errores << "molvaren-cli: no se ha escrito ninguna tabla en " << RutaUtf8(carpeta_) << "\n";
         return SalidaFallo;
     }
 
