@@ -43,12 +43,17 @@ bool EsEnUso(DWORD e)
 
 HANDLE Manejador(std::intptr_t m) { return reinterpret_cast<HANDLE>(m); }
 
-// Bloqueo de todo el fichero (LockFileEx), el mismo que ponen los programas
-// que comparten tablas dBase.
-bool BloquearTodo(HANDLE h)
+// ¿Otro tiene bloqueado algún trozo? LockFileEx sobre todo el fichero y se
+// suelta enseguida: en Windows los bloqueos de registro son obligatorios, y
+// dejarlo puesto impediría leer la tabla a este mismo programa. Mientras
+// dure la apertura, el modo de compartir ya impide que nadie escriba.
+bool NadieLaBloquea(HANDLE h)
 {
     OVERLAPPED o{};
-    return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &o) != 0;
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &o))
+        return false;
+    UnlockFileEx(h, 0, MAXDWORD, MAXDWORD, &o);
+    return true;
 }
 
 } // namespace
@@ -140,9 +145,10 @@ bool Enlazar(const fs::path& origen, const fs::path& copia)
 
 std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
 {
-    // Nadie más puede abrirla para escribir mientras dure, y el bloqueo de
-    // todo el fichero lo ven los que bloquean registros. Se comparte el
-    // borrado: la sustitución la hace este mismo programa sin soltarla.
+    // Nadie más puede abrirla para escribir mientras dure (y si otro la tiene
+    // abierta para escribir, falla con violación de compartir). Se comparte
+    // el borrado: la sustitución la hace este mismo programa sin soltarla, y
+    // el fichero viejo sigue abierto hasta que el nuevo está en su sitio.
     HANDLE h = CreateFileW(ruta.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
@@ -154,7 +160,7 @@ std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
             return std::nullopt;
         Fallo("abrir", ruta, e);
     }
-    if (!BloquearTodo(h)) {
+    if (!NadieLaBloquea(h)) {
         const DWORD e = GetLastError();
         CloseHandle(h);
         if (EsEnUso(e))
@@ -164,10 +170,10 @@ std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
     return reinterpret_cast<std::intptr_t>(h);
 }
 
-void BloquearCreado(std::intptr_t manejador, const fs::path& ruta)
+void BloquearCreado(std::intptr_t, const fs::path&)
 {
-    if (!BloquearTodo(Manejador(manejador)))
-        Fallo("bloquear", ruta, GetLastError());
+    // Creado con FILE_SHARE_READ | FILE_SHARE_DELETE: nadie más puede
+    // escribirlo desde que nace.
 }
 
 std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta)

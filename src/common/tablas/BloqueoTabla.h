@@ -1,8 +1,8 @@
 #pragma once
 // Uso exclusivo de un fichero de tabla frente a cualquier otro programa
-// (bloqueo de todo el fichero: de registro de la descripción abierta aquí,
-// LockFileEx en Windows), o de la carpeta frente a otras ejecuciones de este
-// programa mientras se crean tablas o se confirma.
+// (bloqueo de registro de la descripción abierta sobre todo el fichero; en
+// Windows, apertura que no comparte la escritura), o de la carpeta frente a
+// otras ejecuciones de este programa mientras se crean tablas o se confirma.
 #include <filesystem>
 #include <memory>
 
