@@ -174,9 +174,12 @@ TEST(ConfirmacionMatada, LaSiguienteOrdenArreglaYLoDice)
     }
     ASSERT_LT(k, static_cast<std::size_t>(MaxIntentos));
     const std::string salida = (raiz / "salida.txt").string(), errores = (raiz / "errores.txt").string();
-    const int codigo = EjecutarPrograma(Citar(MOLVAREN_CLI) + " importar " + Citar(Muestra.string()) + " --carpeta " +
-                                        Citar((raiz / "t").string()) + " >" + Citar(salida) + " 2>" + Citar(errores));
-    EXPECT_EQ(codigo, 1);   // importar aún no está; la carpeta sí queda arreglada
+    // Aunque luego la orden se rechace (el fichero no existe), la carpeta
+    // queda arreglada antes.
+    const int codigo = EjecutarPrograma(Citar(MOLVAREN_CLI) + " exportar " + Citar((raiz / "falta.xml").string()) +
+                                        " --carpeta " + Citar((raiz / "t").string()) + " >" + Citar(salida) + " 2>" +
+                                        Citar(errores));
+    EXPECT_EQ(codigo, 1);
     const std::string texto = LeerFichero(errores);
     EXPECT_NE(texto.find("molvaren-cli: Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que "
                          "qued\xC3\xB3 cortada ("),
