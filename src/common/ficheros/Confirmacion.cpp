@@ -155,7 +155,16 @@ void Confirmacion::DeshacerPreparacion() noexcept
 
 bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
 {
-    // Primero, lo ya sustituido vuelve a ser lo de antes.
+    // Primero se apunta la decisión: desde aquí, quien encuentre el diario
+    // deshace, aunque ya no quede ningún temporal.
+    try {
+        static const std::string marca = "deshaciendo\n";
+        EscribirTodo(diario_, marca.data(), marca.size());
+        VolcarFichero(diario_);
+    } catch (...) {
+        return false;   // nada deshecho aún; el temporal del fallido dice "deshacer"
+    }
+    // Lo ya sustituido vuelve a ser lo de antes.
     try {
         for (std::size_t i = fallido; i-- > 0;) {
             Entrada& e = entradas_[i];
@@ -172,24 +181,19 @@ bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
     } catch (...) {
         return false;
     }
-    // Después, lo que sobra. El temporal del renombre fallido se quita el
-    // último, tras el diario: mientras el diario exista, ese temporal dice a
-    // la recuperación que hay que deshacer, no terminar.
+    // Después, lo que sobra; el diario, lo último.
     try {
-        for (std::size_t i = fallido + 1; i < entradas_.size(); ++i) {
+        for (std::size_t i = fallido; i < entradas_.size(); ++i) {
             entradas_[i].nuevo.Cerrar();
             BorrarFichero(entradas_[i].temporal);
-        }
-        for (std::size_t i = fallido; i < entradas_.size(); ++i)
             if (entradas_[i].copiaCreada) {
                 BorrarFichero(entradas_[i].copia);
                 entradas_[i].copiaCreada = false;
             }
+        }
         diario_.Cerrar();
         BorrarFichero(carpeta_ / NombreDiario);
         diarioCreado_ = false;
-        entradas_[fallido].nuevo.Cerrar();
-        BorrarFichero(entradas_[fallido].temporal);
     } catch (...) {
     }
     return true;
@@ -280,7 +284,7 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     for (const auto& s : d.sustituciones)
         lista += (lista.empty() ? "" : ", ") + RutaUtf8(s.destino.filename());
 
-    const bool hechos = d.renombrando && std::none_of(d.sustituciones.begin(), d.sustituciones.end(),
+    const bool hechos = d.renombrando && !d.deshaciendo && std::none_of(d.sustituciones.begin(), d.sustituciones.end(),
                                                       [](const auto& s) { return Existe(s.temporal); });
     std::vector<fs::path> carpetas{carpeta};
     for (const auto& s : d.sustituciones)
@@ -300,14 +304,18 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
             return "Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista + ").";
         }
 
-        // Deshacer: lo renombrado (sin temporal) vuelve a lo de antes.
-        const DiarioConfirmacion::Sustitucion* testigo = nullptr;
-        for (auto it = d.sustituciones.rbegin(); it != d.sustituciones.rend(); ++it) {
-            if (Existe(it->temporal)) {
-                testigo = &*it;
-                continue;
-            }
-            if (!d.renombrando)
+        // Deshacer. Con renombres hechos, primero se apunta la decisión:
+        // si esto también se corta, la próxima vez se sigue deshaciendo
+        // aunque ya no quede ningún temporal.
+        if (d.renombrando && !d.deshaciendo) {
+            FicheroAbierto f = AbrirParaAnadir(ruta);
+            static const std::string marca = "deshaciendo\n";
+            EscribirTodo(f, marca.data(), marca.size());
+            VolcarFichero(f);
+        }
+        // Lo renombrado (sin temporal) vuelve a lo de antes.
+        for (auto it = d.sustituciones.rbegin(); it != d.sustituciones.rend() && d.renombrando; ++it) {
+            if (Existe(it->temporal))
                 continue;
             if (it->copia.empty())
                 BorrarFichero(it->destino);
@@ -316,16 +324,13 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
         }
         for (const fs::path& c : carpetas)
             VolcarCarpeta(c);
-        // Lo que sobra; un temporal que queda, el último, tras el diario.
+        // Lo que sobra, y el diario lo último.
         for (const auto& s : d.sustituciones) {
-            if (&s != testigo)
-                BorrarFichero(s.temporal);
+            BorrarFichero(s.temporal);
             if (!s.copia.empty())
                 BorrarFichero(s.copia);
         }
         BorrarFichero(ruta);
-        if (testigo)
-            BorrarFichero(testigo->temporal);
         for (const fs::path& c : carpetas)
             VolcarCarpeta(c);
     } catch (const std::exception& ex) {

@@ -8,10 +8,11 @@
 // 3. Marca "renombrando" en el diario; los renombres, en orden.
 // 4. Se borran las copias, lo que sobra y el diario.
 //
-// Si un renombre falla, se deshacen los ya hechos y los ficheros quedan como
-// estaban. Si el proceso muere, RecuperarConfirmacion lo arregla al abrir la
-// carpeta la próxima vez: la termina si ya estaban hechos todos los
-// renombres, y si no la deshace.
+// Si un renombre falla, se apunta "deshaciendo" en el diario, se deshacen
+// los ya hechos y los ficheros quedan como estaban. Si el proceso muere,
+// RecuperarConfirmacion lo arregla al abrir la carpeta la próxima vez: la
+// termina si ya estaban hechos todos los renombres y nadie decidió
+// deshacer, y si no la deshace (apuntándolo antes, por si también se corta).
 #include <cstddef>
 #include <filesystem>
 #include <functional>

@@ -14,6 +14,7 @@ namespace {
 const std::string Cabecera = "molvaren-diario 1";
 const std::string MarcaFin = "fin";
 const std::string MarcaRenombrando = "renombrando";
+const std::string MarcaDeshaciendo = "deshaciendo";
 
 // Cada ruta en una palabra: blancos, controles y '%' en %XX.
 std::string Cifrar(const fs::path& ruta)
@@ -129,8 +130,12 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
     for (size_t n = 1; n < lineas.size(); ++n) {
         const std::string& l = lineas[n];
         if (d.completo) {
-            if (l == MarcaRenombrando && n + 1 == lineas.size()) {
+            if (l == MarcaRenombrando && !d.renombrando) {
                 d.renombrando = true;
+                continue;
+            }
+            if (l == MarcaDeshaciendo && d.renombrando && !d.deshaciendo) {
+                d.deshaciendo = true;
                 continue;
             }
             NoValido(carpeta);

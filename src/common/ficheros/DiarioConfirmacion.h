@@ -2,7 +2,8 @@
 // El diario de una confirmación: un fichero pequeño en la carpeta de tablas
 // que dice qué fichero nuevo sustituye a cuál y qué copia guarda el
 // anterior. Se escribe y se vuelca antes de crear nada; "renombrando" se le
-// añade, volcado, justo antes del primer renombre; se borra al terminar.
+// añade, volcado, justo antes del primer renombre, y "deshaciendo" antes de
+// deshacer el primero; se borra al terminar.
 // Quien lo encuentra al abrir la carpeta termina o deshace aquella
 // confirmación (Confirmacion.h).
 #include <filesystem>
@@ -23,6 +24,7 @@ struct DiarioConfirmacion {
     std::vector<std::filesystem::path> borrados;   // de la carpeta, al terminar
     bool completo = false;      // se llegó a escribir entero
     bool renombrando = false;   // ya puede haber renombres hechos
+    bool deshaciendo = false;   // se decidió deshacer: ya no se termina
 
     // Texto del diario (sin la marca de renombrar). Las rutas de la carpeta
     // van sin ella; las de fuera, enteras.

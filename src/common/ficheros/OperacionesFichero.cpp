@@ -98,6 +98,12 @@ FicheroAbierto CrearFicheroExclusivo(const fs::path& ruta, const fs::path& permi
     return FicheroAbierto(sistema::Crear(ruta, permisosDe), ruta);
 }
 
+FicheroAbierto AbrirParaAnadir(const fs::path& ruta)
+{
+    Contar("escribir", ruta);
+    return FicheroAbierto(sistema::AbrirParaAnadir(ruta), ruta);
+}
+
 void EscribirTodo(FicheroAbierto& fichero, const void* datos, std::size_t largo)
 {
     Contar("escribir", fichero.Ruta());

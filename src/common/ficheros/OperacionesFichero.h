@@ -60,6 +60,10 @@ private:
 FicheroAbierto CrearFicheroExclusivo(const std::filesystem::path& ruta,
                                      const std::filesystem::path& permisosDe = {});
 
+// Abre un fichero que ya existe para añadirle al final (nunca a través de un
+// enlace).
+FicheroAbierto AbrirParaAnadir(const std::filesystem::path& ruta);
+
 // Escribe todos los bytes al final de lo ya escrito.
 void EscribirTodo(FicheroAbierto& fichero, const void* datos, std::size_t largo);
 

@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 
 void Cerrar(std::intptr_t manejador);
 std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe);
+std::intptr_t AbrirParaAnadir(const fs::path& ruta);
 void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo);
 void Volcar(std::intptr_t manejador, const fs::path& ruta);
 void VolcarCarpeta(const fs::path& carpeta);

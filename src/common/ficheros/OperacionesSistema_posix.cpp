@@ -58,6 +58,14 @@ std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe)
     return fd;
 }
 
+std::intptr_t AbrirParaAnadir(const fs::path& ruta)
+{
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        Fallo("escribir", ruta, errno);
+    return fd;
+}
+
 void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo)
 {
     const char* p = static_cast<const char*>(datos);

@@ -80,6 +80,15 @@ std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe)
     return reinterpret_cast<std::intptr_t>(h);
 }
 
+std::intptr_t AbrirParaAnadir(const fs::path& ruta)
+{
+    HANDLE h = CreateFileW(ruta.c_str(), FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        Fallo("escribir", ruta, GetLastError());
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
 void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo)
 {
     const char* p = static_cast<const char*>(datos);

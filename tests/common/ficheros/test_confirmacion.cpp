@@ -133,6 +133,45 @@ TEST_P(ConfirmacionConFallos, CadaOperacionDejaTodoViejoONuevo)
     }
 }
 
+// La recuperación también puede cortarse: se repite hasta que acaba, y el
+// resultado es el mismo que si no se hubiera cortado.
+TEST_P(ConfirmacionConFallos, RecuperacionCortadaSeRepite)
+{
+    const Foto antes = Todo();
+    CarpetaTemporal limpia, pendiente;
+    fs::copy(raiz.Ruta(), limpia.Ruta(), fs::copy_options::recursive);
+    // Un estado pendiente con renombres ya hechos: el disco deja de responder
+    // en mitad de ellos.
+    bool hallado = false;
+    for (std::size_t k = 1; k < 200 && !hallado; ++k) {
+        fs::remove_all(raiz.Ruta());
+        fs::copy(limpia.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+        FallosInyectados::Armar(k, true);
+        try {
+            Confirmar();
+        } catch (const ErrorMolvaren&) {
+        }
+        FallosInyectados::Desarmar();
+        hallado = HayConfirmacionPendiente(tablas) && Instantanea(tablas)["A.DBF"] == "A nuevo";
+    }
+    ASSERT_TRUE(hallado);
+    fs::copy(raiz.Ruta(), pendiente.Ruta(), fs::copy_options::recursive);
+
+    for (std::size_t j = 1; j < 50; ++j) {
+        SCOPED_TRACE("recuperaciÃ³n cortada en " + std::to_string(j));
+        fs::remove_all(raiz.Ruta());
+        fs::copy(pendiente.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+        FallosInyectados::Armar(j, GetParam().yLasSiguientes);
+        try {
+            RecuperarConfirmacion(tablas);
+        } catch (const ErrorMolvaren&) {
+        }
+        FallosInyectados::Desarmar();
+        RecuperarConfirmacion(tablas);
+        EXPECT_EQ(Todo(), antes);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Casos, ConfirmacionConFallos,
                          ::testing::Values(Modo{"falla_una", false}, Modo{"fallan_todas_desde_k", true}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
