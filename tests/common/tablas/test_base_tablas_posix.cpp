@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "apoyo/NombreCaso.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -81,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 namespace molvaren {
 namespace {
 
+using apoyo::PrintTo;
 using prueba::CarpetaTemporal;
 
 // Otro proceso con un bloqueo de registro POSIX (fcntl F_SETLK), como los de
