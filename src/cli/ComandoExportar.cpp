@@ -10,9 +10,11 @@
 #include "cli/OpcionIdioma.h"
 #include "cli/RutaUtf8.h"
 #include "cli/TextoArgumento.h"
+#include "common/ficheros/Confirmacion.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/Codificacion.h"
+#include "common/texto/ErrorMolvaren.h"
 #include "conversion/EjecucionConversion.h"
 #include "conversion/RegistroConversion.h"
 
@@ -159,6 +161,15 @@ void ContarOmitidas(std::ostream& salida, const RegistroConversion& r, bool deta
 
 int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
 {
+    // Antes de nada: una confirmación de tablas que quedó cortada.
+    try {
+        if (auto aviso = ArreglarCarpetaTablas(carpeta_))
+            errores << "molvaren-cli: " << *aviso << "\n";
+    } catch (const ErrorMolvaren& e) {
+        errores << "molvaren-cli: " << e.what() << "\n";
+        return SalidaFallo;
+    }
+
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
     estado.TextoIdioma = textoIdioma_;
@@ -175,7 +186,9 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
     if (fin == FinEjecucion::Fallida) {
         for (const std::string& e : ui.Errores())
             errores << "molvaren-cli: " << e << "\n";
-        errores << "molvaren-cli: no se ha escrito ninguna tabla en " << RutaUtf8(carpeta_) << "\n";
+        // Con un diario pendiente, el error ya ha dicho cómo quedan.
+        if (!HayConfirmacionPendiente(carpeta_))
+            errores << "molvaren-cli: no se ha escrito ninguna tabla en " << RutaUtf8(carpeta_) << "\n";
         return SalidaFallo;
     }
 

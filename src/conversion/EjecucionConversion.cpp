@@ -77,6 +77,8 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         estado.VaciarListas();
         estado.SoloPlantillaElegida = false;
         BaseTablas tablas(estado.CarpetaTablas);
+        if (tablas.Recuperacion())
+            ui.Mensaje(*tablas.Recuperacion());
         ContextoConversion ctx{estado, tablas, ui};
         ctx.registro.conDetalle = informe && informe->conDetalle;
         for (Paso paso : Pasos)
@@ -90,7 +92,9 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         }
         tablas.Confirmar();
     } catch (const std::exception& e) {
-        // Las tablas en disco siguen como estaban: sólo se escriben al confirmar.
+        // Las tablas en disco siguen como estaban: sólo se escriben al
+        // confirmar, todas o ninguna. Si ni siquiera deshacer pudo, el
+        // mensaje lo dice y la próxima apertura de la carpeta lo termina.
         if (cursorPuesto)
             ui.CursorOcupado(false);
         estado.VaciarListas();

@@ -338,6 +338,48 @@ private slots:
         QCOMPARE(fin.count(), parametros.size() == 2 ? 1 : 0);
     }
 
+    // Incrustada, la bandera dice 0 desde que arranca: si el programa muere
+    // sin cerrarse, el anfitrión no lee el 1 de una ejecución anterior.
+    void banderaACeroAlArrancar()
+    {
+        const QString ini = QDir(programa).filePath(QStringLiteral("Horavex.ini"));
+        QFile viejo(ini);
+        QVERIFY(viejo.open(QIODevice::WriteOnly));
+        viejo.write("[Transformadores]\r\nTransformado=1\r\n");
+        viejo.close();
+        {
+            TMForm independiente({});
+            QCOMPARE(Leer(ini), QStringLiteral("[Transformadores]\r\nTransformado=1\r\n"));
+        }
+        TMForm f({"exportar", "1"});
+        QCOMPARE(Leer(ini), QStringLiteral("[Transformadores]\r\nTransformado=0\r\n"));
+        f.show();
+        QVERIFY(f.close());
+    }
+
+    // Una confirmación de tablas cortada se arregla al abrir la ventana, y se
+    // dice en una línea.
+    void confirmacionCortadaSeArreglaAlArrancar()
+    {
+        QFile tabla(QDir(ktemp).filePath(QStringLiteral(".PROFT.DBF.nuevo-1")));
+        QVERIFY(tabla.open(QIODevice::WriteOnly));
+        tabla.close();
+        QFile diario(QDir(ktemp).filePath(QStringLiteral(".molvaren-diario")));
+        QVERIFY(diario.open(QIODevice::WriteOnly));
+        diario.write("molvaren-diario 1\nS PROFT.DBF .PROFT.DBF.nuevo-1 -\nfin\nrenombrando\n");
+        diario.close();
+        RespondeModales modales;
+        TMForm f({});
+        f.show();
+        f.MostrarErrorArranque();
+        QCOMPARE(modales.Textos(), QStringList{QStringLiteral(
+                                       "Se han dejado como estaban los ficheros de una confirmación que quedó "
+                                       "cortada (PROFT.DBF).")});
+        QVERIFY(!QFile::exists(diario.fileName()));
+        QVERIFY(!QFile::exists(tabla.fileName()));
+        QVERIFY(!QFile::exists(QDir(ktemp).filePath(QStringLiteral("PROFT.DBF"))));
+    }
+
     void banderaQueNoSePuedeEscribir()
     {
         // Una carpeta con el nombre del INI: no se puede escribir.
