@@ -10,6 +10,7 @@
 #include "cli/TextoArgumento.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/Codificacion.h"
+#include "common/texto/ErrorMolvaren.h"
 #include "common/programa/EstadoPrograma.h"
 #include "export/EjecucionExportacion.h"
 
@@ -40,6 +41,15 @@ void ComandoImportar::setup(const std::vector<std::string>& argumentos)
 
 int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
 {
+    // Antes de nada: una confirmación de tablas que quedó cortada.
+    try {
+        if (auto aviso = ArreglarCarpetaTablas(carpeta_))
+            errores << "molvaren-cli: " << *aviso << "\n";
+    } catch (const ErrorMolvaren& e) {
+        errores << "molvaren-cli: " << e.what() << "\n";
+        return SalidaFallo;
+    }
+
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
     estado.TextoIdioma = textoIdioma_;

@@ -106,11 +106,10 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         EscribirSesionesOcupacion(te, estado.PlantillaElegida, doc, cuenta);
         doc.CerrarSeccion();
 
-        // El documento ya está entero en su temporal: ahora la rejilla y,
-        // si ha ido bien, el documento.
-        doc.Terminar();
+        // El documento ya está entero en su temporal: se confirma junto con
+        // la rejilla rehecha, todo o nada.
+        tablas.ConfirmarTambien(destino, doc.Terminar(), "el documento «" + RutaParaMensaje(destino) + "»");
         tablas.Confirmar();
-        doc.Confirmar();
     } catch (const std::exception& e) {
         if (cursorPuesto)
             ui.CursorOcupado(false);

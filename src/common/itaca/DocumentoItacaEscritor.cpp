@@ -108,7 +108,6 @@ struct EscritorDocumentoItaca::Datos {
     std::string texto;            // lo escrito aún no volcado
     std::string seccion;          // abierta; vacía si no hay ninguna
     bool seccionConElementos = false;
-    bool terminado = false;
 
     Datos(const DocumentoItaca& doc, const std::filesystem::path& destino)
         : origen(doc.Interno()), salida(destino, doc.Interno().codificacion)
@@ -215,21 +214,23 @@ void EscritorDocumentoItaca::CerrarSeccion()
     d_->seccion.clear();
 }
 
-void EscritorDocumentoItaca::Terminar()
+void EscritorDocumentoItaca::Cerrar()
 {
-    if (d_->terminado)
-        return;
     CerrarSeccion();
     d_->texto += "</centro>\n";
     AnadirPartesExternas(d_->texto, d_->origen.despuesDeRaiz);
     d_->Volcar(true);
-    d_->salida.Cerrar();
-    d_->terminado = true;
+}
+
+std::filesystem::path EscritorDocumentoItaca::Terminar()
+{
+    Cerrar();
+    return d_->salida.Terminar();
 }
 
 void EscritorDocumentoItaca::Confirmar()
 {
-    Terminar();
+    Cerrar();
     d_->salida.Confirmar();
 }
 

@@ -38,14 +38,17 @@ public:
     void Elemento(std::string_view nombre, const std::vector<std::pair<std::string, std::string>>& atributos);
     void CerrarSeccion();
 
-    // Cierra la raíz, escribe lo de después y cierra el temporal: el fichero
-    // está completo pero aún no en su sitio.
-    void Terminar();
-    // Lo pone en su sitio (Terminar si no se había hecho). Sin Confirmar,
-    // el destino queda como estaba.
+    // Cierra la raíz, escribe lo de después, vuelca y cierra el temporal y lo
+    // entrega sin ponerlo en su sitio: desde ahora es de quien lo recibe
+    // (BaseTablas::ConfirmarTambien, para confirmarlo con las tablas).
+    std::filesystem::path Terminar();
+    // Lo mismo, pero lo pone en su sitio él solo. Sin una de las dos, el
+    // destino queda como estaba.
     void Confirmar();
 
 private:
+    void Cerrar();   // lo que falta del texto, volcado
+
     struct Datos;
     std::unique_ptr<Datos> d_;
 };

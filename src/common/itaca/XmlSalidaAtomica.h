@@ -1,11 +1,13 @@
 #pragma once
-// Fichero XML que se escribe entero en un temporal de la misma carpeta y
-// sólo al confirmar sustituye al destino: un fallo a medias nunca deja un
-// fichero cortado ni estropea el que ya había.
+// Fichero XML que se escribe entero en un temporal exclusivo de la misma
+// carpeta y sólo al confirmar sustituye al destino: un fallo a medias nunca
+// deja un fichero cortado ni estropea el que ya había. Para confirmarlo junto
+// con las tablas, Terminar() y BaseTablas::ConfirmarTambien.
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
+
+#include "common/ficheros/OperacionesFichero.h"
 
 typedef struct _xmlOutputBuffer* xmlOutputBufferPtr;
 
@@ -23,13 +25,12 @@ public:
     // Texto UTF-8 ya preparado como XML.
     void Escribir(std::string_view utf8);
 
-    // Vuelca y cierra el temporal, sin ponerlo aún en su sitio: para
-    // confirmar el fichero junto con otras cosas (las tablas) cuando ya se
-    // sabe que está completo.
-    void Cerrar();
-
-    // Vuelca, cierra (si no se había cerrado) y pone el fichero en su sitio.
+    // Vuelca, cierra y pone el fichero en su sitio.
     void Confirmar();
+
+    // Vuelca y cierra el temporal y lo entrega sin ponerlo en su sitio: desde
+    // ahora es de quien lo recibe (BaseTablas::ConfirmarTambien).
+    std::filesystem::path Terminar();
 
 private:
     static int EscribirBloque(void* contexto, const char* datos, int largo);
@@ -40,9 +41,9 @@ private:
     std::filesystem::path destino_;
     std::filesystem::path temporal_;
     std::string nombre_;
-    std::ofstream fichero_;
+    FicheroAbierto fichero_;
+    bool falloEscritura_ = false;
     xmlOutputBufferPtr salida_ = nullptr;
-    bool cerrado_ = false;
     bool confirmado_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/tablas/Tabla.h"
 
@@ -47,14 +48,14 @@ private:
     std::unique_ptr<Datos> d_;
 };
 
-// Escribe en un fichero temporal de la misma carpeta y lo renombra encima del
-// destino: un fallo nunca deja un fichero a medias.
+// Escribe en un fichero temporal exclusivo de la misma carpeta, volcado, y
+// lo renombra encima del destino: un fallo nunca deja un fichero a medias.
+// Para una tabla suelta; las de una ejecución se confirman juntas
+// (BaseTablas::Confirmar).
 void EscribirDbf(const Tabla& tabla, const std::filesystem::path& fichero);
 
-// Primera mitad de EscribirDbf: escribe la tabla en un fichero temporal nuevo
-// de la carpeta de destino y devuelve su ruta (renombrarlo es cosa del que
-// llama). Si falla, no deja el temporal.
-std::filesystem::path EscribirDbfTemporal(const Tabla& tabla, const std::filesystem::path& destino);
+// El fichero entero de la tabla, tal como se escribe.
+std::vector<unsigned char> BytesDbf(const Tabla& tabla);
 
 // Ruta en UTF-8 para los mensajes.
 std::string RutaParaMensaje(const std::filesystem::path& ruta);
