@@ -52,6 +52,10 @@ public:
     void SustituirPorEscrito(const std::filesystem::path& destino, const std::filesystem::path& temporal,
                              std::string nombre);
 
+    // En la carpeta hay ya el diario de una reserva (EscribirReserva): el de
+    // esta confirmación lo sustituye de una vez, sin dejar hueco sin diario.
+    void TrasReserva() { trasReserva_ = true; }
+
     // Fichero de la carpeta que sobra cuando todo está en su sitio (.MDX).
     void BorrarAlTerminar(const std::filesystem::path& ruta);
 
@@ -87,7 +91,21 @@ private:
     FicheroAbierto diario_;
     bool diarioCreado_ = false;
     bool hecha_ = false;
+    bool trasReserva_ = false;
 };
+
+// Apunta en el diario de la carpeta, antes de crearlo, el temporal que
+// sustituirá a `destino` (un fichero grande que se escribe durante la
+// ejecución, como el documento resultado): si el proceso muere mientras
+// tanto, la próxima apertura lo quita. La Confirmacion que lo recibe después
+// (SustituirPorEscrito, con TrasReserva) pone su diario en lugar de este.
+void EscribirReserva(const std::filesystem::path& carpeta, const std::filesystem::path& destino,
+                     const std::filesystem::path& temporal);
+// Quita el diario de una reserva que no llegó a confirmarse (su temporal ya
+// borrado), sólo si sigue siendo el de esa reserva y no el de una
+// confirmación posterior. Falso si no pudo: la próxima apertura lo arreglará.
+bool QuitarReserva(const std::filesystem::path& carpeta, const std::filesystem::path& destino,
+                   const std::filesystem::path& temporal) noexcept;
 
 // ¿Quedó en la carpeta una confirmación cortada?
 bool HayConfirmacionPendiente(const std::filesystem::path& carpeta);

@@ -74,6 +74,7 @@ struct BaseTablas::Datos {
         std::string nombre;
     };
     std::vector<Otro> otros;   // de ConfirmarTambien, aún sin confirmar
+    std::optional<Otro> reserva;   // de ReservarJunto, aún sin confirmar
 
     std::unique_ptr<BloqueoTabla> Bloquear(const std::string& tabla, const fs::path& fichero)
     {
@@ -121,6 +122,28 @@ BaseTablas::~BaseTablas()
         std::error_code ec;
         fs::remove(o.temporal, ec);
     }
+    // Reserva sin confirmar: fuera su temporal y, después, su diario. Si
+    // algo no se deja quitar, el diario se queda y la próxima apertura lo
+    // arregla.
+    if (d_->reserva) {
+        try {
+            BorrarFichero(d_->reserva->temporal);
+            QuitarReserva(d_->carpeta, d_->reserva->destino, d_->reserva->temporal);
+        } catch (...) {
+        }
+    }
+}
+
+fs::path BaseTablas::ReservarJunto(const fs::path& destino)
+{
+    if (d_->reserva)
+        throw ErrorMolvaren("Ya hay un fichero reservado para confirmar con las tablas.");
+    // Nadie más confirma en la carpeta mientras el diario es el de la reserva.
+    d_->BloquearCarpeta("escribir " + RutaParaMensaje(destino));
+    const fs::path temporal = NombreJunto(destino, "nuevo");
+    EscribirReserva(d_->carpeta, destino, temporal);
+    d_->reserva = Datos::Otro{destino, temporal, {}};
+    return temporal;
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
@@ -223,7 +246,7 @@ void BaseTablas::Confirmar()
         if (e.recreada || e.tabla->Modificada())
             pendientes.push_back(&e);
     }
-    if (pendientes.empty() && d_->otros.empty())
+    if (pendientes.empty() && d_->otros.empty() && !d_->reserva)
         return;
 
     // Nadie más confirma ni arregla la carpeta a la vez.
@@ -231,6 +254,8 @@ void BaseTablas::Confirmar()
     d_->BloquearCarpeta("escribir las tablas");
 
     Confirmacion c(d_->carpeta);
+    if (d_->reserva)
+        c.TrasReserva();
     for (Entrada* e : pendientes) {
         const Tabla* t = e->tabla.get();
         c.Sustituir(e->destino, "la tabla " + t->Nombre(), [t](FicheroAbierto& f) {
@@ -249,9 +274,15 @@ void BaseTablas::Confirmar()
         c.SustituirPorEscrito(o.destino, o.temporal, o.nombre);
     d_->otros.clear();
 
+    // La reserva ya es de la confirmación (su temporal llegó por
+    // ConfirmarTambien, y su diario lo sustituye el de la confirmación).
+    const auto reserva = std::move(d_->reserva);
+    d_->reserva.reset();
     try {
         c.Ejecutar();
     } catch (...) {
+        if (reserva)
+            QuitarReserva(d_->carpeta, reserva->destino, reserva->temporal);
         if (carpetaTomadaAqui)
             d_->bloqueoCarpeta.reset();
         throw;
