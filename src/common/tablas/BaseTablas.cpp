@@ -1,6 +1,5 @@
 #include "common/tablas/BaseTablas.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "common/ficheros/Confirmacion.h"
@@ -17,8 +16,8 @@ namespace fs = std::filesystem;
 
 fs::path CarpetaTablasPorOmision()
 {
-    if (const char* k = std::getenv("MOLVAREN_KTEMP"); k && *k)
-        return fs::path(k);
+    if (auto k = RutaDeVariable("MOLVAREN_KTEMP"))
+        return *k;
     return CarpetaTablasDelSistema();
 }
 
