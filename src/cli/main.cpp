@@ -10,6 +10,7 @@
 #include "cli/ComandoImportar.h"
 #include "cli/ErrorCli.h"
 #include "cli/PrepararConsola.h"
+#include "cli/TextoArgumento.h"
 
 using namespace molvaren::cli;
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
 {
     PrepararConsola();
     try {
-        return Principal(std::vector<std::string>(argv + 1, argv + argc));
+        return Principal(ArgumentosUtf8(argc, argv));
     } catch (const ErrorCli& e) {
         std::cerr << "molvaren-cli: " << e.what() << "\n";
         if (e.Salida() == SalidaUso)

@@ -60,9 +60,10 @@ Confirmacion::~Confirmacion()
 }
 
 void Confirmacion::Sustituir(const fs::path& destino, std::string nombre,
-                             std::function<void(FicheroAbierto&)> escribir)
+                             std::function<void(FicheroAbierto&)> escribir, std::function<void()> soltarViejo)
 {
     Entrada e;
+    e.soltarViejo = std::move(soltarViejo);
     e.destino = Absoluta(destino);
     e.nombre = std::move(nombre);
     e.escribir = std::move(escribir);
@@ -261,6 +262,8 @@ void Confirmacion::Ejecutar()
     for (std::size_t k = 0; k < entradas_.size(); ++k) {
         Entrada& e = entradas_[k];
         try {
+            if (e.soltarViejo && SustituirPideSoltarElViejo())
+                e.soltarViejo();
             Renombrar(e.temporal, e.destino);
         } catch (const std::exception& ex) {
             const auto* ef = dynamic_cast<const ErrorFichero*>(&ex);

@@ -43,8 +43,10 @@ public:
 
     // Un fichero nuevo para `destino`, que llenará `escribir` (con
     // EscribirTodo). `nombre` es para los mensajes ("la tabla PROFT").
+    // `soltarViejo`, si se da, suelta el bloqueo del fichero que se sustituye
+    // justo antes de renombrar, donde el sistema lo pide (Windows).
     void Sustituir(const std::filesystem::path& destino, std::string nombre,
-                   std::function<void(FicheroAbierto&)> escribir);
+                   std::function<void(FicheroAbierto&)> escribir, std::function<void()> soltarViejo = {});
 
     // Un temporal ya escrito y volcado por otro, junto a su destino y con el
     // nombre de NombreJunto(destino, "nuevo"). Desde ahora es de la
@@ -74,6 +76,7 @@ private:
         std::filesystem::path copia;
         std::string nombre;
         std::function<void(FicheroAbierto&)> escribir;   // vacía: ya escrito
+        std::function<void()> soltarViejo;
         FicheroAbierto nuevo;
         bool temporalNuestro = false;   // existe y hay que quitarlo si se deshace
         bool copiaCreada = false;

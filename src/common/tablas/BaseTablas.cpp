@@ -1,6 +1,5 @@
 #include "common/tablas/BaseTablas.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "common/ficheros/Confirmacion.h"
@@ -17,8 +16,8 @@ namespace fs = std::filesystem;
 
 fs::path CarpetaTablasPorOmision()
 {
-    if (const char* k = std::getenv("MOLVAREN_KTEMP"); k && *k)
-        return fs::path(k);
+    if (auto k = RutaDeVariable("MOLVAREN_KTEMP"))
+        return *k;
     return CarpetaTablasDelSistema();
 }
 
@@ -36,18 +35,31 @@ std::string NombreNormal(const std::string& nombre) { return MayusculasAscii(Tri
 
 // Busca "NOMBRE.EXT" en la carpeta sin distinguir mayúsculas; prefiere el
 // nombre exacto en mayúsculas.
+// Devuelve el nombre tal como está en la carpeta: donde el sistema de
+// ficheros no distingue mayúsculas (Windows), "PROFT.DBF" abre también
+// "proft.dbf", y reescribirla debe dejarle su nombre.
 std::optional<fs::path> BuscarFichero(const fs::path& carpeta, const std::string& nombreEnMayusculas)
 {
     std::error_code ec;
-    const fs::path exacto = carpeta / nombreEnMayusculas;
-    if (fs::is_regular_file(exacto, ec))
-        return exacto;
+    std::optional<fs::path> otraCaja;
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string n = it->path().filename().string();
-        if (MayusculasAscii(n) == nombreEnMayusculas && it->is_regular_file(ec))
+        const std::u8string u = it->path().filename().u8string();
+        const std::string n(u.begin(), u.end());
+        if (MayusculasAscii(n) != nombreEnMayusculas || !it->is_regular_file(ec))
+            continue;
+        if (n == nombreEnMayusculas)
             return it->path();
+        if (!otraCaja)
+            otraCaja = it->path();
     }
-    return std::nullopt;
+    return otraCaja;
+}
+
+// ¿Nombran las dos rutas el mismo fichero? (Windows: la misma con otra caja.)
+bool MismoFichero(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
 }
 
 [[noreturn]] void EnUso(const std::string& tabla, const fs::path& ruta)
@@ -176,7 +188,9 @@ Tabla& BaseTablas::Recrear(const std::string& nombre)
     Entrada& e = d_->Nueva(clave);
     e.tabla = std::make_unique<Tabla>(clave, campos);
     e.destino = destino;
-    if (existente && *existente != destino)
+    // El viejo con otro nombre se borra al terminar, salvo que sea el mismo
+    // fichero que el destino: se borraría la tabla recién escrita.
+    if (existente && *existente != destino && !MismoFichero(*existente, destino))
         e.viejo = *existente;
     e.recreada = true;
     e.bloqueo = std::move(bloqueo);
@@ -258,10 +272,13 @@ void BaseTablas::Confirmar()
         c.TrasReserva();
     for (Entrada* e : pendientes) {
         const Tabla* t = e->tabla.get();
-        c.Sustituir(e->destino, "la tabla " + t->Nombre(), [t](FicheroAbierto& f) {
-            const std::vector<unsigned char> bytes = BytesDbf(*t);
-            EscribirTodo(f, bytes.data(), bytes.size());
-        });
+        c.Sustituir(
+            e->destino, "la tabla " + t->Nombre(),
+            [t](FicheroAbierto& f) {
+                const std::vector<unsigned char> bytes = BytesDbf(*t);
+                EscribirTodo(f, bytes.data(), bytes.size());
+            },
+            [e] { e->bloqueo.reset(); });
         if (e->recreada) {
             if (e->viejo)
                 c.BorrarAlTerminar(*e->viejo);
