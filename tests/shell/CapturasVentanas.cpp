@@ -1,5 +1,6 @@
 // Guarda en PNG las ventanas tal como se ven: la principal independiente,
-// los dos diálogos y la pregunta. Lo usa scripts/capturas bajo Xvfb.
+// los dos diálogos, las dos preguntas de la conversión y dos mensajes. Lo
+// usa scripts/capturas bajo Xvfb; las imágenes de la ayuda salen de aquí.
 //   capturas_ventanas <carpeta de salida> <documento de ejemplo>
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,22 @@ namespace {
 
 QString salida;
 
+// Las dos preguntas de la conversión, con su texto exacto.
+const QString LineaImportante =
+    QString(23, u' ') + QStringLiteral("!!! I M P O R T A N T E !!!") + QString(25, u' ');
+const QString TextoPreguntaPlantillas =
+    LineaImportante + QStringLiteral("\r\n"
+    "Se han encontrado Datos que pueden pertenecer a varias Plantillas Horarias.\r\n"
+    "RECOMENDAMOS IMPORTAR SOLAMENTE LOS DATOS PERTENECIENTES A UNA SOLA PLANTILLA.\r\n"
+    "Si quiere Importar los Datos de todas las Plantillas Pulse el Botón \"Sí\".\r\n"
+    "Para Importar solo los Datos de la Plantilla seleccionada,Pulse el Botón \"No\".\r\n"
+    "(Recomendamos Pulsar \"No\", y trabajar solo con datos de una Plantilla.)");
+const QString TextoPreguntaSinClases =
+    LineaImportante + QStringLiteral("\r\n"
+    "Existen Grupos de Clase y Profesores que NO tienen Clases en esta Plantilla.\r\n"
+    "Tanto, QUITAR como DEJAR estos Grupos y Profesores, No afectará al Horario.\r\n"
+    "¿Quieren quitar dichos Grupos y Profesores, del Horario que se va a Importar?.");
+
 void Guardar(QWidget* w, const QString& nombre)
 {
     QApplication::processEvents();
@@ -40,6 +57,19 @@ void CapturarModal(QDialog& d, const QString& nombre)
         d.reject();
     });
     d.exec();
+}
+
+// Abre una caja de mensaje (modal), la fotografía y la cierra.
+template <typename Abrir>
+void CapturarCaja(QWidget* ventana, const QString& nombre, Abrir abrir)
+{
+    QTimer::singleShot(700, ventana, [nombre] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            Guardar(w, nombre);
+            static_cast<QDialog*>(w)->reject();
+        }
+    });
+    abrir();
 }
 
 } // namespace
@@ -82,20 +112,18 @@ int main(int argc, char** argv)
             TCurExp d(&ventana, QStringLiteral("2023"));
             CapturarModal(d, QStringLiteral("curso"));
         }
-        QTimer::singleShot(700, &ventana, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                Guardar(w, QStringLiteral("pregunta"));
-                static_cast<QDialog*>(w)->reject();
-            }
+        CapturarCaja(&ventana, QStringLiteral("pregunta_plantillas"), [&] {
+            Preguntar(&ventana, TextoPreguntaPlantillas);
         });
-        Preguntar(&ventana, QStringLiteral("¿Desea cargar sólo el horario de la plantilla elegida?"));
-        QTimer::singleShot(700, &ventana, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                Guardar(w, QStringLiteral("error"));
-                static_cast<QDialog*>(w)->reject();
-            }
+        CapturarCaja(&ventana, QStringLiteral("pregunta_sin_clases"), [&] {
+            Preguntar(&ventana, TextoPreguntaSinClases);
         });
-        MostrarError(&ventana, QStringLiteral("'xx' no es un valor entero válido"));
+        CapturarCaja(&ventana, QStringLiteral("mensaje_no_existe"), [&] {
+            MostrarMensaje(&ventana, QStringLiteral("No existe archivo"));
+        });
+        CapturarCaja(&ventana, QStringLiteral("error"), [&] {
+            MostrarError(&ventana, QStringLiteral("'$xx' no es un valor entero válido"));
+        });
         QApplication::quit();
     });
     return QApplication::exec();
