@@ -8,6 +8,7 @@ contexto. Escribe un FALLO por línea y sale con 1 si hay alguno.
 """
 import html.parser
 import os
+import re
 import struct
 import sys
 
@@ -90,9 +91,19 @@ def main():
     for p in paginas:
         if not existe(p):
             continue
+        # Windows-1252, como el fichero: la Ayuda HTML lee así los títulos.
+        with open(os.path.join(raiz, p), "rb") as f:
+            datos = f.read()
+        if b"charset=windows-1252" not in datos:
+            falla(f"{p} no declara el juego de caracteres windows-1252")
+        if not datos.isascii():
+            try:
+                datos.decode("utf-8")
+                falla(f"{p} está en UTF-8: la Ayuda HTML leería mal su título")
+            except UnicodeDecodeError:
+                pass
         lector = Enlaces()
-        with open(os.path.join(raiz, p), encoding="utf-8") as f:
-            lector.feed(f.read())
+        lector.feed(datos.decode("cp1252"))
         for tipo, ruta in lector.rutas:
             if ruta.startswith(("http:", "https:", "mailto:", "#")):
                 continue
@@ -117,7 +128,7 @@ def main():
             falla(f"falta la {nombre} {fichero}")
             continue
         lector = Enlaces()
-        with open(os.path.join(raiz, fichero), encoding="latin-1") as f:
+        with open(os.path.join(raiz, fichero), encoding="cp1252") as f:
             lector.feed(f.read())
         temas = [r for t, r in lector.rutas if t == "tema"]
         if len(temas) < 5:
@@ -147,6 +158,12 @@ def main():
     except OSError:
         falla("el fichero no tiene mapa de contextos (#IVB, #STRINGS)")
         ivb, textos = b"\0\0\0\0", b""
+    # Los títulos de la búsqueda, la tabla de contenido y el índice, tal como
+    # los enseña el visor: Windows-1252, sin entidades HTML sin traducir.
+    for texto in textos.split(b"\0"):
+        legible = texto.decode("cp1252", "replace")
+        if re.search(r"&[A-Za-z]+;|Ã", legible):
+            falla(f"#STRINGS: «{legible}» saldría mal en el visor")
     largo = struct.unpack_from("<I", ivb, 0)[0]
     contextos = {}
     for pos in range(4, 4 + largo, 8):
