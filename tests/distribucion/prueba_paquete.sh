@@ -109,7 +109,7 @@ primera="$(completar molvaren-cli exportar "$ejemplo" --plantilla '' | head -n1)
 # Lo instalado funciona: molvaren-cli convierte el ejemplo...
 mkdir -p "$tmp/ktemp"
 if "$cli" exportar "$ejemplo" --carpeta "$tmp/ktemp" >"$tmp/cli.log" 2>&1; then
-  for t in PROFT GRUPOST DIASHORAST; do
+  for t in PROFT GRUPOST ASIGT DIASHORAST; do
     [ -s "$tmp/ktemp/$t.DBF" ] || falla "molvaren-cli instalado no escribió $t.DBF"
   done
 else

@@ -12,6 +12,7 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
+#include "conversion/TextosPreguntas.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
 #include "shell/MainForm.h"
@@ -23,22 +24,6 @@ using namespace molvaren::ventanas;
 namespace {
 
 QString salida;
-
-// Las dos preguntas de la conversión, con su texto exacto.
-const QString LineaImportante =
-    QString(23, u' ') + QStringLiteral("!!! I M P O R T A N T E !!!") + QString(25, u' ');
-const QString TextoPreguntaPlantillas =
-    LineaImportante + QStringLiteral("\r\n"
-    "Se han encontrado Datos que pueden pertenecer a varias Plantillas Horarias.\r\n"
-    "RECOMENDAMOS IMPORTAR SOLAMENTE LOS DATOS PERTENECIENTES A UNA SOLA PLANTILLA.\r\n"
-    "Si quiere Importar los Datos de todas las Plantillas Pulse el Botón \"Sí\".\r\n"
-    "Para Importar solo los Datos de la Plantilla seleccionada,Pulse el Botón \"No\".\r\n"
-    "(Recomendamos Pulsar \"No\", y trabajar solo con datos de una Plantilla.)");
-const QString TextoPreguntaSinClases =
-    LineaImportante + QStringLiteral("\r\n"
-    "Existen Grupos de Clase y Profesores que NO tienen Clases en esta Plantilla.\r\n"
-    "Tanto, QUITAR como DEJAR estos Grupos y Profesores, No afectará al Horario.\r\n"
-    "¿Quieren quitar dichos Grupos y Profesores, del Horario que se va a Importar?.");
 
 void Guardar(QWidget* w, const QString& nombre)
 {
@@ -113,10 +98,10 @@ int main(int argc, char** argv)
             CapturarModal(d, QStringLiteral("curso"));
         }
         CapturarCaja(&ventana, QStringLiteral("pregunta_plantillas"), [&] {
-            Preguntar(&ventana, TextoPreguntaPlantillas);
+            Preguntar(&ventana, QString::fromStdString(TextoPreguntaPlantillas));
         });
         CapturarCaja(&ventana, QStringLiteral("pregunta_sin_clases"), [&] {
-            Preguntar(&ventana, TextoPreguntaSinClases);
+            Preguntar(&ventana, QString::fromStdString(TextoPreguntaSinClases));
         });
         CapturarCaja(&ventana, QStringLiteral("mensaje_no_existe"), [&] {
             MostrarMensaje(&ventana, QStringLiteral("No existe archivo"));
