@@ -1,8 +1,11 @@
 #include "shell/AbrirAyuda.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include "shell/TemasAyuda.h"
 
 namespace molvaren::ventanas {
 
@@ -23,19 +26,31 @@ QString Preguntar(const QString& programa, const QStringList& argumentos)
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
+// Abre un fichero con el programa que el escritorio tenga para él.
+std::optional<QString> AbrirConEscritorio(const QString& ruta)
+{
+    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (abridor.isEmpty())
+        return QStringLiteral("No se puede abrir la ayuda \"%1\": falta la orden xdg-open del escritorio.").arg(ruta);
+    if (!QProcess::startDetached(abridor, {ruta}))
+        return QStringLiteral("No se pudo abrir la ayuda \"%1\".").arg(ruta);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> AbrirAyudaSistema(const QString& fichero, int contexto)
 {
-    (void)contexto;   // los visores de .chm de fuera de Windows no abren por número de tema
+    // Fuera de Windows casi nunca hay visor de .chm, y los que hay no abren
+    // por número de tema: la misma ayuda en HTML va en ayuda/, junto al
+    // .chm, y se abre en el navegador por la página del tema.
     QFileInfo info(fichero);
+    const QFileInfo pagina(info.dir().filePath(CarpetaPaginasAyuda + QStringLiteral("/") + PaginaTema(contexto)));
+    if (pagina.isFile())
+        return AbrirConEscritorio(pagina.absoluteFilePath());
+
     if (!info.isFile())
         return QStringLiteral("No se encuentra el archivo de ayuda \"%1\".").arg(fichero);
-
-    QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (abridor.isEmpty())
-        return QStringLiteral("No se puede abrir la ayuda \"%1\": falta la orden xdg-open del escritorio.")
-            .arg(fichero);
 
     // xdg-open no avisa de que no hay visor si se lanza aparte: se pregunta
     // antes qué programa abre este tipo de fichero.
@@ -47,10 +62,7 @@ std::optional<QString> AbrirAyudaSistema(const QString& fichero, int contexto)
         return QStringLiteral("No hay ningún programa instalado para ver la ayuda \"%1\". "
                               "Instale un visor de archivos .chm.")
             .arg(fichero);
-
-    if (!QProcess::startDetached(abridor, {info.absoluteFilePath()}))
-        return QStringLiteral("No se pudo abrir la ayuda \"%1\".").arg(fichero);
-    return std::nullopt;
+    return AbrirConEscritorio(info.absoluteFilePath());
 }
 
 } // namespace molvaren::ventanas

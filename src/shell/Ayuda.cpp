@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include "shell/CajasMensaje.h"
 #include "shell/CarpetaPrograma.h"
 #include "shell/Estilo.h"
+#include "shell/TemasAyuda.h"
 
 namespace molvaren::ventanas {
 
@@ -24,7 +26,18 @@ Ayuda::Abridor& AbridorActual()
 
 QString Ayuda::Fichero()
 {
-    return QDir(CarpetaPrograma()).filePath(QStringLiteral("ITACA.chm"));
+    // Junto al programa (Windows, la compilación) o, instalado en un sistema
+    // de tipo Unix, en su carpeta de datos (bin/../share/molvaren).
+    const QString nombre = QStringLiteral("ITACA.chm");
+    const QDir programa(CarpetaPrograma());
+    const QString junto = programa.filePath(nombre);
+    for (const QString& carpeta : {programa.path(), programa.filePath(QStringLiteral(MOLVAREN_AYUDA_INSTALADA))}) {
+        const QDir d(carpeta);
+        const QString contenido = d.filePath(CarpetaPaginasAyuda + QStringLiteral("/") + PaginaTema(0));
+        if (QFileInfo::exists(d.filePath(nombre)) || QFileInfo::exists(contenido))
+            return QDir::cleanPath(d.filePath(nombre));
+    }
+    return junto;
 }
 
 void Ayuda::PonerAbridor(Abridor abridor)

@@ -14,7 +14,9 @@ class Ayuda {
 public:
     using Abridor = std::function<std::optional<QString>(const QString& fichero, int contexto)>;
 
-    static QString Fichero();                     // ITACA.chm en la carpeta del programa
+    // ITACA.chm en la carpeta del programa o, instalado, en la de sus datos;
+    // si no está en ninguna, la ruta junto al programa.
+    static QString Fichero();
     static void PonerAbridor(Abridor abridor);    // vacío: el del sistema
 
     // Abre la ayuda; si no puede, lo dice en una caja de error sobre padre.

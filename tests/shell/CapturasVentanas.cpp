@@ -1,5 +1,6 @@
 // Guarda en PNG las ventanas tal como se ven: la principal independiente,
-// los dos diálogos y la pregunta. Lo usa scripts/capturas bajo Xvfb.
+// los dos diálogos, las dos preguntas de la conversión y dos mensajes. Lo
+// usa scripts/capturas bajo Xvfb; las imágenes de la ayuda salen de aquí.
 //   capturas_ventanas <carpeta de salida> <documento de ejemplo>
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
+#include "conversion/TextosPreguntas.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
 #include "shell/MainForm.h"
@@ -40,6 +42,19 @@ void CapturarModal(QDialog& d, const QString& nombre)
         d.reject();
     });
     d.exec();
+}
+
+// Abre una caja de mensaje (modal), la fotografía y la cierra.
+template <typename Abrir>
+void CapturarCaja(QWidget* ventana, const QString& nombre, Abrir abrir)
+{
+    QTimer::singleShot(700, ventana, [nombre] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            Guardar(w, nombre);
+            static_cast<QDialog*>(w)->reject();
+        }
+    });
+    abrir();
 }
 
 } // namespace
@@ -82,20 +97,18 @@ int main(int argc, char** argv)
             TCurExp d(&ventana, QStringLiteral("2023"));
             CapturarModal(d, QStringLiteral("curso"));
         }
-        QTimer::singleShot(700, &ventana, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                Guardar(w, QStringLiteral("pregunta"));
-                static_cast<QDialog*>(w)->reject();
-            }
+        CapturarCaja(&ventana, QStringLiteral("pregunta_plantillas"), [&] {
+            Preguntar(&ventana, QString::fromStdString(TextoPreguntaPlantillas));
         });
-        Preguntar(&ventana, QStringLiteral("¿Desea cargar sólo el horario de la plantilla elegida?"));
-        QTimer::singleShot(700, &ventana, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                Guardar(w, QStringLiteral("error"));
-                static_cast<QDialog*>(w)->reject();
-            }
+        CapturarCaja(&ventana, QStringLiteral("pregunta_sin_clases"), [&] {
+            Preguntar(&ventana, QString::fromStdString(TextoPreguntaSinClases));
         });
-        MostrarError(&ventana, QStringLiteral("'xx' no es un valor entero válido"));
+        CapturarCaja(&ventana, QStringLiteral("mensaje_no_existe"), [&] {
+            MostrarMensaje(&ventana, QStringLiteral("No existe archivo"));
+        });
+        CapturarCaja(&ventana, QStringLiteral("error"), [&] {
+            MostrarError(&ventana, QStringLiteral("'$xx' no es un valor entero válido"));
+        });
         QApplication::quit();
     });
     return QApplication::exec();

@@ -1,0 +1,17 @@
+#pragma once
+// Los temas de la ayuda por número de contexto, como los mapea ITACA.chm:
+// 1, la ventana y sus opciones (las ventanas y sus listas); 3, los botones.
+// Fuera de Windows se abre la misma página en HTML, que se instala en la
+// carpeta ayuda/ junto a ITACA.chm.
+#include <QString>
+
+namespace molvaren::ventanas {
+
+// Página HTML del tema; cualquier otro contexto (0 incluido) da la tabla de
+// contenido.
+QString PaginaTema(int contexto);
+
+// Carpeta de las páginas HTML, junto al fichero de ayuda compilada.
+inline const QString CarpetaPaginasAyuda = QStringLiteral("ayuda");
+
+} // namespace molvaren::ventanas
