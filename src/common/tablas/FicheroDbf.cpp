@@ -482,14 +482,15 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
             c.nativo = static_cast<char>(p[11]);
             c.ancho = p[16];
             c.def.decimales = p[17];
+            if (c.nativo == 'C') {
+                // Textos de más de 255 caracteres (Clipper, FoxPro): el byte
+                // de decimales es la parte alta del ancho.
+                c.ancho += static_cast<size_t>(c.def.decimales) << 8;
+                c.def.decimales = 0;
+            }
             if (fam == Familia::Fox) {
                 const unsigned char banderas = p[18];
                 c.sistema = (banderas & 0x01) != 0;
-                if (c.nativo == 'C') {
-                    // Textos largos: el byte de decimales es la parte alta del ancho.
-                    c.ancho += static_cast<size_t>(c.def.decimales) << 8;
-                    c.def.decimales = 0;
-                }
                 if (c.nativo == 'V' || c.nativo == 'Q')
                     c.bitLongitud = 0;   // se numeran después
                 if ((banderas & 0x02) != 0 && !c.sistema)
@@ -499,6 +500,9 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
         if (c.ancho == 0)
             l.NoEsTabla("el campo " + c.def.nombre + " mide 0 bytes");
         c.def.ancho = static_cast<int>(c.ancho);
+        for (const auto& otro : leidos)
+            if (IgualesSinMayusculas(otro.def.nombre, c.def.nombre))
+                l.NoEsTabla("el campo " + c.def.nombre + " est\xC3\xA1 repetido");
         ClasificarCampo(l, fam, c);
         c.desplazamiento = desplazamiento;
         desplazamiento += c.ancho;
@@ -509,6 +513,12 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
     }
     if (leidos.empty())
         l.NoEsTabla("no tiene campos");
+    // Los anchos de los campos, más el byte de borrado, son la fila entera:
+    // si no suman lo mismo, la cabecera miente y cada campo se leería de
+    // otro sitio.
+    if (desplazamiento != tamFila)
+        l.NoEsTabla("los campos suman " + std::to_string(desplazamiento) + " bytes y cada fila mide " +
+                    std::to_string(tamFila));
 
     // Marcas de nulo de Visual FoxPro, en el orden de los campos.
     const CampoLeido* banderasNulo = nullptr;

@@ -243,6 +243,16 @@ int64_t EnteroEnRango(const Tabla::Datos& d, const DefCampo& def, int64_t valor)
     return valor;
 }
 
+// Un número no se corta nunca: "12345" en N(3) no puede quedar en "123".
+std::string NumeroQueCabe(const Tabla::Datos& d, const DefCampo& def, std::string_view texto)
+{
+    if (def.ancho > 0 && texto.size() > static_cast<size_t>(def.ancho))
+        Falla(d, "el n\xC3\xBAmero " + TextoParaMensaje(texto) + " no cabe en el campo " + def.nombre + " (" +
+                     std::string(1, static_cast<char>(def.tipo)) + " de " + std::to_string(def.ancho) +
+                     " caracteres).");
+    return std::string(texto);
+}
+
 std::string Cortado(const DefCampo& def, std::string_view texto)
 {
     if (def.ancho > 0 && texto.size() > static_cast<size_t>(def.ancho))
@@ -491,10 +501,9 @@ void Tabla::PonerTexto(std::string_view campo, std::string_view valor)
     case Clase::Texto: {
         std::string_view v = valor;
         // En los números en texto sobran los blancos de los dos lados.
-        std::string limpio;
         if (EsNumeroEnTexto(def.tipo)) {
-            limpio = TrimBoth(valor);
-            v = limpio;
+            celda = NumeroQueCabe(d, def, TrimBoth(valor));
+            return;
         }
         celda = Cortado(def, v);
         return;
@@ -548,7 +557,8 @@ void Tabla::PonerEntero(std::string_view campo, int64_t valor)
     const DefCampo& def = d.campos[p];
     switch (ClaseDe(def.tipo)) {
     case Clase::Texto:
-        celda = Cortado(def, std::to_string(valor));
+        celda = EsNumeroEnTexto(def.tipo) ? NumeroQueCabe(d, def, std::to_string(valor))
+                                          : Cortado(def, std::to_string(valor));
         return;
     case Clase::Entero:
         celda = EnteroEnRango(d, def, valor);
@@ -574,7 +584,9 @@ void Tabla::PonerFlotante(std::string_view campo, double valor)
         if (EsNumeroEnTexto(def.tipo) && def.decimales > 0) {
             char buf[400];
             std::snprintf(buf, sizeof buf, "%.*f", def.decimales, valor);
-            celda = Cortado(def, buf);
+            celda = NumeroQueCabe(d, def, buf);
+        } else if (EsNumeroEnTexto(def.tipo)) {
+            celda = NumeroQueCabe(d, def, TextoDeReal(valor));
         } else {
             celda = Cortado(def, TextoDeReal(valor));
         }

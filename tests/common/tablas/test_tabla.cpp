@@ -175,6 +175,43 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// Un número que no cabe en su campo N o F es un error; nunca se corta
+// ("12345" en N(3) no puede quedar en "123").
+struct CasoNumeroAncho {
+    const char* nombre;
+    std::function<void(Tabla&)> poner;
+    const char* cabe;   // nullptr: debe fallar; si no, lo que se lee
+};
+
+class NumeroEnTexto : public ::testing::TestWithParam<CasoNumeroAncho> {};
+
+TEST_P(NumeroEnTexto, NoSeCortaNunca)
+{
+    Tabla t("SOLUC", {{"N3", TipoCampo::Numerico, 3, 0}, {"F52", TipoCampo::FlotanteF, 5, 2}});
+    t.Anadir();
+    if (GetParam().cabe == nullptr) {
+        EXPECT_THROW(GetParam().poner(t), ErrorMolvaren);
+        return;
+    }
+    GetParam().poner(t);
+    t.Grabar();
+    t.Primero();
+    EXPECT_EQ(t.LeerTexto("N3") + t.LeerTexto("F52"), GetParam().cabe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NumeroEnTexto,
+    ::testing::Values(CasoNumeroAncho{"texto_de_cinco_cifras", [](Tabla& tb) { tb.PonerTexto("N3", "12345"); }, nullptr},
+                      CasoNumeroAncho{"entero_de_cinco_cifras", [](Tabla& tb) { tb.PonerEntero("N3", 12345); }, nullptr},
+                      CasoNumeroAncho{"negativo_de_tres_cifras", [](Tabla& tb) { tb.PonerEntero("N3", -123); }, nullptr},
+                      CasoNumeroAncho{"real_con_decimales_que_no_caben",
+                                      [](Tabla& tb) { tb.PonerFlotante("F52", 1234.5); }, nullptr},
+                      CasoNumeroAncho{"real_en_campo_sin_decimales", [](Tabla& tb) { tb.PonerFlotante("N3", 1.25); },
+                                      nullptr},
+                      CasoNumeroAncho{"tres_cifras_caben", [](Tabla& tb) { tb.PonerTexto("N3", " 123 "); }, "123"},
+                      CasoNumeroAncho{"real_que_cabe", [](Tabla& tb) { tb.PonerFlotante("F52", 12.5); }, "12.50"}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
 // --- Localizar -------------------------------------------------------------
 
 struct CasoBusqueda {
