@@ -380,7 +380,7 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
     if (tamFila > 0xFFFF || tamCabecera > 0xFFFF)
         throw ErrorMolvaren("Tabla " + d.nombre + ": demasiados campos para una tabla dBase.");
 
-    std::vector<unsigned char> b(tamCabecera + tamFila * d.filas.size() + 1, 0);
+    std::vector<unsigned char> b(tamCabecera + tamFila * d.NumFilasGuardadas() + 1, 0);
     bool memo = false;
     for (size_t i = 0; i < nCampos; ++i)
         memo = memo || d.campos[i].tipo == TipoCampo::Memo;
@@ -392,7 +392,7 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
         b[2] = static_cast<unsigned char>(hoy->tm_mon + 1);
         b[3] = static_cast<unsigned char>(hoy->tm_mday);
     }
-    PonerLe(&b[4], d.filas.size(), 4);
+    PonerLe(&b[4], d.NumFilasGuardadas(), 4);
     PonerLe(&b[8], tamCabecera, 2);
     PonerLe(&b[10], tamFila, 2);
     b[29] = 0x57;   // identificador del controlador DBWINUS0
@@ -414,7 +414,9 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
     b[tamCabecera - 1] = 0x0D;
 
     unsigned char* fila = &b[tamCabecera];
-    for (const FilaTabla& f : d.filas) {
+    FilaTabla f;
+    for (size_t n = 0; n < d.NumFilasGuardadas(); ++n) {
+        d.LeerFila(n, f);
         fila[0] = f.borrada ? '*' : ' ';
         size_t pos = 1;
         for (size_t i = 0; i < nCampos; ++i) {
@@ -555,17 +557,26 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
         if (c->def.tipo == TipoCampo::Autoincremento)
             d.siguienteAutoincremento = std::max<int64_t>(d.siguienteAutoincremento, c->siguienteAuto);
     }
-    d.filas.reserve(static_cast<size_t>(nFilas));
+    // Lo que ocupa, como mucho, una fila guardada en la tabla: un texto, su
+    // marca y su largo; cualquier otro valor, 9 bytes.
+    size_t maximoFila = 0;
+    for (const auto* c : visibles) {
+        const bool texto = c->codigo == Codigo::Texto || c->codigo == Codigo::NumeroTexto ||
+                           c->codigo == Codigo::Crudo;
+        maximoFila += texto ? 1 + (c->ancho < 128 ? 1 : c->ancho < 16384 ? 2 : 3) + c->ancho : 9;
+    }
+    d.Reservar(static_cast<size_t>(nFilas), static_cast<size_t>(nFilas) * maximoFila);
     const auto bitPuesto = [&](const unsigned char* fila, int bit) {
         if (!banderasNulo || bit < 0 || static_cast<size_t>(bit / 8) >= banderasNulo->ancho)
             return false;
         return ((fila[banderasNulo->desplazamiento + static_cast<size_t>(bit / 8)] >> (bit % 8)) & 1) != 0;
     };
+    FilaTabla f;   // una sola para todas: se guarda codificada
+    f.celdas.reserve(visibles.size());
     for (uint64_t i = 0; i < nFilas; ++i) {
         const unsigned char* fila = &b[tamCabecera + static_cast<size_t>(i) * tamFila];
-        FilaTabla f;
         f.borrada = fila[0] == '*';
-        f.celdas.reserve(visibles.size());
+        f.celdas.clear();
         for (const auto* c : visibles) {
             if (bitPuesto(fila, c->bitNulo)) {
                 f.celdas.emplace_back(std::monostate{});
@@ -576,7 +587,7 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
                 ancho = std::min<size_t>(ancho, fila[c->desplazamiento + c->ancho - 1]);
             f.celdas.push_back(LeerCelda(*c, fila + c->desplazamiento, ancho));
         }
-        d.AnadirFilaLeida(std::move(f));
+        d.AnadirFilaLeida(f);
     }
     d.modificada = false;
     return tabla;

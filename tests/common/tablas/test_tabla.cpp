@@ -450,3 +450,44 @@ TEST(Tabla, ModificadaSoloTrasCambios)
 
 } // namespace
 } // namespace molvaren
+
+namespace molvaren {
+namespace {
+
+// Las filas se guardan codificadas en un bloque; cada edición escribe la
+// fila de nuevo al final, y de vez en cuando el bloque se rehace. Nada de eso
+// debe cambiar valores, filas borradas ni números de registro.
+TEST(Tabla, MuchasEdicionesConservanValoresYNumeros)
+{
+    Tabla t("T", {{"A", TipoCampo::Caracter, 200}, {"N", TipoCampo::Entero, 4}});
+    for (int i = 0; i < 100; ++i) {
+        t.Anadir();
+        t.PonerTexto("A", std::string(150, 'x') + std::to_string(i));
+        t.PonerEntero("N", i);
+        t.Grabar();
+    }
+    ASSERT_TRUE(t.Localizar("N", "10"));
+    t.Borrar();
+    for (int vuelta = 0; vuelta < 30; ++vuelta)
+        for (t.Primero(); !t.Fin(); t.Siguiente()) {
+            t.Editar();
+            t.PonerTexto("A", std::string(150, static_cast<char>('a' + vuelta % 26)) + t.LeerTexto("N"));
+            t.Grabar();
+        }
+    EXPECT_EQ(t.NumFilas(), 99u);
+    int vistas = 0;
+    for (t.Primero(); !t.Fin(); t.Siguiente(), ++vistas) {
+        const int n = static_cast<int>(*t.LeerEntero("N"));
+        EXPECT_EQ(t.LeerTexto("A"), std::string(150, static_cast<char>('a' + 29 % 26)) + std::to_string(n));
+        EXPECT_EQ(t.NumRegistro(), n + 1);   // la borrada sigue contando
+    }
+    EXPECT_EQ(vistas, 99);
+    ASSERT_TRUE(t.Localizar("A", std::string(150, 'd') + "57"));
+    EXPECT_EQ(t.LeerEntero("N"), 57);
+    t.Empaquetar();
+    ASSERT_TRUE(t.Localizar("N", "57"));
+    EXPECT_EQ(t.NumRegistro(), 57);
+}
+
+} // namespace
+} // namespace molvaren
