@@ -143,13 +143,29 @@ void AnotarError(void* contexto, xmlErrorPtr error)
     primero->motivo = MotivoDeError(*error, *c->codificacion);
 }
 
+// El lector de libxml2 no devuelve nada hasta llegar a la raíz: lo de antes
+// (comentarios, instrucciones, DTD interna) lo guarda entero en memoria. Por
+// eso la entrada se corta si antes de la raíz pasan más bytes de los que se
+// guardarían fuera de ella.
+struct Entrada {
+    std::ifstream fichero;
+    size_t leidos = 0;
+    bool raizVista = false;
+    bool prologoExcesivo = false;
+};
+
 int LeerBloque(void* contexto, char* destino, int largo)
 {
-    auto* f = static_cast<std::ifstream*>(contexto);
-    f->read(destino, largo);
-    if (f->bad())
+    auto* e = static_cast<Entrada*>(contexto);
+    if (!e->raizVista && e->leidos > kMaximoFueraDeRaiz + 65536) {
+        e->prologoExcesivo = true;
         return -1;
-    return static_cast<int>(f->gcount());
+    }
+    e->fichero.read(destino, largo);
+    if (e->fichero.bad())
+        return -1;
+    e->leidos += static_cast<size_t>(e->fichero.gcount());
+    return static_cast<int>(e->fichero.gcount());
 }
 
 int CerrarEntrada(void*)
@@ -374,10 +390,11 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
 
     // El fichero lo abre el programa, no libxml2: así el nombre nunca se
     // interpreta como URI y en Windows valen las rutas con acentos.
-    std::ifstream entrada(datos_->fichero, std::ios::binary);
-    if (!entrada)
+    Entrada entrada;
+    entrada.fichero.open(datos_->fichero, std::ios::binary);
+    if (!entrada.fichero)
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
-    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada, codificacionDeclarada_);
+    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada_);
 
     PrimerError primerError;
     const std::string url = nombre_;
@@ -409,6 +426,7 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
                     throw ErrorMolvaren("El fichero «" + nombre_ + "» no es un documento de ITACA: su raíz es «"
                                         + std::string(n) + "», no «centro».");
                 raizVista_ = true;
+                entrada.raizVista = true;
                 GuardarElemento(lector.get(), kRutaRaiz);
             } else if (profundidad == 1) {
                 seccion = kNumRutasCatalogo;
@@ -429,6 +447,10 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
         r = saltar ? xmlTextReaderNext(lector.get()) : xmlTextReaderRead(lector.get());
     }
 
+    const char* const demasiadoFuera =
+        "hay demasiados comentarios o instrucciones fuera del elemento raíz (más de 1 MB)";
+    if (entrada.prologoExcesivo)
+        NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), demasiadoFuera);
     // Un error en cualquier punto, también al final, rechaza el fichero
     // entero: nunca se devuelve un documento a medias.
     if (primerError.hay) {
@@ -443,7 +465,7 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
         NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), "no se ha podido leer");
     if (!raizVista_)
         NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), "no tiene elemento raíz");
-    if (entrada.bad())
+    if (entrada.fichero.bad())
         throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
     return std::move(datos_);
 }

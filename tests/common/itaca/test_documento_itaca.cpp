@@ -423,15 +423,19 @@ TEST(DocumentoItaca, AnidacionExcesivaSeRechazaEnEspanol)
 TEST(DocumentoItaca, ComentariosSinFinFueraDeLaRaizSeRechazan)
 {
     // Lo de fuera de la raíz se guarda para la exportación: tiene tope.
+    // Antes de la raíz, libxml2 lo guardaría todo antes de dar nada: se corta
+    // la entrada. Después, se cuenta lo guardado.
     CarpetaTemporal carpeta;
-    std::string xml = "<?xml version=\"1.0\"?>\n";
     const std::string comentario = "<!--" + std::string(100'000, 'x') + "-->\n";
+    std::string muchos;
     for (int i = 0; i < 12; ++i)
-        xml += comentario;
-    xml += "<centro codigo=\"1\"/>\n";
-    EscribirFichero(carpeta / "comentarios.xml", xml);
-    const std::string m = MensajeAlCargar(carpeta / "comentarios.xml");
-    EXPECT_NE(m.find("fuera del elemento raíz"), std::string::npos) << m;
+        muchos += comentario;
+    for (const std::string& xml : {"<?xml version=\"1.0\"?>\n" + muchos + "<centro codigo=\"1\"/>\n",
+                                   "<?xml version=\"1.0\"?>\n<centro codigo=\"1\"/>\n" + muchos}) {
+        EscribirFichero(carpeta / "comentarios.xml", xml);
+        const std::string m = MensajeAlCargar(carpeta / "comentarios.xml");
+        EXPECT_NE(m.find("fuera del elemento raíz"), std::string::npos) << m;
+    }
 
     // Unos pocos comentarios se conservan como siempre.
     EscribirFichero(carpeta / "pocos.xml", "<?xml version=\"1.0\"?>\n" + comentario + "<centro codigo=\"1\"/>\n");
