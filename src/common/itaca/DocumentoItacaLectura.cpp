@@ -100,14 +100,24 @@ std::string MotivoDeError(const xmlError& error, const std::string& codificacion
         return "no está bien formado: la etiqueta de cierre no corresponde a la de apertura " +
                Nombre(error.str1);
     case XML_ERR_GT_REQUIRED:
+        return "no está bien formado: falta un «>»";
     case XML_ERR_ATTRIBUTE_NOT_STARTED:
     case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+        return "no está bien formado: hay un atributo sin su valor entre comillas";
     case XML_ERR_LT_IN_ATTRIBUTE:
+        return "no está bien formado: hay un «<» dentro del valor de un atributo";
     case XML_ERR_NAME_REQUIRED:
+        if (libxml.find("EntityRef") != std::string::npos)
+            return "no está bien formado: hay un «&» suelto (dentro de un valor se escribe «&amp;»)";
+        return "no está bien formado: falta el nombre de un elemento o de un atributo";
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+        return "no está bien formado: hay un «&» suelto (dentro de un valor se escribe «&amp;»)";
     case XML_ERR_SPACE_REQUIRED:
+        return "no está bien formado: faltan blancos entre los atributos";
     case XML_ERR_ATTRIBUTE_REDEFINED:
+        return "no está bien formado: un elemento tiene un atributo repetido";
     case XML_ERR_LT_REQUIRED:
-        return "no está bien formado (" + libxml + ")";
+        return "no empieza por un elemento XML";
     case XML_ERR_ENTITY_IS_EXTERNAL:
     case XML_ERR_EXT_ENTITY_STANDALONE:
         return "usa una entidad externa, y las entidades externas no se cargan";

@@ -270,6 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"raiz_otra.xml", {"no es un documento de ITACA: su raíz es «escuela», no «centro»"}},
         CasoRechazo{"vacio.xml", {"no es un documento XML válido", "(línea ", "el fichero está vacío"}},
         CasoRechazo{"cortado.xml", {"no es un documento XML válido", "(línea 5: el documento está cortado"}},
+        CasoRechazo{"atributo_sin_comillas.xml",
+                    {"(línea 2: no está bien formado: hay un atributo sin su valor entre comillas)"}},
+        CasoRechazo{"ampersand_suelto.xml", {"(línea 3: no está bien formado: hay un «&» suelto"}},
         // Una entidad externa en un atributo ya es un error de formato.
         CasoRechazo{"entidad_externa_atributo.xml",
                     {"no es un documento XML válido", "(línea 5: usa una entidad externa"}},
