@@ -153,8 +153,6 @@ void Tabla::Datos::GuardarFila(const FilaTabla& fila)
         static const ValorCelda vacio;
         Codificar(bloque, i < fila.celdas.size() ? fila.celdas[i] : vacio);
     }
-    if (bloque.size() > std::numeric_limits<uint32_t>::max())
-        Falla(*this, "la tabla es demasiado grande para tenerla en memoria.");
 }
 
 ValorCelda Tabla::Datos::CeldaDe(size_t fila, size_t campo) const
@@ -258,7 +256,6 @@ size_t PosicionCampo(const Tabla::Datos& d, std::string_view campo)
         Falla(d, "no tiene el campo " + TextoParaMensaje(campo) + ".");
     return it->second;
 }
-
 
 // Celda que se lee: la de la fila en edición si la hay; si no, la de la
 // actual (o ninguna: sin valor).
