@@ -5,7 +5,8 @@
 # PARALELO=1 los pasa a la vez. Siempre con nice -n 19: la máquina es de
 # todos. Lo nuevo que encuentra queda en build-fuzz/fuzz/corpus/<objetivo>
 # y lo que rompe, en build-fuzz/fuzz/hallazgos/<objetivo>/.
-# BUILD elige la carpeta de compilación (build-fuzz por omisión).
+# BUILD elige la carpeta de compilación (build-fuzz por omisión);
+# OPCIONES_FUZZ añade opciones de libFuzzer (p. ej. -use_value_profile=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,7 +45,7 @@ pasar() {
   dic="$(diccionario "$o")"
   ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     nice -n 19 "$BUILD/fuzz/$o" -max_total_time="$SEGUNDOS" -print_final_stats=1 -timeout=10 \
-      -rss_limit_mb=1536 -artifact_prefix="$hallazgos/" ${dic:+-dict=fuzz/$dic} \
+      -rss_limit_mb=1536 -artifact_prefix="$hallazgos/" ${dic:+-dict=fuzz/$dic} ${OPCIONES_FUZZ:-} \
       "$corpus" "fuzz/semillas/$o" >"$registro" 2>&1 || true
 }
 
