@@ -34,6 +34,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
                 }
             }
         }
+        // Cambios como los de una conversión: editar, borrar, buscar y
+        // empaquetar sobre lo leído; lo que se busca se encuentra.
+        if (!t.Campos().empty()) {
+            const std::string campo = t.Campos().front().nombre;
+            int n = 0;
+            for (t.Primero(); !t.Fin() && n < 64; ++n) {
+                try {
+                    t.Editar();
+                    t.PonerTexto(campo, t.LeerTexto(campo) + "x");
+                    t.Grabar();
+                } catch (const ErrorMolvaren&) {
+                    t = LeerDbf(fichero, "SOLUC");   // la edición a medias no vale
+                    break;
+                }
+                if (n % 3 == 0)
+                    t.Borrar();
+                else
+                    t.Siguiente();
+            }
+            t.Empaquetar();
+            t.Primero();
+            if (!t.Fin()) {
+                const std::string buscado = t.LeerTexto(campo);
+                if (!t.Localizar(campo, buscado) || t.LeerTexto(campo) != buscado)
+                    __builtin_trap();
+            }
+        }
         // Lo que se ha leído se puede escribir, y se relee igual.
         const auto copia = carpeta.Ruta() / "COPIA.DBF";
         EscribirDbf(t, copia);
