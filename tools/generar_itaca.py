@@ -333,11 +333,19 @@ class Instituto:
         rng = random.Random("%s-horario-%d" % (self.semilla, g))
         rng.shuffle(bolsa)
         filas = []
+        vistas = {}
         for (dia, (orden, desde, hasta)), m in zip(huecos, bolsa):
             codigo, _, _, _, especial = materias[m]
             aula = self.aula_especial(especial, g) if especial else self.aula_grupo(g)
+            # Algunas materias se reparten entre dos docentes (desdobles),
+            # alternando sesión a sesión; sin tocar el generador aleatorio.
+            docente = self.docente_de(g, m)
+            vez = vistas.get(m, 0)
+            vistas[m] = vez + 1
+            if (g + m) % 7 == 0 and vez % 2 == 1:
+                docente = (docente + 1) % self.num_docentes
             filas.append((plantilla[0], dia, orden, desde, hasta, codigo,
-                          self.documento_docente(self.docente_de(g, m)), aula))
+                          self.documento_docente(docente), aula))
         return filas
 
     def horario_ocupaciones(self, t, rng):

@@ -38,7 +38,7 @@ std::string AyudaExportar()
     return std::string(
                "Uso: molvaren-cli exportar FICHERO.xml [--carpeta DIR] [--plantilla COD]\n"
                "                           [--idioma valencia|castellano] [--todas-plantillas]\n"
-               "                           [--dejar-sin-clases]\n"
+               "                           [--dejar-sin-clases] [--detalle]\n"
                "\n"
                "Convierte el documento de ITACA en las tablas de trabajo de Horavex (PROFT,\n"
                "CURSOST, GRUPOST, ASIGNOMT, AULAT, ASIGT y DIASHORAST). Las tablas se\n"
@@ -60,10 +60,15 @@ std::string AyudaExportar()
                "                       plantilla elegida.\n"
                "  --dejar-sin-clases   a la pregunta de si se quitan los grupos y profesores\n"
                "                       sin clases, contesta No. Por omisión, Sí: se quitan.\n"
+               "  --detalle            lista una a una las entradas de horario pasadas por\n"
+               "                       alto (sección, posición y código no encontrado).\n"
                "  --help               muestra esta ayuda.\n"
                "\n"
-               "Al terminar dice el fichero, la plantilla, las respuestas dadas y las filas\n"
-               "escritas en cada tabla.\n"
+               "Al terminar dice el fichero y la plantilla; de cada pregunta, si se hizo, la\n"
+               "respuesta y lo que hizo; las filas escritas en cada tabla, y cuántas entradas\n"
+               "de horario se pasaron por alto y por qué (otra plantilla, grupo/curso/contenido\n"
+               "no ofrecido, docente, aula u ocupación no encontrados). Las tablas quedan\n"
+               "igual con --detalle o sin él.\n"
                "\n") +
            Estados;
 }

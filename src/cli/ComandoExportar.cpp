@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
+#include <string>
 
 #include "cli/ErrorCli.h"
 #include "cli/InteraccionConsola.h"
@@ -10,17 +11,20 @@
 #include "cli/OpcionIdioma.h"
 #include "cli/RutaUtf8.h"
 #include "cli/TextoArgumento.h"
+#include "common/ficheros/Confirmacion.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/Codificacion.h"
+#include "common/texto/ErrorMolvaren.h"
 #include "conversion/EjecucionConversion.h"
+#include "conversion/RegistroConversion.h"
 
 namespace molvaren::cli {
 
 void ComandoExportar::setup(const std::vector<std::string>& argumentos)
 {
     LectorArgumentos lector(argumentos, {"--carpeta", "--plantilla", "--idioma"},
-                            {"--todas-plantillas", "--dejar-sin-clases"});
+                            {"--todas-plantillas", "--dejar-sin-clases", "--detalle"});
     if (lector.Posicionales().empty())
         throw ErrorUso("Falta el fichero XML de ITACA");
     if (lector.Posicionales().size() > 1)
@@ -40,16 +44,140 @@ void ComandoExportar::setup(const std::vector<std::string>& argumentos)
     textoIdioma_ = TextoIdiomaDeOpcion(lector.Valor("--idioma"));
     todasPlantillas_ = lector.Bandera("--todas-plantillas");
     quitarSinClases_ = !lector.Bandera("--dejar-sin-clases");
+    detalle_ = lector.Bandera("--detalle");
 }
+
+namespace {
+
+const char* SiNo(bool si)
+{
+    return si ? "Sí" : "No";
+}
+
+// Qué hizo la conversión con la pregunta de las plantillas, en palabras.
+void ContarPreguntaPlantillas(std::ostream& salida, const RegistroConversion& r, const std::string& plantilla)
+{
+    salida << "Pregunta de las plantillas (¿cargar los datos de todas las plantillas?):\n";
+    if (!r.preguntadoPlantillas) {
+        salida << "  no se ha preguntado: el documento no tiene horario de grupos.\n"
+                  "  ASIGT queda con la oferta por omisión (4 horas, sin profesor ni aula).\n";
+        return;
+    }
+    salida << "  preguntada; respuesta: " << SiNo(r.respuestaTodasPlantillas)
+           << (r.respuestaTodasPlantillas ? " (--todas-plantillas)" : "") << ".\n";
+    if (r.respuestaTodasPlantillas) {
+        salida << "  Se deja la oferta por omisión de ASIGT (" << r.filasOferta
+               << " filas de 4 horas, sin profesor ni aula) y no se carga ningún horario de grupos.\n";
+        return;
+    }
+    salida << "  Se carga sólo el horario de la plantilla " << Cp1252AUtf8(plantilla) << ".\n";
+    if (r.entradasGrupo == 1)
+        salida << "  El documento tiene una sola entrada de horario de grupo, que cuenta como ninguna.\n";
+    salida << "  " << r.entradasGrupoContadas << " entradas contadas; " << r.filasOtrosDocentes
+           << " filas añadidas para otro profesor del mismo grupo y contenido; " << r.filasSinUsar << " de las "
+           << r.filasOferta << " filas de la oferta borradas porque el horario no las usa.\n";
+}
+
+// Qué hizo la conversión con la pregunta de los grupos y profesores sin
+// clases, en palabras.
+void ContarPreguntaSinClases(std::ostream& salida, const RegistroConversion& r)
+{
+    salida << "Pregunta de los grupos y profesores sin clases (¿quitarlos?):\n";
+    if (!r.horarioGrupoCargado) {
+        salida << "  no se ha preguntado ni se ha quitado nada: "
+               << (r.preguntadoPlantillas ? "se han cargado los datos de todas las plantillas.\n"
+                                          : "el documento no tiene horario de grupos.\n");
+        return;
+    }
+    if (r.preguntadoSinClases)
+        salida << "  preguntada; respuesta: " << SiNo(r.respuestaQuitar)
+               << (r.respuestaQuitar ? "" : " (--dejar-sin-clases)") << ".\n";
+    else
+        salida << "  no se ha preguntado: todos los grupos tienen clases.\n";
+    if (!r.quitadoSinClases) {
+        salida << "  No se quita ningún grupo ni profesor.\n";
+        return;
+    }
+    salida << "  Quitados " << r.gruposQuitados << " grupos y " << r.profesoresQuitados
+           << " profesores sin clases.\n";
+}
+
+const char* NombreMotivo(MotivoOmision m)
+{
+    switch (m) {
+    case MotivoOmision::OtraPlantilla:
+        return "de otra plantilla";
+    case MotivoOmision::NoOfrecido:
+        return "grupo/curso/contenido no ofrecido";
+    case MotivoOmision::DocenteNoEncontrado:
+        return "docente no encontrado";
+    case MotivoOmision::AulaNoEncontrada:
+        return "aula no encontrada";
+    case MotivoOmision::OcupacionNoEncontrada:
+        return "ocupación no encontrada";
+    }
+    return "";
+}
+
+const char* NombreSeccion(SeccionHorario s)
+{
+    return s == SeccionHorario::Grupo ? "horario_grupo" : "horario_ocupacion";
+}
+
+// Entradas de horario pasadas por alto, por motivo; con detalle, una a una.
+void ContarOmitidas(std::ostream& salida, const RegistroConversion& r, bool detalle)
+{
+    struct Linea {
+        SeccionHorario seccion;
+        MotivoOmision motivo;
+    };
+    const Linea lineas[] = {
+        {SeccionHorario::Grupo, MotivoOmision::OtraPlantilla},
+        {SeccionHorario::Grupo, MotivoOmision::NoOfrecido},
+        {SeccionHorario::Grupo, MotivoOmision::DocenteNoEncontrado},
+        {SeccionHorario::Grupo, MotivoOmision::AulaNoEncontrada},
+        {SeccionHorario::Ocupacion, MotivoOmision::OtraPlantilla},
+        {SeccionHorario::Ocupacion, MotivoOmision::DocenteNoEncontrado},
+        {SeccionHorario::Ocupacion, MotivoOmision::OcupacionNoEncontrada},
+    };
+    salida << "Entradas de horario pasadas por alto:\n";
+    for (const Linea& l : lineas) {
+        const std::string nombre = std::string(NombreSeccion(l.seccion)) + ", " + NombreMotivo(l.motivo);
+        // El ancho se cuenta en caracteres: "ó" son dos bytes.
+        const size_t bytesDeMas = l.motivo == MotivoOmision::OcupacionNoEncontrada ? 1 : 0;
+        salida << "  " << std::left << std::setw(static_cast<int>(54 + bytesDeMas)) << nombre << std::right
+               << std::setw(8) << r.Omitidas(l.seccion, l.motivo) << "\n";
+    }
+    if (!detalle)
+        return;
+    salida << "Detalle de las entradas pasadas por alto (sección, posición, motivo, código):\n";
+    if (r.detalle.empty())
+        salida << "  ninguna\n";
+    for (const EntradaOmitida& e : r.detalle)
+        salida << "  " << NombreSeccion(e.seccion) << " " << e.posicion << ": " << NombreMotivo(e.motivo) << ": "
+               << (e.codigo.empty() ? "(vacío)" : "\"" + Cp1252AUtf8(e.codigo) + "\"") << "\n";
+}
+
+} // namespace
 
 int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
 {
+    // Antes de nada: una confirmación de tablas que quedó cortada.
+    try {
+        if (auto aviso = ArreglarCarpetaTablas(carpeta_))
+            errores << "molvaren-cli: " << *aviso << "\n";
+    } catch (const ErrorMolvaren& e) {
+        errores << "molvaren-cli: " << e.what() << "\n";
+        return SalidaFallo;
+    }
+
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
     estado.TextoIdioma = textoIdioma_;
 
     InteraccionConsola ui(fichero_, plantilla_, todasPlantillas_, quitarSinClases_);
     InformeConversion informe;
+    informe.conDetalle = detalle_;
     const FinEjecucion fin = EjecutarConversion(estado, ui, &informe);
 
     if (fin == FinEjecucion::Rechazada) {
@@ -63,7 +191,9 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
     if (fin == FinEjecucion::Fallida) {
         for (const std::string& e : ui.Errores())
             errores << "molvaren-cli: " << e << "\n";
-        errores << "molvaren-cli: no se ha escrito ninguna tabla en " << RutaUtf8(carpeta_) << "\n";
+        // Con un diario pendiente, el error ya ha dicho cómo quedan.
+        if (!HayConfirmacionPendiente(carpeta_))
+            errores << "molvaren-cli: no se ha escrito ninguna tabla en " << RutaUtf8(carpeta_) << "\n";
         return SalidaFallo;
     }
 
@@ -80,17 +210,14 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
     }
     salida << "Idioma de los nombres: " << Cp1252AUtf8(estado.TextoIdioma) << "\n";
 
-    salida << "Respuestas:\n";
-    salida << "  ¿Cargar los datos de todas las plantillas? " << (todasPlantillas_ ? "Sí" : "No") << "\n";
-    salida << "  ¿Quitar los grupos y profesores sin clases? " << (quitarSinClases_ ? "Sí" : "No") << "\n";
-    if (ui.Respuestas().empty())
-        salida << "  (la conversión no ha hecho ninguna pregunta)\n";
-    for (const auto& [pregunta, respuesta] : ui.Respuestas())
-        salida << "  Preguntado: " << pregunta << " " << respuesta << "\n";
+    const RegistroConversion& registro = informe.registro;
+    ContarPreguntaPlantillas(salida, registro, estado.PlantillaElegida);
+    ContarPreguntaSinClases(salida, registro);
 
     salida << "Filas escritas:\n";
     for (const auto& [tabla, filas] : informe.filasPorTabla)
         salida << "  " << std::left << std::setw(12) << tabla << std::right << std::setw(8) << filas << "\n";
+    ContarOmitidas(salida, registro, detalle_);
     if (estado.DocXML) {
         // Lo que Windows-1252 no puede guardar llega a las tablas como "?":
         // se dice cuánto y dónde, para que nadie lo descubra en Horavex.

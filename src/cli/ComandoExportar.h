@@ -20,6 +20,7 @@ private:
     std::string textoIdioma_;
     bool todasPlantillas_ = false;
     bool quitarSinClases_ = true;
+    bool detalle_ = false;
 };
 
 } // namespace molvaren::cli

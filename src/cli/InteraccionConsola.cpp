@@ -6,22 +6,9 @@
 #include "common/programa/ModeloPlantillas.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "conversion/TextosPreguntas.h"
 
 namespace molvaren::cli {
-
-namespace {
-
-// Trozos propios de cada pregunta: se reconocen por ellos y no por el orden
-// en que lleguen, que depende de qué pasos haya.
-const char* const SenalVariasPlantillas = "varias Plantillas Horarias";
-const char* const SenalSinClases = "quitar dichos Grupos y Profesores";
-
-bool Contiene(const std::string& texto, const char* trozo)
-{
-    return texto.find(trozo) != std::string::npos;
-}
-
-} // namespace
 
 InteraccionConsola::InteraccionConsola(std::filesystem::path fichero, std::optional<std::string> plantilla,
                                        bool todasPlantillas, bool quitarSinClases)
@@ -76,11 +63,12 @@ void InteraccionConsola::MensajeError(const std::string& texto)
 
 bool InteraccionConsola::Pregunta(const std::string& texto)
 {
-    if (Contiene(texto, SenalVariasPlantillas)) {
+    // Se reconocen por su texto entero, lleguen en el orden que lleguen.
+    if (texto == TextoPreguntaPlantillas) {
         respuestas_.emplace_back("¿Cargar los datos de todas las plantillas?", todasPlantillas_ ? "Sí" : "No");
         return todasPlantillas_;
     }
-    if (Contiene(texto, SenalSinClases)) {
+    if (texto == TextoPreguntaSinClases) {
         respuestas_.emplace_back("¿Quitar los grupos y profesores sin clases?", quitarSinClases_ ? "Sí" : "No");
         return quitarSinClases_;
     }

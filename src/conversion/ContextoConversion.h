@@ -1,9 +1,11 @@
 #pragma once
 // Lo que comparte cada paso de la conversión: el estado del programa, las
-// tablas de la ejecución (todo o nada) y el usuario.
-#include "common/tablas/BaseTablas.h"
+// tablas de la ejecución (todo o nada), el usuario y lo que los pasos
+// apuntan para el informe.
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
+#include "common/tablas/BaseTablas.h"
+#include "conversion/RegistroConversion.h"
 
 namespace molvaren {
 
@@ -11,6 +13,7 @@ struct ContextoConversion {
     EstadoPrograma& estado;
     BaseTablas& tablas;
     Interaccion& ui;
+    RegistroConversion registro = {};
 };
 
 } // namespace molvaren

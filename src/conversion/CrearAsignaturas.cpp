@@ -10,15 +10,13 @@
 
 namespace molvaren {
 
-namespace {
-
-// Forma corta del nombre: hasta diez letras, o la inicial y las iniciales de
-// las palabras si el nombre es largo; sólo a-z pasan a mayúsculas.
 std::string FormaCorta(const std::string& nombre)
 {
     std::string corta = nombre.size() >= 12 ? nombre.substr(0, 1) + WordInitials(nombre) : LeftPart(nombre, 10);
     return MayusculasAscii(corta);
 }
+
+namespace {
 
 // Código de diez caracteres como mucho: las ocho primeras y las dos últimas.
 std::string CodigoAsignatura(const std::string& claveItaca)

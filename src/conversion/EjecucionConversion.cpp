@@ -1,16 +1,22 @@
 #include "conversion/EjecucionConversion.h"
 
 #include <exception>
+#include <utility>
 
 #include "common/programa/ExisteFichero.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "conversion/CargarHorariosGrupo.h"
+#include "conversion/CargarHorariosOcupacion.h"
 #include "conversion/ContextoConversion.h"
+#include "conversion/CrearAsignaciones.h"
 #include "conversion/CrearAsignaturas.h"
 #include "conversion/CrearAulas.h"
 #include "conversion/CrearCursosGrupos.h"
 #include "conversion/CrearDiasHoras.h"
+#include "conversion/CrearOcupaciones.h"
 #include "conversion/CrearProfesores.h"
+#include "conversion/QuitarSinClases.h"
 
 namespace molvaren {
 
@@ -23,7 +29,12 @@ const Paso Pasos[] = {
     CrearProfesores,
     CrearCursosGrupos,
     CrearAsignaturas,
+    CrearOcupaciones,
     CrearAulas,
+    CrearAsignaciones,
+    CargarHorariosGrupo,
+    CargarHorariosOcupacion,
+    QuitarSinClases,
     CrearDiasHoras,
 };
 
@@ -66,18 +77,24 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         estado.VaciarListas();
         estado.SoloPlantillaElegida = false;
         BaseTablas tablas(estado.CarpetaTablas);
+        if (tablas.Recuperacion())
+            ui.Mensaje(*tablas.Recuperacion());
         ContextoConversion ctx{estado, tablas, ui};
+        ctx.registro.conDetalle = informe && informe->conDetalle;
         for (Paso paso : Pasos)
             paso(ctx);
 
         if (informe) {
+            informe->registro = std::move(ctx.registro);
             informe->filasPorTabla.clear();
             for (const std::string& nombre : tablas.NombresAbiertos())
                 informe->filasPorTabla.emplace_back(nombre, tablas.Abrir(nombre).NumFilas());
         }
         tablas.Confirmar();
     } catch (const std::exception& e) {
-        // Las tablas en disco siguen como estaban: sólo se escriben al confirmar.
+        // Las tablas en disco siguen como estaban: sólo se escriben al
+        // confirmar, todas o ninguna. Si ni siquiera deshacer pudo, el
+        // mensaje lo dice y la próxima apertura de la carpeta lo termina.
         if (cursorPuesto)
             ui.CursorOcupado(false);
         estado.VaciarListas();

@@ -7,6 +7,7 @@
 
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
+#include "conversion/RegistroConversion.h"
 
 namespace molvaren {
 
@@ -18,7 +19,9 @@ enum class FinEjecucion {
 
 // Lo escrito, para quien quiera contarlo (la línea de órdenes).
 struct InformeConversion {
+    bool conDetalle = false;   // entrada: guardar cada entrada pasada por alto
     std::vector<std::pair<std::string, size_t>> filasPorTabla;   // en orden de paso
+    RegistroConversion registro;   // preguntas, respuestas y entradas pasadas por alto
 };
 
 FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, InformeConversion* informe = nullptr);

@@ -125,7 +125,17 @@ void TMForm::FormCreate(const QStringList& parametros)
     estado_.CarpetaTablas = CarpetaTablasPorOmision();
     estado_.TextoIdioma = ACp1252(ComboBoxValCast->currentText());
 
+    // Antes de nada: una confirmación de tablas que quedó cortada.
+    try {
+        if (auto aviso = ArreglarCarpetaTablas(estado_.CarpetaTablas))
+            avisosArranque_ << QString::fromStdString(*aviso);
+    } catch (const ErrorMolvaren& e) {
+        erroresArranque_ << QString::fromStdString(e.what());
+    }
+
     ordenes_ = LineaOrdenes::Leer(parametros);
+    if (ordenes_.error)
+        erroresArranque_.prepend(*ordenes_.error);
     if (!ordenes_.incrustado) {
         move(194, 167);
         return;
@@ -133,6 +143,11 @@ void TMForm::FormCreate(const QStringList& parametros)
 
     Incrustar();
     estado_.ModoIncrustado = true;
+    // La bandera dice 0 desde ya: si el programa muere sin cerrarse, el
+    // anfitrión no debe leer el 1 de una ejecución anterior.
+    QString error;
+    if (!EscribirBandera(&error))
+        erroresArranque_ << error;
     if (ordenes_.direccion == Direccion::Importar) {
         Draw3D2->hide();
         Draw3D3->setGeometry(rect());
@@ -178,8 +193,12 @@ void TMForm::VigilarAnfitrion()
 
 void TMForm::MostrarErrorArranque()
 {
-    if (ordenes_.error)
-        MostrarError(this, *ordenes_.error);
+    for (const QString& e : erroresArranque_)
+        MostrarError(this, e);
+    for (const QString& a : avisosArranque_)
+        MostrarMensaje(this, a);
+    erroresArranque_.clear();
+    avisosArranque_.clear();
 }
 
 void TMForm::AntesDeEjecutar()
@@ -230,12 +249,22 @@ bool TMForm::FormClose()
 {
     if (!estado_.ModoIncrustado)
         return true;
+    QString error;
+    if (!EscribirBandera(&error)) {
+        MostrarError(this, error);
+        return false;
+    }
+    return true;
+}
+
+bool TMForm::EscribirBandera(QString* error)
+{
     const QString ruta = QDir::toNativeSeparators(QDir(CarpetaPrograma()).filePath(QStringLiteral("Horavex.ini")));
     try {
         FicheroIni(std::filesystem::path(ruta.toStdWString()))
             .EscribirEntero("Transformadores", "Transformado", estado_.ResultadoProceso);
     } catch (const ErrorMolvaren& e) {
-        MostrarError(this, QString::fromStdString(e.what()));
+        *error = QString::fromStdString(e.what());
         return false;
     }
     return true;

@@ -32,8 +32,9 @@ public:
     const LineaOrdenes& Ordenes() const { return ordenes_; }
     QWindow* VentanaAnfitrion() const { return anfitrion_; }
 
-    // Para quien arranca: el error de la línea de órdenes se enseña con la
-    // ventana ya en pantalla.
+    // Para quien arranca: el error de la línea de órdenes, el de la bandera
+    // puesta a 0 y lo que se arregló en la carpeta de tablas se enseñan con
+    // la ventana ya en pantalla.
     void MostrarErrorArranque();
 
     void BExportarClick();
@@ -51,6 +52,7 @@ protected:
 private:
     void FormCreate(const QStringList& parametros);
     bool FormClose();                  // falso si la ventana debe quedar abierta
+    bool EscribirBandera(QString* error);
     void Incrustar();
     void AntesDeEjecutar();            // de los controles al estado
     void DespuesDeEjecutar();          // del estado a los controles
@@ -62,6 +64,8 @@ private:
     QWindow* anfitrion_ = nullptr;
     QTimer* vigilancia_ = nullptr;
     bool ejecutando_ = false;
+    QStringList erroresArranque_;
+    QStringList avisosArranque_;
 
     PanelDegradado* Draw3D1;
     PanelDegradado* Draw3D2;

@@ -21,6 +21,7 @@ namespace molvaren::pruebas {
 namespace {
 
 using apoyo::PrintTo;
+using Textos = std::vector<std::string>;
 
 const std::filesystem::path Muestra = std::filesystem::path(MOLVAREN_RAIZ) / "samples" / "instituto.xml";
 
@@ -205,6 +206,133 @@ TEST_F(MolvarenCli, GeneradorDeterministaYConvertible)
     const DocumentoItaca doc = DocumentoItaca::Cargar(a);
     EXPECT_EQ(Columna("GRUPOST", "ABREV").size(), doc.Seleccionar("/centro/grupos/grupo").size());
     EXPECT_GT(Columna("GRUPOST", "ABREV").size(), 8u);
+}
+
+// Centro pequeño con la plantilla P1: el grupo 1B y el profesor B no
+// tienen clases en P1; una entrada de P2 y una ocupación de un docente que
+// no está.
+const std::string CentroSinClases =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><centro>"
+    "<plantillas_horario><plantilla_horario codigo=\"P1\" descripcion_val=\"Matí\" turno=\"M\"/>"
+    "<plantilla_horario codigo=\"P2\" descripcion_val=\"Vesprada\" turno=\"V\"/></plantillas_horario>"
+    "<sesiones_horario><sesion_horario plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"1\" "
+    "hora_desde=\"08:00\" hora_hasta=\"08:55\"/></sesiones_horario>"
+    "<cursos><curso codigo=\"10\" abreviatura=\"1ESO\" padre=\" \"/><curso codigo=\"11\" "
+    "abreviatura=\"2ESO\" padre=\" \"/></cursos>"
+    "<grupos><grupo codigo=\"1A\"/><grupo codigo=\"1B\"/></grupos>"
+    "<cursos_grupo><curso_grupo grupo=\"1A\" curso=\"10\"/><curso_grupo grupo=\"1B\" curso=\"10\"/>"
+    "</cursos_grupo>"
+    "<docentes><docente apellido1=\"A\" documento=\"111\"/><docente apellido1=\"B\" documento=\"222\"/>"
+    "</docentes>"
+    "<contenidos><contenido codigo=\"M\" curso=\"10\" nombre_val=\"Matemàtiques\"/>"
+    "<contenido codigo=\"H\" curso=\"10\" nombre_val=\"Història\"/></contenidos>"
+    "<ocupaciones><ocupacion codigo=\"901\" nombre_val=\"Guàrdia\"/><ocupacion codigo=\"902\" "
+    "nombre_val=\"Pati\"/></ocupaciones>"
+    "<horarios_grupo><horario_grupo plantilla=\"P1\" grupo=\"1A\" curso=\"10\" contenido=\"M\" "
+    "docente=\"111\" aula=\"R9\"/><horario_grupo plantilla=\"P1\" grupo=\"1A\" curso=\"10\" "
+    "contenido=\"M\" docente=\"111\" aula=\"R9\"/><horario_grupo plantilla=\"P2\" grupo=\"1B\" "
+    "curso=\"10\" contenido=\"H\" docente=\"222\" aula=\" \"/></horarios_grupo>"
+    "<horarios_ocupaciones><horario_ocupacion plantilla=\"P1\" ocupacion=\"901\" docente=\"999\"/>"
+    "</horarios_ocupaciones></centro>";
+
+struct CasoRespuestas {
+    const char* nombre;
+    bool muestra;                      // si no, CentroSinClases
+    std::vector<std::string> opciones;
+    std::vector<std::string> enSalida;
+    std::vector<std::string> noEnSalida;
+    size_t grupos;                     // filas de GRUPOST
+    Textos horasAsigt;                 // HORAS de ASIGT; vacío: no se mira
+};
+
+class Respuestas : public MolvarenCli, public ::testing::WithParamInterface<CasoRespuestas> {};
+
+// Cada combinación de las dos respuestas: qué se preguntó, qué se contestó,
+// qué hizo, y las tablas que quedan.
+TEST_P(Respuestas, DiceLoQueHizoCadaRespuesta)
+{
+    const CasoRespuestas& c = GetParam();
+    std::vector<std::string> argumentos{"exportar", c.muestra ? Muestra.string() : Escribir("c.xml", CentroSinClases).string(),
+                                        "--carpeta", "{tablas}"};
+    argumentos.insert(argumentos.end(), c.opciones.begin(), c.opciones.end());
+    ASSERT_EQ(Ejecutar(argumentos), 0) << errores;
+    for (const auto& trozo : c.enSalida)
+        EXPECT_NE(salida.find(trozo), std::string::npos) << trozo << "\n" << salida;
+    for (const auto& trozo : c.noEnSalida)
+        EXPECT_EQ(salida.find(trozo), std::string::npos) << trozo << "\n" << salida;
+    // Las cuentas van después de las filas escritas.
+    EXPECT_LT(salida.find("Filas escritas:"), salida.find("Entradas de horario pasadas por alto:"));
+    if (c.grupos) {
+        EXPECT_EQ(Columna("GRUPOST", "ABREV").size(), c.grupos);
+    }
+    if (!c.horasAsigt.empty()) {
+        EXPECT_EQ(Columna("ASIGT", "HORAS"), c.horasAsigt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Respuestas,
+    ::testing::Values(
+        CasoRespuestas{"MuestraPorOmision",
+                       true,
+                       {},
+                       {"preguntada; respuesta: No.", "Se carga sólo el horario de la plantilla",
+                        "no se ha preguntado: todos los grupos tienen clases.",
+                        "horario_ocupacion, de otra plantilla                        11"},
+                       {"Detalle"},
+                       0,
+                       {}},
+        CasoRespuestas{"MuestraTodasPlantillas",
+                       true,
+                       {"--todas-plantillas"},
+                       {"preguntada; respuesta: Sí (--todas-plantillas).", "Se deja la oferta por omisión de ASIGT",
+                        "no se ha preguntado ni se ha quitado nada: se han cargado los datos de todas las plantillas."},
+                       {},
+                       0,
+                       {}},
+        CasoRespuestas{"SinClasesSeQuitan",
+                       false,
+                       {"--detalle"},
+                       {"Pregunta de los grupos y profesores sin clases (¿quitarlos?):\n  preguntada; respuesta: Sí.\n"
+                        "  Quitados 1 grupos y 1 profesores sin clases.",
+                        "2 entradas contadas; 0 filas añadidas", "horario_grupo 3: de otra plantilla: \"P2\"",
+                        "horario_grupo 1: aula no encontrada: \"R9\"",
+                        "horario_ocupacion 1: docente no encontrado: \"999\""},
+                       {},
+                       1,
+                       {"2", "1"}},
+        CasoRespuestas{"SinClasesSeDejan",
+                       false,
+                       {"--dejar-sin-clases"},
+                       {"preguntada; respuesta: No (--dejar-sin-clases).", "No se quita ningún grupo ni profesor."},
+                       {"Detalle"},
+                       2,
+                       {"2", "1"}},
+        // Con todas las plantillas no hay segunda pregunta; la ocupación
+        // cuenta y los patrones salen de las cuatro horas.
+        CasoRespuestas{"TodasYDejar",
+                       false,
+                       {"--todas-plantillas", "--dejar-sin-clases"},
+                       {"Se deja la oferta por omisión de ASIGT (4 filas", "no se ha preguntado ni se ha quitado nada"},
+                       {"Quitados"},
+                       2,
+                       {"4", "4", "4", "4", "1"}}),
+    [](const ::testing::TestParamInfo<CasoRespuestas>& i) { return std::string(i.param.nombre); });
+
+TEST_F(MolvarenCli, SinHorarioDeGruposNoPregunta)
+{
+    ASSERT_EQ(Ejecutar({"exportar",
+                        Escribir("s.xml", "<?xml version=\"1.0\"?><centro><docentes><docente apellido1=\"A\"/>"
+                                          "<docente apellido1=\"B\"/></docentes></centro>")
+                            .string(),
+                        "--carpeta", "{tablas}"}),
+              0)
+        << errores;
+    EXPECT_NE(salida.find("no se ha preguntado: el documento no tiene horario de grupos."), std::string::npos)
+        << salida;
+    EXPECT_NE(salida.find("no se ha preguntado ni se ha quitado nada: el documento no tiene horario de grupos."),
+              std::string::npos)
+        << salida;
 }
 
 struct CasoRechazo {

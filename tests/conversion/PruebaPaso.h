@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apoyo/Ficheros.h"
@@ -50,8 +51,10 @@ protected:
     template <class Paso>
     void Ejecutar(Paso paso)
     {
-        ContextoConversion ctx{estado, *tablas, ui};
+        // Lo apuntado sigue de un paso al siguiente, como en la ejecución.
+        ContextoConversion ctx{estado, *tablas, ui, std::move(registro)};
         paso(ctx);
+        registro = std::move(ctx.registro);
     }
 
     std::vector<std::string> Columna(const std::string& tabla, const std::string& campo)
@@ -67,6 +70,7 @@ protected:
     std::filesystem::path carpeta = temporal.Ruta();
     EstadoPrograma estado;
     InteraccionGuionada ui;
+    RegistroConversion registro;
     std::unique_ptr<BaseTablas> tablas;
 };
 

@@ -19,6 +19,7 @@
 #include "common/programa/ModeloPlantillas.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ListaTextos.h"
+#include "conversion/CargarHorariosOcupacion.h"
 #include "conversion/EjecucionConversion.h"
 #include "PruebaPaso.h"
 
@@ -156,6 +157,122 @@ TEST_F(CadenaConversion, MuestraEscribeCadaTablaComoDiceElDocumento)
     EXPECT_EQ(ColumnaDbf(carpeta, "DIASHORAST", "HORA")[21], "4");
     EXPECT_EQ(ColumnaDbf(carpeta, "DIASHORAST", "TEXTODIA")[0], "Dilluns");
     EXPECT_EQ(ColumnaDbf(carpeta, "DIASHORAST", "MARCOXML")[0], primera);
+}
+
+// ASIGT de la muestra, fila a fila, contra un modelo hecho aparte: la
+// oferta (contenido a contenido, grupos de su curso en orden), cada fila con
+// las entradas de la plantilla elegida que le tocan (el primer profesor en
+// la fila de la oferta, los demás en filas añadidas al final, por orden de
+// aparición), sin las filas que el horario no usa, y después una fila de
+// tarea por profesor y ocupación. En la muestra todos los profesores están.
+TEST_F(CadenaConversion, MuestraAsigtFilaAFila)
+{
+    ASSERT_EQ(Convertir(Muestra), FinEjecucion::Finalizada) << (ui.errores.empty() ? "" : ui.errores[0]);
+    const DocumentoItaca doc = DocumentoItaca::Cargar(Muestra);
+    const std::string plantilla = estado.PlantillaElegida;
+
+    // Códigos de las tablas escritas.
+    Tabla proft = LeerDbf(carpeta / "PROFT.DBF", "PROFT");
+    Tabla aulat = LeerDbf(carpeta / "AULAT.DBF", "AULAT");
+    Tabla asignomt = LeerDbf(carpeta / "ASIGNOMT.DBF", "ASIGNOMT");
+    auto codigo = [](Tabla& t, const char* campos, std::vector<std::string> valores, const char* campo) {
+        return t.Localizar(campos, valores) ? t.LeerTexto(campo) : std::string();
+    };
+
+    struct Fila {
+        std::string casig, cprof, cgrup, caula, clave, curso, asig, ctarea;
+        double horas = 0;
+    };
+    std::vector<Fila> oferta;
+    const auto grupos = ColumnaDbf(carpeta, "GRUPOST", "ABREV");
+    const auto clavesGrupo = ColumnaDbf(carpeta, "GRUPOST", "CLAVE");
+    const auto cursosGrupo = ColumnaDbf(carpeta, "GRUPOST", "CLAVECURSO");
+    for (const auto& c : doc.Seleccionar("/centro/contenidos/contenido")) {
+        const std::string asig = LeerAtributo(c, "codigo"), curso = LeerAtributo(c, "curso");
+        const std::string cod = codigo(asignomt, "ABREV_ITACA", {asig}, "COD");
+        ASSERT_FALSE(cod.empty()) << asig;
+        for (size_t g = 0; g < grupos.size(); ++g)
+            if (cursosGrupo[g] == curso)
+                oferta.push_back({cod, "", grupos[g], "", clavesGrupo[g], curso, asig, "*479"});
+    }
+
+    std::map<std::string, size_t> primeraDeClave;                 // clave -> fila de la oferta
+    std::map<std::pair<std::string, std::string>, size_t> deProfesor;   // (clave, profesor) -> fila
+    std::vector<Fila> anadidas;
+    std::vector<bool> usada(oferta.size(), false);
+    for (size_t i = 0; i < oferta.size(); ++i)
+        primeraDeClave.try_emplace(oferta[i].clave + "|" + oferta[i].curso + "|" + oferta[i].asig, i);
+    size_t contadas = 0;
+    for (const auto& e : doc.Seleccionar("/centro/horarios_grupo/horario_grupo")) {
+        if (LeerAtributo(e, "plantilla") != plantilla)
+            continue;
+        const std::string clave =
+            LeerAtributo(e, "grupo") + "|" + LeerAtributo(e, "curso") + "|" + LeerAtributo(e, "contenido");
+        auto it = primeraDeClave.find(clave);
+        if (it == primeraDeClave.end())
+            continue;
+        ++contadas;
+        const std::string prof = codigo(proft, "DNI", {LeerAtributo(e, "docente")}, "ABREV");
+        const std::string aula = codigo(aulat, "ABREV_ITACA", {LeerAtributo(e, "aula")}, "ABREV");
+        ASSERT_FALSE(prof.empty());
+        Fila* f = nullptr;
+        if (auto p = deProfesor.find({clave, prof}); p != deProfesor.end()) {
+            f = p->second < oferta.size() ? &oferta[p->second] : &anadidas[p->second - oferta.size()];
+        } else if (!usada[it->second]) {
+            usada[it->second] = true;
+            deProfesor[{clave, prof}] = it->second;
+            f = &oferta[it->second];
+        } else {
+            deProfesor[{clave, prof}] = oferta.size() + anadidas.size();
+            Fila nueva = oferta[it->second];
+            nueva.caula.clear();
+            nueva.horas = 0;
+            anadidas.push_back(nueva);
+            f = &anadidas.back();
+        }
+        f->cprof = prof;
+        f->horas += 1;
+        if (f->caula.empty())
+            f->caula = aula;
+    }
+    std::vector<Fila> esperadas;
+    for (size_t i = 0; i < oferta.size(); ++i)
+        if (usada[i])
+            esperadas.push_back(oferta[i]);
+    esperadas.insert(esperadas.end(), anadidas.begin(), anadidas.end());
+
+    std::map<std::pair<std::string, std::string>, size_t> tarea;
+    for (const auto& e : doc.Seleccionar("/centro/horarios_ocupaciones/horario_ocupacion")) {
+        if (LeerAtributo(e, "plantilla") != plantilla)
+            continue;
+        const std::string ocup = LeerAtributo(e, "ocupacion");
+        const std::string prof = codigo(proft, "DNI", {LeerAtributo(e, "docente")}, "ABREV");
+        auto [p, nueva] = tarea.try_emplace({prof, ocup}, esperadas.size());
+        if (nueva) {
+            const std::string cod = codigo(asignomt, "ABREV_ITACA;ESTAREA", {ocup, "T"}, "COD");
+            esperadas.push_back({cod, prof, "", "", "", "", ocup, cod});
+        }
+        esperadas[p->second].horas += 1;
+    }
+
+    Tabla asigt = LeerDbf(carpeta / "ASIGT.DBF", "ASIGT");
+    ASSERT_EQ(asigt.NumFilas(), esperadas.size());
+    ASSERT_GT(contadas, 100u);
+    size_t i = 0;
+    for (asigt.Primero(); !asigt.Fin(); asigt.Siguiente(), ++i) {
+        const Fila& f = esperadas[i];
+        const std::string leida = asigt.LeerTexto("CASIG") + "|" + asigt.LeerTexto("CPROF") + "|" +
+                                  asigt.LeerTexto("CGRUP") + "|" + asigt.LeerTexto("CAULA") + "|" +
+                                  asigt.LeerTexto("CLAVE") + "|" + asigt.LeerTexto("CLAVECURSO") + "|" +
+                                  asigt.LeerTexto("ASIG_ITACA") + "|" + asigt.LeerTexto("CTAREA") + "|" +
+                                  asigt.LeerTexto("SESIONES");
+        const std::string esperada = f.casig + "|" + f.cprof + "|" + f.cgrup + "|" + f.caula + "|" + f.clave + "|" +
+                                     f.curso + "|" + f.asig + "|" + f.ctarea + "|" +
+                                     PatronSesiones(static_cast<int64_t>(f.horas));
+        EXPECT_EQ(leida, esperada) << "fila " << i + 1;
+        EXPECT_EQ(asigt.LeerFlotante("HORAS"), f.horas) << "fila " << i + 1;
+    }
+    EXPECT_EQ(informe.registro.entradasGrupoContadas, contadas);
 }
 
 struct CasoFallo {

@@ -43,6 +43,35 @@ const char* const Documento = R"(<?xml version="1.0" encoding="UTF-8"?>
 </centro>
 )";
 
+// Con horario de grupos de M: el grupo 1B se queda sin clases.
+const char* const DocumentoConHorario = R"(<?xml version="1.0" encoding="UTF-8"?>
+<centro codigo="46000001" curso="2023">
+  <docentes>
+    <docente apellido1="Garcia" apellido2="Puig" nombre="Anna" documento="012345678A"/>
+    <docente apellido1="Ferrer" apellido2="Soler" nombre="Joan" documento="087654321B"/>
+  </docentes>
+  <plantillas_horario>
+    <plantilla_horario codigo="M" descripcion_val="Matí" descripcion_cas="Mañana" turno="Matí"/>
+    <plantilla_horario codigo="V" descripcion_val="Vesprada" descripcion_cas="Tarde" turno="V"/>
+  </plantillas_horario>
+  <sesiones_horario>
+    <sesion_horario plantilla="M" dia_semana="L" sesion_orden="1" hora_desde="08:00" hora_hasta="08:55"/>
+    <sesion_horario plantilla="V" dia_semana="L" sesion_orden="1" hora_desde="15:00" hora_hasta="15:55"/>
+  </sesiones_horario>
+  <cursos><curso codigo="10" abreviatura="1ESO" padre=" "/><curso codigo="11" abreviatura="2ESO" padre=" "/></cursos>
+  <grupos><grupo codigo="1A"/><grupo codigo="1B"/></grupos>
+  <cursos_grupo><curso_grupo grupo="1A" curso="10"/><curso_grupo grupo="1B" curso="10"/></cursos_grupo>
+  <contenidos>
+    <contenido codigo="M1" curso="10" nombre_val="Matemàtiques"/>
+    <contenido codigo="H1" curso="10" nombre_val="Història"/>
+  </contenidos>
+  <horarios_grupo>
+    <horario_grupo plantilla="M" grupo="1A" curso="10" contenido="M1" docente="012345678A" aula=" "/>
+    <horario_grupo plantilla="M" grupo="1A" curso="10" contenido="M1" docente="012345678A" aula=" "/>
+  </horarios_grupo>
+</centro>
+)";
+
 QString Leer(const QString& ruta)
 {
     QFile f(ruta);
@@ -309,6 +338,48 @@ private slots:
         QCOMPARE(fin.count(), parametros.size() == 2 ? 1 : 0);
     }
 
+    // Incrustada, la bandera dice 0 desde que arranca: si el programa muere
+    // sin cerrarse, el anfitrión no lee el 1 de una ejecución anterior.
+    void banderaACeroAlArrancar()
+    {
+        const QString ini = QDir(programa).filePath(QStringLiteral("Horavex.ini"));
+        QFile viejo(ini);
+        QVERIFY(viejo.open(QIODevice::WriteOnly));
+        viejo.write("[Transformadores]\r\nTransformado=1\r\n");
+        viejo.close();
+        {
+            TMForm independiente({});
+            QCOMPARE(Leer(ini), QStringLiteral("[Transformadores]\r\nTransformado=1\r\n"));
+        }
+        TMForm f({"exportar", "1"});
+        QCOMPARE(Leer(ini), QStringLiteral("[Transformadores]\r\nTransformado=0\r\n"));
+        f.show();
+        QVERIFY(f.close());
+    }
+
+    // Una confirmación de tablas cortada se arregla al abrir la ventana, y se
+    // dice en una línea.
+    void confirmacionCortadaSeArreglaAlArrancar()
+    {
+        QFile tabla(QDir(ktemp).filePath(QStringLiteral(".PROFT.DBF.nuevo-1")));
+        QVERIFY(tabla.open(QIODevice::WriteOnly));
+        tabla.close();
+        QFile diario(QDir(ktemp).filePath(QStringLiteral(".molvaren-diario")));
+        QVERIFY(diario.open(QIODevice::WriteOnly));
+        diario.write("molvaren-diario 1\nS PROFT.DBF .PROFT.DBF.nuevo-1 -\nfin\nrenombrando\n");
+        diario.close();
+        RespondeModales modales;
+        TMForm f({});
+        f.show();
+        f.MostrarErrorArranque();
+        QCOMPARE(modales.Textos(), QStringList{QStringLiteral(
+                                       "Se han dejado como estaban los ficheros de una confirmación que quedó "
+                                       "cortada (PROFT.DBF).")});
+        QVERIFY(!QFile::exists(diario.fileName()));
+        QVERIFY(!QFile::exists(tabla.fileName()));
+        QVERIFY(!QFile::exists(QDir(ktemp).filePath(QStringLiteral("PROFT.DBF"))));
+    }
+
     void banderaQueNoSePuedeEscribir()
     {
         // Una carpeta con el nombre del INI: no se puede escribir.
@@ -401,6 +472,47 @@ private slots:
         QCOMPARE(f.Estado().PlantillaElegida, std::string("M"));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(QFile::exists(QDir(ktemp).filePath(QStringLiteral("DIASHORAST.DBF"))));
+    }
+
+    // Las dos preguntas de la conversión, con su caja de confirmación y sus
+    // textos exactos: No a cargar todas las plantillas, Sí a quitar.
+    void preguntasDeLaConversion()
+    {
+        QFile f(xml);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(DocumentoConHorario);
+        f.close();
+        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
+        RespondeModales modales;
+        modales.Preparar(ElegirPlantilla(QStringLiteral("M")));
+        modales.Preparar(RespondeModales::Pulsar(QStringLiteral("&No")));
+        modales.Preparar(RespondeModales::Pulsar(QStringLiteral("&Si")));
+        TMForm ventana({});
+        ventana.show();
+        Hijo<QPushButton>(ventana, "BExportar")->click();
+
+        const QString importante = QString(23, u' ') + QStringLiteral("!!! I M P O R T A N T E !!!") + QString(25, u' ');
+        const QString plantillas =
+            importante + QStringLiteral("\r\nSe han encontrado Datos que pueden pertenecer a varias Plantillas Horarias."
+                                        "\r\nRECOMENDAMOS IMPORTAR SOLAMENTE LOS DATOS PERTENECIENTES A UNA SOLA PLANTILLA."
+                                        "\r\nSi quiere Importar los Datos de todas las Plantillas Pulse el Botón \"Sí\"."
+                                        "\r\nPara Importar solo los Datos de la Plantilla seleccionada,Pulse el Botón \"No\"."
+                                        "\r\n(Recomendamos Pulsar \"No\", y trabajar solo con datos de una Plantilla.)");
+        const QString sinClases =
+            importante + QStringLiteral("\r\nExisten Grupos de Clase y Profesores que NO tienen Clases en esta Plantilla."
+                                        "\r\nTanto, QUITAR como DEJAR estos Grupos y Profesores, No afectará al Horario."
+                                        "\r\n¿Quieren quitar dichos Grupos y Profesores, del Horario que se va a Importar?.");
+        const auto& vistos = modales.Vistos();
+        QCOMPARE(vistos.size(), size_t(4));
+        QCOMPARE(vistos[1].texto, plantillas);
+        QCOMPARE(vistos[2].texto, sinClases);
+        for (size_t i : {size_t(1), size_t(2)}) {
+            QCOMPARE(vistos[i].titulo, QStringLiteral("Confirmación"));
+            QCOMPARE(vistos[i].botones, (QStringList{QStringLiteral("&Si"), QStringLiteral("&No")}));
+            QCOMPARE(vistos[i].icono, QMessageBox::Question);
+        }
+        QCOMPARE(vistos[3].texto, QStringLiteral("Proceso finalizado"));
+        QVERIFY(ventana.Estado().SoloPlantillaElegida);
     }
 
     void ejecucionTerminadaIncrustadaCierra()

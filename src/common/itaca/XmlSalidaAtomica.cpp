@@ -8,7 +8,6 @@
 #include <libxml/xmlerror.h>
 
 #include <climits>
-#include <random>
 #include <system_error>
 
 namespace molvaren {
@@ -19,16 +18,6 @@ std::string ParaMensaje(const std::filesystem::path& p)
 {
     const std::u8string u = p.u8string();
     return std::string(u.begin(), u.end());
-}
-
-std::string SufijoAleatorio()
-{
-    std::random_device azar;
-    static const char kHex[] = "0123456789abcdef";
-    std::string s;
-    for (int i = 0; i < 12; ++i)
-        s += kHex[azar() & 15u];
-    return s;
 }
 
 void Callar(void*, xmlErrorPtr) {}
@@ -71,21 +60,16 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
                                 + codificacion + "».");
     }
 
-    // Temporal en la misma carpeta, para que el cambio de nombre no cruce
-    // de disco; el punto inicial lo oculta en los listados de Unix.
-    for (int intento = 0; intento < 16 && temporal_.empty(); ++intento) {
-        std::filesystem::path candidato =
-            carpeta / ("." + destino_.filename().string() + "." + SufijoAleatorio() + ".tmp");
-        if (!std::filesystem::exists(candidato, ec))
-            temporal_ = std::move(candidato);
-    }
-    if (!temporal_.empty())
-        fichero_.open(temporal_, std::ios::binary | std::ios::trunc);
-    if (temporal_.empty() || !fichero_) {
+    // Temporal exclusivo en la misma carpeta, para que el cambio de nombre
+    // no cruce de disco; el punto inicial lo oculta en los listados de Unix.
+    // Toma los permisos del fichero al que sustituirá.
+    const std::filesystem::path candidato = NombreJunto(carpeta / destino_.filename(), "nuevo");
+    try {
+        fichero_ = CrearFicheroExclusivo(candidato, destino_);
+        temporal_ = candidato;
+    } catch (const ErrorFichero& e) {
         xmlCharEncCloseFunc(codificador);
-        temporal_.clear();
-        throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_
-                            + "»: no hay permiso de escritura en su carpeta.");
+        throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: " + e.Causa() + ".");
     }
 
     salida_ = xmlOutputBufferCreateIO(EscribirBloque, CerrarBloque, this, codificador);
@@ -105,13 +89,18 @@ XmlSalidaAtomica::~XmlSalidaAtomica()
 int XmlSalidaAtomica::EscribirBloque(void* contexto, const char* datos, int largo)
 {
     auto* yo = static_cast<XmlSalidaAtomica*>(contexto);
-    yo->fichero_.write(datos, largo);
-    return yo->fichero_ ? largo : -1;
+    try {
+        EscribirTodo(yo->fichero_, datos, static_cast<size_t>(largo));
+    } catch (const ErrorMolvaren&) {
+        yo->falloEscritura_ = true;
+        return -1;
+    }
+    return largo;
 }
 
 int XmlSalidaAtomica::CerrarBloque(void*)
 {
-    return 0;   // el ofstream lo cierra Confirmar
+    return 0;   // el fichero lo cierra Terminar
 }
 
 void XmlSalidaAtomica::Descartar()
@@ -121,8 +110,7 @@ void XmlSalidaAtomica::Descartar()
         xmlOutputBufferClose(salida_);
         salida_ = nullptr;
     }
-    if (fichero_.is_open())
-        fichero_.close();
+    fichero_.Cerrar();
     if (!temporal_.empty()) {
         std::error_code ec;
         std::filesystem::remove(temporal_, ec);
@@ -148,25 +136,41 @@ void XmlSalidaAtomica::Escribir(std::string_view utf8)
     }
 }
 
-void XmlSalidaAtomica::Confirmar()
+std::filesystem::path XmlSalidaAtomica::Terminar()
 {
     SilencioLibxml silencio;
     const int cerrado = xmlOutputBufferClose(salida_);
     salida_ = nullptr;
-    fichero_.flush();
-    const bool bien = cerrado >= 0 && static_cast<bool>(fichero_);
-    fichero_.close();
-    if (!bien || fichero_.fail())
+    if (cerrado < 0 || falloEscritura_)
         FalloEscritura();
-
-    std::error_code ec;
-    std::filesystem::rename(temporal_, destino_, ec);
-    if (ec) {
-        Descartar();
-        throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: " + ec.message() + ".");
+    try {
+        VolcarFichero(fichero_);
+    } catch (const ErrorMolvaren&) {
+        FalloEscritura();
     }
+    fichero_.Cerrar();
+    confirmado_ = true;   // el temporal ya no es nuestro
+    std::filesystem::path t = std::move(temporal_);
     temporal_.clear();
-    confirmado_ = true;
+    return t;
+}
+
+void XmlSalidaAtomica::Confirmar()
+{
+    const std::filesystem::path temporal = Terminar();
+    try {
+        Renombrar(temporal, destino_);
+    } catch (const ErrorFichero& e) {
+        std::error_code ec;
+        std::filesystem::remove(temporal, ec);
+        throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: " + e.Causa() + ".");
+    }
+    try {
+        VolcarCarpeta(destino_.has_parent_path() ? destino_.parent_path() : std::filesystem::path("."));
+    } catch (const ErrorFichero&) {
+        // El fichero ya está en su sitio; sólo queda menos seguro ante un
+        // corte de luz.
+    }
 }
 
 } // namespace molvaren

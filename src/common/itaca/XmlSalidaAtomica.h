@@ -1,11 +1,13 @@
 #pragma once
-// Fichero XML que se escribe entero en un temporal de la misma carpeta y
-// sólo al confirmar sustituye al destino: un fallo a medias nunca deja un
-// fichero cortado ni estropea el que ya había.
+// Fichero XML que se escribe entero en un temporal exclusivo de la misma
+// carpeta y sólo al confirmar sustituye al destino: un fallo a medias nunca
+// deja un fichero cortado ni estropea el que ya había. Para confirmarlo junto
+// con las tablas, Terminar() y BaseTablas::ConfirmarTambien.
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
+
+#include "common/ficheros/OperacionesFichero.h"
 
 typedef struct _xmlOutputBuffer* xmlOutputBufferPtr;
 
@@ -26,6 +28,10 @@ public:
     // Vuelca, cierra y pone el fichero en su sitio.
     void Confirmar();
 
+    // Vuelca y cierra el temporal y lo entrega sin ponerlo en su sitio: desde
+    // ahora es de quien lo recibe (BaseTablas::ConfirmarTambien).
+    std::filesystem::path Terminar();
+
 private:
     static int EscribirBloque(void* contexto, const char* datos, int largo);
     static int CerrarBloque(void* contexto);
@@ -35,7 +41,8 @@ private:
     std::filesystem::path destino_;
     std::filesystem::path temporal_;
     std::string nombre_;
-    std::ofstream fichero_;
+    FicheroAbierto fichero_;
+    bool falloEscritura_ = false;
     xmlOutputBufferPtr salida_ = nullptr;
     bool confirmado_ = false;
 };

@@ -2,12 +2,11 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "common/ficheros/OperacionesFichero.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
 
@@ -170,29 +169,23 @@ void FicheroIni::EscribirTexto(std::string_view seccion, std::string_view clave,
 
     std::string nuevo = ConClave(anterior, seccion, clave, valor);
 
-    std::random_device azar;
-    std::ostringstream sufijo;
-    sufijo << ".tmp" << std::hex << azar() << azar();
-    fs::path temporal = destino;
-    temporal += sufijo.str();
-
-    {
-        std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
-        if (!salida)
-            NoSePuedeEscribir(ruta_);
-        salida.write(nuevo.data(), static_cast<std::streamsize>(nuevo.size()));
-        salida.close();
-        if (!salida) {
+    // Temporal exclusivo junto al fichero (nunca a través de un enlace que
+    // alguien haya dejado con su nombre), con sus permisos, volcado antes de
+    // sustituirlo.
+    const fs::path temporal = NombreJunto(destino, "nuevo");
+    try {
+        FicheroAbierto salida = CrearFicheroExclusivo(temporal, existia ? destino : fs::path());
+        try {
+            EscribirTodo(salida, nuevo.data(), nuevo.size());
+            VolcarFichero(salida);
+            salida.Cerrar();
+            Renombrar(temporal, destino);
+        } catch (...) {
+            salida.Cerrar();
             fs::remove(temporal, ec);
-            NoSePuedeEscribir(ruta_);
+            throw;
         }
-    }
-    if (existia)
-        fs::permissions(temporal, estado.permissions(), ec);   // sin importancia si falla
-    fs::rename(temporal, destino, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(temporal, ec2);
+    } catch (const ErrorMolvaren&) {
         NoSePuedeEscribir(ruta_);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "common/ficheros/Confirmacion.h"
 #include "common/tablas/BloqueoTabla.h"
 #include "common/tablas/CarpetaTablas.h"
 #include "common/tablas/FicheroDbf.h"
@@ -61,6 +62,13 @@ struct BaseTablas::Datos {
     std::map<std::string, Entrada> tablas;
     std::vector<std::string> orden;
     std::unique_ptr<BloqueoTabla> bloqueoCarpeta;
+    std::optional<std::string> recuperacion;
+    struct Otro {
+        fs::path destino;
+        fs::path temporal;
+        std::string nombre;
+    };
+    std::vector<Otro> otros;   // de ConfirmarTambien, aún sin confirmar
 
     std::unique_ptr<BloqueoTabla> Bloquear(const std::string& tabla, const fs::path& fichero)
     {
@@ -70,14 +78,14 @@ struct BaseTablas::Datos {
         return b;
     }
 
-    void BloquearCarpeta(const std::string& tabla)
+    void BloquearCarpeta(const std::string& para)
     {
         if (bloqueoCarpeta)
             return;
-        bloqueoCarpeta = BloqueoTabla::Tomar(carpeta);
+        bloqueoCarpeta = BloqueoTabla::TomarCarpeta(carpeta);
         if (!bloqueoCarpeta)
-            throw ErrorMolvaren("No se puede crear la tabla " + tabla + ": la carpeta de tablas " +
-                                RutaParaMensaje(carpeta) + " est\xC3\xA1 en uso por otro programa.");
+            throw ErrorMolvaren("No se puede " + para + ": la carpeta de tablas " + RutaParaMensaje(carpeta) +
+                                " est\xC3\xA1 en uso por otro programa.");
     }
 
     Entrada& Nueva(const std::string& nombre)
@@ -93,9 +101,29 @@ BaseTablas::BaseTablas(fs::path carpeta) : d_(std::make_unique<Datos>())
     if (!fs::is_directory(carpeta, ec))
         throw ErrorMolvaren("No existe la carpeta de tablas " + RutaParaMensaje(carpeta) + ".");
     d_->carpeta = std::move(carpeta);
+    // Antes de leer ninguna tabla: si una confirmación quedó cortada, las
+    // tablas pueden estar a medias hasta que se arregle.
+    if (HayConfirmacionPendiente(d_->carpeta)) {
+        d_->BloquearCarpeta("arreglar la confirmaci\xC3\xB3n cortada");
+        d_->recuperacion = RecuperarConfirmacion(d_->carpeta);
+        d_->bloqueoCarpeta.reset();
+    }
 }
 
-BaseTablas::~BaseTablas() = default;
+BaseTablas::~BaseTablas()
+{
+    for (const auto& o : d_->otros) {
+        std::error_code ec;
+        fs::remove(o.temporal, ec);
+    }
+}
+
+const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
+
+void BaseTablas::ConfirmarTambien(const fs::path& destino, const fs::path& temporal, std::string nombre)
+{
+    d_->otros.push_back({destino, temporal, std::move(nombre)});
+}
 
 const fs::path& BaseTablas::Carpeta() const { return d_->carpeta; }
 
@@ -116,7 +144,7 @@ Tabla& BaseTablas::Recrear(const std::string& nombre)
     if (existente)
         bloqueo = d_->Bloquear(clave, *existente);
     else
-        d_->BloquearCarpeta(clave);
+        d_->BloquearCarpeta("crear la tabla " + clave);
     Entrada& e = d_->Nueva(clave);
     e.tabla = std::make_unique<Tabla>(clave, campos);
     e.destino = destino;
@@ -146,6 +174,14 @@ Tabla& BaseTablas::Abrir(const std::string& nombre)
     return *e.tabla;
 }
 
+std::optional<std::string> ArreglarCarpetaTablas(const fs::path& carpeta)
+{
+    std::error_code ec;
+    if (!fs::is_directory(carpeta, ec) || !HayConfirmacionPendiente(carpeta))
+        return std::nullopt;
+    return BaseTablas(carpeta).Recuperacion();
+}
+
 bool ExisteTabla(const fs::path& carpeta, const std::string& nombre)
 {
     return BuscarFichero(carpeta, NombreNormal(nombre) + ".DBF").has_value();
@@ -158,51 +194,56 @@ bool BaseTablas::Existe(const std::string& nombre) const
 
 void BaseTablas::Confirmar()
 {
-    struct Pendiente {
-        Entrada* entrada;
-        fs::path temporal;
-    };
-    std::vector<Pendiente> pendientes;
-    const auto quitarTemporales = [&pendientes](size_t desde) {
-        for (size_t i = desde; i < pendientes.size(); ++i) {
-            std::error_code ec;
-            fs::remove(pendientes[i].temporal, ec);
-        }
-    };
+    std::vector<Entrada*> pendientes;
+    for (const std::string& nombre : d_->orden) {
+        Entrada& e = d_->tablas.at(nombre);
+        e.tabla->Grabar();
+        if (e.recreada || e.tabla->Modificada())
+            pendientes.push_back(&e);
+    }
+    if (pendientes.empty() && d_->otros.empty())
+        return;
 
-    // Primero todos los temporales: si alguno falla, no se ha tocado nada.
-    try {
-        for (const std::string& nombre : d_->orden) {
-            Entrada& e = d_->tablas.at(nombre);
-            e.tabla->Grabar();
-            if (!e.recreada && !e.tabla->Modificada())
-                continue;
-            pendientes.push_back({&e, EscribirDbfTemporal(*e.tabla, e.destino)});
+    // Nadie más confirma ni arregla la carpeta a la vez.
+    const bool carpetaTomadaAqui = !d_->bloqueoCarpeta;
+    d_->BloquearCarpeta("escribir las tablas");
+
+    Confirmacion c(d_->carpeta);
+    for (Entrada* e : pendientes) {
+        const Tabla* t = e->tabla.get();
+        c.Sustituir(e->destino, "la tabla " + t->Nombre(), [t](FicheroAbierto& f) {
+            const std::vector<unsigned char> bytes = BytesDbf(*t);
+            EscribirTodo(f, bytes.data(), bytes.size());
+        });
+        if (e->recreada) {
+            if (e->viejo)
+                c.BorrarAlTerminar(*e->viejo);
+            // Un índice .MDX de antes ya no corresponde a la tabla nueva.
+            if (auto mdx = BuscarFichero(d_->carpeta, e->tabla->Nombre() + ".MDX"))
+                c.BorrarAlTerminar(*mdx);
         }
+    }
+    for (const auto& o : d_->otros)
+        c.SustituirPorEscrito(o.destino, o.temporal, o.nombre);
+    d_->otros.clear();
+
+    try {
+        c.Ejecutar();
     } catch (...) {
-        quitarTemporales(0);
+        if (carpetaTomadaAqui)
+            d_->bloqueoCarpeta.reset();
         throw;
     }
+    if (carpetaTomadaAqui)
+        d_->bloqueoCarpeta.reset();
 
-    // Después, los renombres.
+    // La tabla nueva queda bloqueada desde que nació; la vieja se suelta
+    // ahora, con la sustitución ya hecha.
     for (size_t i = 0; i < pendientes.size(); ++i) {
-        Entrada& e = *pendientes[i].entrada;
-        try {
-            e.bloqueo = BloqueoTabla::Sustituir(pendientes[i].temporal, e.destino, std::move(e.bloqueo));
-        } catch (...) {
-            quitarTemporales(i);
-            throw;
-        }
-        if (e.recreada) {
-            std::error_code ec;
-            if (e.viejo)
-                fs::remove(*e.viejo, ec);
-            e.viejo.reset();
-            // Un índice .MDX de antes ya no corresponde a la tabla nueva.
-            if (auto mdx = BuscarFichero(d_->carpeta, e.tabla->Nombre() + ".MDX"))
-                fs::remove(*mdx, ec);
-            e.recreada = false;
-        }
+        Entrada& e = *pendientes[i];
+        e.bloqueo = std::make_unique<BloqueoTabla>(c.SoltarNuevo(i));
+        e.viejo.reset();
+        e.recreada = false;
         e.tabla->Interno().modificada = false;
     }
 }

@@ -1,13 +1,15 @@
 #pragma once
 // La carpeta de tablas de una ejecución. Todo o nada: las tablas se cargan y
-// cambian en memoria, y sólo Confirmar() las escribe en disco (cada una a un
-// temporal renombrado después encima de la antigua). Si la ejecución se para
-// antes por un error, los ficheros quedan como estaban.
-// Mientras el objeto vive, las tablas abiertas están en uso exclusivo
-// (bloqueo consultivo aquí; en Windows, apertura sin compartir).
+// cambian en memoria, y sólo Confirmar() las escribe en disco, todas juntas
+// y con diario (common/ficheros/Confirmacion.h): si la ejecución se para
+// antes por un error, o la confirmación falla o se corta, los ficheros quedan
+// como estaban.
+// Mientras el objeto vive, las tablas abiertas están bloqueadas frente a
+// cualquier otro programa (BloqueoTabla.h).
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,15 @@ std::filesystem::path CarpetaTablasPorOmision();
 // mayúsculas? No abre ni bloquea nada; una carpeta que falta da falso.
 bool ExisteTabla(const std::filesystem::path& carpeta, const std::string& nombre);
 
+// Si en la carpeta quedó una confirmación cortada, la termina o la deshace
+// (como al abrir una BaseTablas) y devuelve la línea que lo cuenta. nullopt
+// si no había nada o la carpeta no existe. Lanza ErrorMolvaren si no puede.
+std::optional<std::string> ArreglarCarpetaTablas(const std::filesystem::path& carpeta);
+
 class BaseTablas {
 public:
-    // Lanza ErrorMolvaren si la carpeta no existe.
+    // Lanza ErrorMolvaren si la carpeta no existe. Si quedó una confirmación
+    // cortada, la termina o la deshace antes de nada (Recuperacion()).
     explicit BaseTablas(std::filesystem::path carpeta);
     ~BaseTablas();
     BaseTablas(const BaseTablas&) = delete;
@@ -47,9 +55,23 @@ public:
     // esta ejecución abierta o recreada?
     bool Existe(const std::string& nombre) const;
 
-    // Escribe todas las tablas recreadas o cambiadas. Lanza ErrorMolvaren si
-    // no puede.
+    // Un fichero que no es tabla (el documento resultado), ya escrito y
+    // volcado en un temporal junto a su destino con el nombre de
+    // NombreJunto(destino, "nuevo"), que entra en la próxima confirmación con
+    // las tablas. Desde ahora el temporal es de la base: lo pone en su sitio
+    // o lo borra. `nombre` es para los mensajes ("el documento «…»").
+    void ConfirmarTambien(const std::filesystem::path& destino, const std::filesystem::path& temporal,
+                          std::string nombre);
+
+    // Escribe todas las tablas recreadas o cambiadas, y los ficheros de
+    // ConfirmarTambien, todo o nada. Lanza ErrorMolvaren si no puede, con los
+    // ficheros como estaban (ErrorConfirmacionPendiente si hasta que se abra
+    // otra vez la carpeta no lo estarán).
     void Confirmar();
+
+    // La línea que cuenta la confirmación cortada que se arregló al abrir la
+    // carpeta, si la había.
+    const std::optional<std::string>& Recuperacion() const;
 
     // Tablas tocadas en esta ejecución, para informar de lo escrito.
     std::vector<std::string> NombresAbiertos() const;

@@ -1,34 +1,28 @@
 #pragma once
-// Uso exclusivo de un fichero de tabla (o de la carpeta, mientras la tabla
-// aún no tiene fichero) frente a otros programas. Aquí, bloqueo consultivo;
-// en Windows, apertura sin compartir la escritura.
+// Uso exclusivo de un fichero de tabla frente a cualquier otro programa
+// (bloqueo de registro de la descripción abierta sobre todo el fichero; en
+// Windows, apertura que no comparte la escritura), o de la carpeta frente a
+// otras ejecuciones de este programa mientras se crean tablas o se confirma.
 #include <filesystem>
 #include <memory>
+
+#include "common/ficheros/OperacionesFichero.h"
 
 namespace molvaren {
 
 class BloqueoTabla {
 public:
-    // nullptr si otro programa tiene la ruta; ErrorMolvaren si no se puede
-    // abrir por otro motivo.
+    // nullptr si otro programa la tiene; ErrorMolvaren si no se puede abrir
+    // por otro motivo.
     static std::unique_ptr<BloqueoTabla> Tomar(const std::filesystem::path& ruta);
+    static std::unique_ptr<BloqueoTabla> TomarCarpeta(const std::filesystem::path& carpeta);
 
-    // Pone el fichero temporal en lugar del destino (renombrándolo encima) y
-    // devuelve el bloqueo del fichero nuevo; suelta el bloqueo viejo del
-    // destino, si lo había. Lanza ErrorMolvaren si no puede.
-    static std::unique_ptr<BloqueoTabla> Sustituir(const std::filesystem::path& temporal,
-                                                   const std::filesystem::path& destino,
-                                                   std::unique_ptr<BloqueoTabla> viejo);
-
-    ~BloqueoTabla();
-    BloqueoTabla(const BloqueoTabla&) = delete;
-    BloqueoTabla& operator=(const BloqueoTabla&) = delete;
-
-    struct Datos;
-    explicit BloqueoTabla(std::unique_ptr<Datos> d);
+    // El de un fichero ya abierto y bloqueado (el nuevo de una tabla
+    // confirmada).
+    explicit BloqueoTabla(FicheroAbierto fichero) : fichero_(std::move(fichero)) {}
 
 private:
-    std::unique_ptr<Datos> d_;
+    FicheroAbierto fichero_;
 };
 
 } // namespace molvaren

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <random>
 
+#include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/TablaDatos.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
@@ -593,47 +593,27 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
     return tabla;
 }
 
-fs::path EscribirDbfTemporal(const Tabla& tabla, const fs::path& destino)
-{
-    const std::vector<unsigned char> bytes = BytesDeTabla(tabla);
-    const fs::path carpeta = destino.parent_path();
-    std::random_device azar;
-    fs::path temporal;
-    for (int intento = 0;; ++intento) {
-        char sufijo[16];
-        std::snprintf(sufijo, sizeof sufijo, "%08X", static_cast<unsigned>(azar()));
-        temporal = carpeta / (destino.filename().string() + ".nuevo-" + sufijo);
-        std::error_code ec;
-        if (!fs::exists(temporal, ec))
-            break;
-        if (intento > 100)
-            throw ErrorMolvaren("No se puede crear un fichero temporal en " + RutaParaMensaje(carpeta) + ".");
-    }
-    {
-        std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporal, ec);
-            throw ErrorMolvaren("No se puede escribir la tabla " + tabla.Nombre() + " en " +
-                                RutaParaMensaje(temporal) + ".");
-        }
-    }
-    return temporal;
-}
+std::vector<unsigned char> BytesDbf(const Tabla& tabla) { return BytesDeTabla(tabla); }
 
 void EscribirDbf(const Tabla& tabla, const fs::path& fichero)
 {
-    const fs::path temporal = EscribirDbfTemporal(tabla, fichero);
-    std::error_code ec;
-    fs::rename(temporal, fichero, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(temporal, ec2);
-        throw ErrorMolvaren("No se puede sustituir el fichero " + RutaParaMensaje(fichero) + " (" + ec.message() +
-                            ").");
+    const std::vector<unsigned char> bytes = BytesDeTabla(tabla);
+    const fs::path temporal = NombreJunto(fichero, "nuevo");
+    try {
+        FicheroAbierto f = CrearFicheroExclusivo(temporal, fichero);
+        try {
+            EscribirTodo(f, bytes.data(), bytes.size());
+            VolcarFichero(f);
+            f.Cerrar();
+            Renombrar(temporal, fichero);
+        } catch (...) {
+            f.Cerrar();
+            std::error_code ec;
+            fs::remove(temporal, ec);
+            throw;
+        }
+    } catch (const std::exception& e) {
+        throw ErrorMolvaren("No se puede escribir la tabla " + tabla.Nombre() + ": " + e.what());
     }
 }
 

@@ -6,6 +6,7 @@
 // Visual FoxPro, sin leer nunca fuera del fichero.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/tablas/Tabla.h"
 
@@ -15,14 +16,14 @@ namespace molvaren {
 // está cortado.
 Tabla LeerDbf(const std::filesystem::path& fichero, const std::string& nombreTabla);
 
-// Escribe en un fichero temporal de la misma carpeta y lo renombra encima del
-// destino: un fallo nunca deja un fichero a medias.
+// Escribe en un fichero temporal exclusivo de la misma carpeta, volcado, y
+// lo renombra encima del destino: un fallo nunca deja un fichero a medias.
+// Para una tabla suelta; las de una ejecución se confirman juntas
+// (BaseTablas::Confirmar).
 void EscribirDbf(const Tabla& tabla, const std::filesystem::path& fichero);
 
-// Primera mitad de EscribirDbf: escribe la tabla en un fichero temporal nuevo
-// de la carpeta de destino y devuelve su ruta (renombrarlo es cosa del que
-// llama). Si falla, no deja el temporal.
-std::filesystem::path EscribirDbfTemporal(const Tabla& tabla, const std::filesystem::path& destino);
+// El fichero entero de la tabla, tal como se escribe.
+std::vector<unsigned char> BytesDbf(const Tabla& tabla);
 
 // Ruta en UTF-8 para los mensajes.
 std::string RutaParaMensaje(const std::filesystem::path& ruta);

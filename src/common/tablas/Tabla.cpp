@@ -251,6 +251,11 @@ namespace {
 
 size_t PosicionCampo(const Tabla::Datos& d, std::string_view campo)
 {
+    // Casi siempre llega el nombre tal como está en la disposición: se busca
+    // así primero, sin hacer copias; las tablas tienen pocos campos.
+    for (size_t i = 0; i < d.campos.size(); ++i)
+        if (d.campos[i].nombre == campo)
+            return i;
     auto it = d.posicionCampo.find(MayusculasAscii(TrimBoth(campo)));
     if (it == d.posicionCampo.end())
         Falla(d, "no tiene el campo " + TextoParaMensaje(campo) + ".");
@@ -302,36 +307,70 @@ void AnadirParteClave(std::string& clave, std::string_view parte)
 std::string ClaveDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila)
 {
     std::string clave;
-    for (size_t c : ind.campos)
-        AnadirParteClave(clave, TextoDeCelda(d.campos[c], d.CeldaDe(fila, c)));
+    for (size_t c : ind.campos) {
+        const ValorCelda v = d.CeldaDe(fila, c);
+        if (auto* t = std::get_if<std::string>(&v))
+            AnadirParteClave(clave, *t);
+        else
+            AnadirParteClave(clave, TextoDeCelda(d.campos[c], v));
+    }
     return clave;
+}
+
+// La misma clave, de una fila ya descodificada (la que está en edición).
+std::string ClaveDeCeldas(const Tabla::Datos& d, const IndiceTabla& ind, const FilaTabla& f)
+{
+    std::string clave;
+    for (size_t c : ind.campos) {
+        if (auto* t = std::get_if<std::string>(&f.celdas[c]))
+            AnadirParteClave(clave, *t);
+        else
+            AnadirParteClave(clave, TextoDeCelda(d.campos[c], f.celdas[c]));
+    }
+    return clave;
+}
+
+bool MismaClave(const IndiceTabla& ind, const FilaTabla& a, const FilaTabla& b)
+{
+    for (size_t c : ind.campos)
+        if (!(a.celdas[c] == b.celdas[c]))
+            return false;
+    return true;
+}
+
+void QuitarDeIndice(IndiceTabla& ind, const std::string& clave, size_t fila)
+{
+    auto it = ind.filas.find(clave);
+    if (it == ind.filas.end())
+        return;
+    auto& v = it->second;
+    auto p = std::lower_bound(v.begin(), v.end(), fila);
+    if (p != v.end() && *p == fila)
+        v.erase(p);
+    if (v.empty())
+        ind.filas.erase(it);
+}
+
+void PonerEnIndice(IndiceTabla& ind, const std::string& clave, size_t fila)
+{
+    auto& v = ind.filas[clave];
+    // Casi siempre es la última fila: se añade al final sin buscar.
+    if (v.empty() || v.back() < fila)
+        v.push_back(fila);
+    else
+        v.insert(std::lower_bound(v.begin(), v.end(), fila), fila);
 }
 
 void QuitarDeIndices(Tabla::Datos& d, size_t fila)
 {
-    for (auto& [nombre, ind] : d.indices) {
-        auto it = ind.filas.find(ClaveDeFila(d, ind, fila));
-        if (it == ind.filas.end())
-            continue;
-        auto& v = it->second;
-        auto p = std::lower_bound(v.begin(), v.end(), fila);
-        if (p != v.end() && *p == fila)
-            v.erase(p);
-        if (v.empty())
-            ind.filas.erase(it);
-    }
+    for (auto& [nombre, ind] : d.indices)
+        QuitarDeIndice(ind, ClaveDeFila(d, ind, fila), fila);
 }
 
 void PonerEnIndices(Tabla::Datos& d, size_t fila)
 {
-    for (auto& [nombre, ind] : d.indices) {
-        auto& v = ind.filas[ClaveDeFila(d, ind, fila)];
-        // Casi siempre es la última fila: se añade al final sin buscar.
-        if (v.empty() || v.back() < fila)
-            v.push_back(fila);
-        else
-            v.insert(std::lower_bound(v.begin(), v.end(), fila), fila);
-    }
+    for (auto& [nombre, ind] : d.indices)
+        PonerEnIndice(ind, ClaveDeFila(d, ind, fila), fila);
 }
 
 IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
@@ -371,9 +410,18 @@ void GrabarPendiente(Tabla::Datos& d)
         ++d.vivas;
         PonerEnIndices(d, d.actual);
     } else {
-        QuitarDeIndices(d, d.actual);
+        // Sólo se mueve la fila en los índices cuya clave cambió: editar un
+        // campo que no es clave (las horas) no recorre cubetas grandes.
+        FilaTabla vieja;
+        if (!d.indices.empty())
+            d.LeerFila(d.actual, vieja);
+        for (auto& [nombre, ind] : d.indices) {
+            if (MismaClave(ind, vieja, d.edicion))
+                continue;
+            QuitarDeIndice(ind, ClaveDeCeldas(d, ind, vieja), d.actual);
+            PonerEnIndice(ind, ClaveDeCeldas(d, ind, d.edicion), d.actual);
+        }
         d.SustituirFila(d.actual, d.edicion);
-        PonerEnIndices(d, d.actual);
     }
     d.edicion = FilaTabla{};
     d.modo = Modo::Consulta;
@@ -527,13 +575,19 @@ void Tabla::Empaquetar()
     d.actual = d.QuitarBorradas(d.actual);
     // Los números de fila cambian: los índices se rehacen cuando se usen.
     d.indices.clear();
+    d.busquedas.clear();
     d.modificada = true;
 }
 
-bool Tabla::Localizar(std::string_view campos, const std::vector<std::string>& valores)
+namespace {
+
+// Índice de una lista de campos de Localizar ("CLAVE;CPROF"), resuelta una
+// sola vez por tabla.
+const IndiceTabla& IndiceDeBusqueda(Tabla::Datos& d, std::string_view campos)
 {
-    auto& d = *d_;
-    GrabarPendiente(d);
+    for (const auto& [texto, ind] : d.busquedas)
+        if (texto == campos)
+            return *ind;
     std::vector<size_t> posiciones;
     size_t inicio = 0;
     while (true) {
@@ -543,18 +597,48 @@ bool Tabla::Localizar(std::string_view campos, const std::vector<std::string>& v
             break;
         inicio = fin + 1;
     }
-    if (posiciones.size() != valores.size())
-        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campos) + " necesita " + std::to_string(posiciones.size()) +
-                     " valores y se dieron " + std::to_string(valores.size()) + ".");
-    const IndiceTabla& ind = IndicePara(d, posiciones);
-    std::string clave;
-    for (const auto& v : valores)
-        AnadirParteClave(clave, v);
+    IndiceTabla* ind = &IndicePara(d, posiciones);
+    d.busquedas.emplace_back(std::string(campos), ind);
+    return *ind;
+}
+
+bool IrAClave(Tabla::Datos& d, const IndiceTabla& ind, const std::string& clave)
+{
     auto it = ind.filas.find(clave);
     if (it == ind.filas.end() || it->second.empty())
         return false;   // la fila actual no cambia
     d.actual = it->second.front();
     return true;
+}
+
+} // namespace
+
+bool Tabla::Localizar(std::string_view campos, const std::vector<std::string>& valores)
+{
+    auto& d = *d_;
+    GrabarPendiente(d);
+    const IndiceTabla& ind = IndiceDeBusqueda(d, campos);
+    if (ind.campos.size() != valores.size())
+        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campos) + " necesita " + std::to_string(ind.campos.size()) +
+                     " valores y se dieron " + std::to_string(valores.size()) + ".");
+    std::string clave;
+    for (const auto& v : valores)
+        AnadirParteClave(clave, v);
+    return IrAClave(d, ind, clave);
+}
+
+bool Tabla::Localizar(std::string_view campo, const std::string& valor)
+{
+    // Sin la lista de un solo valor: es la búsqueda más frecuente.
+    auto& d = *d_;
+    GrabarPendiente(d);
+    const IndiceTabla& ind = IndiceDeBusqueda(d, campo);
+    if (ind.campos.size() != 1)
+        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campo) + " necesita " + std::to_string(ind.campos.size()) +
+                     " valores y se dio 1.");
+    std::string clave;
+    AnadirParteClave(clave, valor);
+    return IrAClave(d, ind, clave);
 }
 
 // ---------------------------------------------------------------------------

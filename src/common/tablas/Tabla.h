@@ -57,7 +57,7 @@ public:
 
     // Búsqueda. campos: "CAMPO" o "CAMPO1;CAMPO2"; valores en el mismo orden.
     bool Localizar(std::string_view campos, const std::vector<std::string>& valores);
-    bool Localizar(std::string_view campo, const std::string& valor) { return Localizar(campo, std::vector<std::string>{valor}); }
+    bool Localizar(std::string_view campo, const std::string& valor);
 
     // Lectura de la fila actual (o de la que está en edición).
     // LeerTexto de un campo numérico o lógico da su forma de texto: entero en

@@ -57,6 +57,10 @@ struct Tabla::Datos {
 
     bool modificada = false;
     std::map<std::string, IndiceTabla> indices;   // por lista de campos normalizada
+    // Texto de campos de Localizar tal como llegó ("CLAVE;CPROF") -> su
+    // índice, para no volver a resolver los nombres en cada búsqueda. Se
+    // vacía con los índices.
+    std::vector<std::pair<std::string, IndiceTabla*>> busquedas;
     int64_t siguienteAutoincremento = 1;
 
     void PrepararCampos();

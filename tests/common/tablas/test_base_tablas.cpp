@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "common/ficheros/FallosInyectados.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -150,6 +151,36 @@ TEST(BaseTablas, FalloAlEscribirUnaTablaNoTocaNinguna)
     base.Recrear("CURSOST");
     EXPECT_THROW(base.Confirmar(), ErrorMolvaren);
     EXPECT_EQ(Foto(dir.Ruta()), antes);   // ni cambios ni temporales
+}
+
+// Falla el renombre de la segunda tabla: la primera, ya sustituida, vuelve a
+// ser la de antes, y el mensaje nombra la tabla y dice que nada ha cambiado.
+TEST(BaseTablas, FalloAlSustituirUnaTablaDeshaceLasYaSustituidas)
+{
+    CarpetaTemporal dir;
+    PrepararTablas(dir.Ruta());
+    const auto antes = Foto(dir.Ruta());
+    bool visto = false;
+    for (std::size_t k = 1; k < 100 && !visto; ++k) {
+        BaseTablas base(dir.Ruta());
+        base.Recrear("PROFT").Anadir();
+        base.Recrear("AULAT").Anadir();
+        FallosInyectados::Armar(k);
+        try {
+            base.Confirmar();
+            FallosInyectados::Desarmar();
+            break;
+        } catch (const ErrorMolvaren& e) {
+            FallosInyectados::Desarmar();
+            const std::string m = e.what();
+            if (m.find("No se puede sustituir la tabla AULAT") == std::string::npos)
+                continue;
+            visto = true;
+            EXPECT_NE(m.find("No se ha cambiado ning\xC3\xBAn fichero."), std::string::npos) << m;
+            EXPECT_EQ(Foto(dir.Ruta()), antes);
+        }
+    }
+    EXPECT_TRUE(visto);
 }
 
 TEST(BaseTablas, ConfirmarEscribeSoloLoTocadoYSePuedeRepetir)

@@ -1,12 +1,23 @@
 // Carpeta de tablas por omisión fuera de Windows: la de MOLVAREN_KTEMP o la
-// del prefijo de Wine.
+// del prefijo de Wine. Bloqueos frente a otros procesos y permisos de la
+// tabla sustituida.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "apoyo/NombreCaso.h"
 #include "common/tablas/BaseTablas.h"
+#include "common/tablas/FicheroDbf.h"
+#include "common/texto/ErrorMolvaren.h"
+#include "test_tabla_ayudas.h"
 
 namespace molvaren {
 namespace {
@@ -63,6 +74,148 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCarpeta{"prefijo_de_wine", nullptr, "/opt/vino", "/home/ana", "/opt/vino/drive_c/KTEMP"},
                       CasoCarpeta{"ktemp_vacia_no_cuenta", "", "/opt/vino", "/home/ana", "/opt/vino/drive_c/KTEMP"},
                       CasoCarpeta{"wine_por_omision", nullptr, nullptr, "/home/ana", "/home/ana/.wine/drive_c/KTEMP"}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
+} // namespace
+} // namespace molvaren
+
+namespace molvaren {
+namespace {
+
+using apoyo::PrintTo;
+using prueba::CarpetaTemporal;
+
+// Otro proceso con un bloqueo de registro POSIX (fcntl F_SETLK), como los de
+// los programas que corren con Wine, sobre un trozo de la tabla.
+class OtroProcesoBloquea {
+public:
+    explicit OtroProcesoBloquea(const std::filesystem::path& fichero, short tipo)
+    {
+        int tubo[2];
+        if (::pipe(tubo) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(fichero.c_str(), tipo == F_WRLCK ? O_RDWR : O_RDONLY);
+            struct flock b {};
+            b.l_type = tipo;
+            b.l_whence = SEEK_SET;
+            b.l_start = 10;
+            b.l_len = 1;
+            const char listo = (fd >= 0 && ::fcntl(fd, F_SETLK, &b) == 0) ? 'S' : 'N';
+            (void)!::write(tubo[1], &listo, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(tubo[1]);
+        char listo = 'N';
+        (void)!::read(tubo[0], &listo, 1);
+        ::close(tubo[0]);
+        bloqueado_ = listo == 'S';
+    }
+    ~OtroProcesoBloquea()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Bloqueado() const { return bloqueado_; }
+
+private:
+    pid_t pid_ = -1;
+    bool bloqueado_ = false;
+};
+
+void DosTablas(const std::filesystem::path& carpeta)
+{
+    BaseTablas base(carpeta);
+    base.Recrear("PROFT").Anadir();
+    base.Recrear("AULAT").Anadir();
+    base.Confirmar();
+}
+
+struct CasoBloqueo {
+    const char* nombre;
+    short tipo;
+    bool recrear;   // si no, abrir
+};
+
+class BloqueoDeOtroProceso : public ::testing::TestWithParam<CasoBloqueo> {};
+
+TEST_P(BloqueoDeOtroProceso, ParaLaEjecucionConLaTablaNombradaYNadaTocado)
+{
+    const auto& c = GetParam();
+    CarpetaTemporal dir;
+    DosTablas(dir.Ruta());
+    const auto antes = pruebas::Instantanea(dir.Ruta());
+    OtroProcesoBloquea otro(dir / "PROFT.DBF", c.tipo);
+    ASSERT_TRUE(otro.Bloqueado());
+    try {
+        BaseTablas base(dir.Ruta());
+        base.Recrear("AULAT").Anadir();
+        if (c.recrear)
+            base.Recrear("PROFT");
+        else
+            base.Abrir("PROFT");
+        base.Confirmar();
+        ADD_FAILURE() << "se esperaba ErrorMolvaren";
+    } catch (const ErrorMolvaren& e) {
+        EXPECT_NE(std::string(e.what()).find("La tabla PROFT est\xC3\xA1 en uso por otro programa"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(pruebas::Instantanea(dir.Ruta()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BloqueoDeOtroProceso,
+                         ::testing::Values(CasoBloqueo{"escritura_al_recrear", F_WRLCK, true},
+                                           CasoBloqueo{"lectura_al_recrear", F_RDLCK, true},
+                                           CasoBloqueo{"escritura_al_abrir", F_WRLCK, false}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Y al revés: mientras la ejecución la tiene, el otro programa no puede
+// bloquearla.
+TEST(BloqueoDeOtroProceso, ElOtroNoPuedeBloquearLaTablaDeLaEjecucion)
+{
+    CarpetaTemporal dir;
+    DosTablas(dir.Ruta());
+    BaseTablas base(dir.Ruta());
+    base.Abrir("PROFT");
+    OtroProcesoBloquea otro(dir / "PROFT.DBF", F_RDLCK);
+    EXPECT_FALSE(otro.Bloqueado());
+}
+
+struct CasoPermisos {
+    const char* nombre;
+    std::filesystem::perms permisos;
+    bool recrear;
+};
+
+class PermisosConservados : public ::testing::TestWithParam<CasoPermisos> {};
+
+TEST_P(PermisosConservados, LaTablaSustituidaTieneLosDeLaAnterior)
+{
+    const auto& c = GetParam();
+    CarpetaTemporal dir;
+    DosTablas(dir.Ruta());
+    std::filesystem::permissions(dir / "PROFT.DBF", c.permisos);
+    const mode_t mascara = ::umask(022);
+    {
+        BaseTablas base(dir.Ruta());
+        Tabla& t = c.recrear ? base.Recrear("PROFT") : base.Abrir("PROFT");
+        t.Anadir();
+        base.Confirmar();
+    }
+    ::umask(mascara);
+    EXPECT_EQ(std::filesystem::status(dir / "PROFT.DBF").permissions() & std::filesystem::perms::all, c.permisos);
+    EXPECT_EQ(LeerDbf(dir / "PROFT.DBF", "PROFT").NumFilas(), c.recrear ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PermisosConservados,
+    ::testing::Values(CasoPermisos{"todos_leen_y_escriben", std::filesystem::perms(0666), true},
+                      CasoPermisos{"solo_el_grupo", std::filesystem::perms(0640), true},
+                      CasoPermisos{"solo_lectura", std::filesystem::perms(0444), false}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
 } // namespace

@@ -1,0 +1,347 @@
+#include "common/ficheros/Confirmacion.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "common/ficheros/DiarioConfirmacion.h"
+
+namespace molvaren {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string NadaCambiado = " No se ha cambiado ning\xC3\xBAn fichero.";
+
+bool Existe(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+fs::path Absoluta(const fs::path& p)
+{
+    std::error_code ec;
+    fs::path r = fs::absolute(p, ec);
+    return ec ? p : r;
+}
+
+} // namespace
+
+Confirmacion::Confirmacion(fs::path carpeta) : carpeta_(Absoluta(carpeta)) {}
+
+Confirmacion::~Confirmacion()
+{
+    // Sin ejecutar: los temporales recibidos ya escritos también son suyos.
+    if (!hecha_ && !diarioCreado_)
+        for (Entrada& e : entradas_)
+            if (!e.escribir && !e.temporal.empty()) {
+                std::error_code ec;
+                fs::remove(e.temporal, ec);
+            }
+}
+
+void Confirmacion::Sustituir(const fs::path& destino, std::string nombre,
+                             std::function<void(FicheroAbierto&)> escribir)
+{
+    Entrada e;
+    e.destino = Absoluta(destino);
+    e.nombre = std::move(nombre);
+    e.escribir = std::move(escribir);
+    entradas_.push_back(std::move(e));
+}
+
+void Confirmacion::SustituirPorEscrito(const fs::path& destino, const fs::path& temporal, std::string nombre)
+{
+    Entrada e;
+    e.destino = Absoluta(destino);
+    e.temporal = Absoluta(temporal);
+    e.nombre = std::move(nombre);
+    e.temporalNuestro = true;
+    entradas_.push_back(std::move(e));
+}
+
+void Confirmacion::BorrarAlTerminar(const fs::path& ruta) { borrados_.push_back(Absoluta(ruta)); }
+
+std::vector<fs::path> Confirmacion::Carpetas() const
+{
+    std::vector<fs::path> r{carpeta_};
+    for (const Entrada& e : entradas_)
+        if (std::find(r.begin(), r.end(), e.destino.parent_path()) == r.end())
+            r.push_back(e.destino.parent_path());
+    return r;
+}
+
+void Confirmacion::Preparar()
+{
+    DiarioConfirmacion d;
+    for (Entrada& e : entradas_) {
+        if (e.escribir)
+            e.temporal = NombreJunto(e.destino, "nuevo");
+        if (Existe(e.destino))
+            e.copia = NombreJunto(e.destino, "viejo");
+        d.sustituciones.push_back({e.destino, e.temporal, e.copia});
+    }
+    d.borrados = borrados_;
+
+    // 1. El diario, antes de crear nada: si el proceso muere después, se
+    // sabe qué quitar.
+    try {
+        diario_ = CrearFicheroExclusivo(carpeta_ / NombreDiario);
+        diarioCreado_ = true;
+        const std::string texto = d.Texto(carpeta_);
+        EscribirTodo(diario_, texto.data(), texto.size());
+        VolcarFichero(diario_);
+        VolcarCarpeta(carpeta_);
+    } catch (const std::exception& ex) {
+        throw ErrorMolvaren(std::string("No se puede empezar a escribir en la carpeta de tablas: ") + ex.what());
+    }
+
+    // 2. Los ficheros nuevos, bloqueados desde que nacen, y el segundo nombre
+    // de cada anterior.
+    for (Entrada& e : entradas_) {
+        try {
+            if (e.escribir) {
+                e.nuevo = CrearFicheroExclusivo(e.temporal, e.destino);
+                e.temporalNuestro = true;
+                BloquearCreado(e.nuevo);
+                e.escribir(e.nuevo);
+                VolcarFichero(e.nuevo);
+            }
+            if (!e.copia.empty()) {
+                EnlazarOCopiar(e.destino, e.copia);
+                e.copiaCreada = true;
+            }
+        } catch (const std::exception& ex) {
+            throw ErrorMolvaren("No se puede escribir " + e.nombre + ": " + ex.what());
+        }
+    }
+    try {
+        for (const fs::path& c : Carpetas())
+            VolcarCarpeta(c);
+        // 3. Desde aquí puede haber renombres hechos.
+        static const std::string marca = "renombrando\n";
+        EscribirTodo(diario_, marca.data(), marca.size());
+        VolcarFichero(diario_);
+    } catch (const std::exception& ex) {
+        throw ErrorMolvaren(std::string("No se puede empezar a sustituir los ficheros: ") + ex.what());
+    }
+}
+
+void Confirmacion::DeshacerPreparacion() noexcept
+{
+    // Nada se ha renombrado aún: basta quitar lo creado. Si algo no se deja
+    // quitar, el diario se queda y la próxima apertura lo quita.
+    try {
+        for (Entrada& e : entradas_) {
+            e.nuevo.Cerrar();
+            if (e.temporalNuestro)
+                BorrarFichero(e.temporal);
+            e.temporalNuestro = false;
+            if (e.copiaCreada)
+                BorrarFichero(e.copia);
+            e.copiaCreada = false;
+        }
+        if (diarioCreado_) {
+            diario_.Cerrar();
+            BorrarFichero(carpeta_ / NombreDiario);
+            diarioCreado_ = false;
+        }
+    } catch (...) {
+    }
+}
+
+bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
+{
+    // Primero se apunta la decisión: desde aquí, quien encuentre el diario
+    // deshace, aunque ya no quede ningún temporal.
+    try {
+        static const std::string marca = "deshaciendo\n";
+        EscribirTodo(diario_, marca.data(), marca.size());
+        VolcarFichero(diario_);
+    } catch (...) {
+        return false;   // nada deshecho aún; el temporal del fallido dice "deshacer"
+    }
+    // Lo ya sustituido vuelve a ser lo de antes.
+    try {
+        for (std::size_t i = fallido; i-- > 0;) {
+            Entrada& e = entradas_[i];
+            e.nuevo.Cerrar();
+            if (!e.copia.empty()) {
+                Renombrar(e.copia, e.destino);
+                e.copiaCreada = false;
+            } else {
+                BorrarFichero(e.destino);
+            }
+        }
+        for (const fs::path& c : Carpetas())
+            VolcarCarpeta(c);
+    } catch (...) {
+        return false;
+    }
+    // Después, lo que sobra; el diario, lo último.
+    try {
+        for (std::size_t i = fallido; i < entradas_.size(); ++i) {
+            entradas_[i].nuevo.Cerrar();
+            BorrarFichero(entradas_[i].temporal);
+            if (entradas_[i].copiaCreada) {
+                BorrarFichero(entradas_[i].copia);
+                entradas_[i].copiaCreada = false;
+            }
+        }
+        diario_.Cerrar();
+        BorrarFichero(carpeta_ / NombreDiario);
+        diarioCreado_ = false;
+    } catch (...) {
+    }
+    return true;
+}
+
+void Confirmacion::Terminar() noexcept
+{
+    // Todo está ya en su sitio. Si algo de esto falla, el diario se queda y
+    // la próxima apertura termina la limpieza: las copias y los .MDX viejos
+    // nunca sobreviven al diario.
+    try {
+        for (const fs::path& c : Carpetas())
+            VolcarCarpeta(c);
+        for (Entrada& e : entradas_)
+            if (!e.copia.empty())
+                BorrarFichero(e.copia);
+        for (const fs::path& b : borrados_)
+            BorrarFichero(b);
+        VolcarCarpeta(carpeta_);
+        diario_.Cerrar();
+        BorrarFichero(carpeta_ / NombreDiario);
+        diarioCreado_ = false;
+        VolcarCarpeta(carpeta_);
+    } catch (...) {
+    }
+}
+
+void Confirmacion::Ejecutar()
+{
+    try {
+        Preparar();
+    } catch (const std::exception& ex) {
+        DeshacerPreparacion();
+        throw ErrorMolvaren(ex.what() + NadaCambiado);
+    }
+
+    for (std::size_t k = 0; k < entradas_.size(); ++k) {
+        Entrada& e = entradas_[k];
+        try {
+            Renombrar(e.temporal, e.destino);
+        } catch (const std::exception& ex) {
+            const auto* ef = dynamic_cast<const ErrorFichero*>(&ex);
+            std::string motivo = "No se puede sustituir " + e.nombre + " (" + RutaUtf8(e.destino) + "): " +
+                                 (ef ? ef->Causa() : std::string(ex.what())) + ".";
+            if (ef && ef->EnUso())
+                motivo = "No se puede sustituir " + e.nombre + ": est\xC3\xA1 en uso por otro programa (" +
+                         RutaUtf8(e.destino) + ").";
+            if (!DeshacerRenombres(k))
+                throw ErrorConfirmacionPendiente(
+                    motivo + " Tampoco se ha podido volver a poner lo ya sustituido: se pondr\xC3\xA1 como estaba "
+                             "la pr\xC3\xB3xima vez que se abra la carpeta de tablas " +
+                    RutaUtf8(carpeta_) + ".");
+            throw ErrorMolvaren(motivo + NadaCambiado);
+        }
+        e.temporalNuestro = false;
+    }
+    hecha_ = true;
+    Terminar();
+}
+
+FicheroAbierto Confirmacion::SoltarNuevo(std::size_t i)
+{
+    FicheroAbierto f = std::move(entradas_.at(i).nuevo);
+    return f;
+}
+
+bool HayConfirmacionPendiente(const fs::path& carpeta) { return Existe(carpeta / NombreDiario); }
+
+std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
+{
+    const fs::path carpeta = Absoluta(carpetaDada);
+    const fs::path ruta = carpeta / NombreDiario;
+    if (!Existe(ruta))
+        return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(ruta, ec)))
+        DiarioConfirmacion::Leer("?\n", carpeta);   // lanza: no es un diario
+    std::string texto;
+    {
+        std::ifstream in(ruta, std::ios::binary);
+        texto.assign(std::istreambuf_iterator<char>(in), {});
+        if (in.bad())
+            throw ErrorMolvaren("No se puede leer " + RutaUtf8(ruta) + ".");
+    }
+    const DiarioConfirmacion d = DiarioConfirmacion::Leer(texto, carpeta);
+
+    std::string lista;
+    for (const auto& s : d.sustituciones)
+        lista += (lista.empty() ? "" : ", ") + RutaUtf8(s.destino.filename());
+
+    const bool hechos = d.renombrando && !d.deshaciendo && std::none_of(d.sustituciones.begin(), d.sustituciones.end(),
+                                                      [](const auto& s) { return Existe(s.temporal); });
+    std::vector<fs::path> carpetas{carpeta};
+    for (const auto& s : d.sustituciones)
+        if (std::find(carpetas.begin(), carpetas.end(), s.destino.parent_path()) == carpetas.end())
+            carpetas.push_back(s.destino.parent_path());
+
+    try {
+        if (hechos) {
+            for (const auto& s : d.sustituciones)
+                if (!s.copia.empty())
+                    BorrarFichero(s.copia);
+            for (const fs::path& b : d.borrados)
+                BorrarFichero(b);
+            VolcarCarpeta(carpeta);
+            BorrarFichero(ruta);
+            VolcarCarpeta(carpeta);
+            return "Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista + ").";
+        }
+
+        // Deshacer. Con renombres hechos, primero se apunta la decisión:
+        // si esto también se corta, la próxima vez se sigue deshaciendo
+        // aunque ya no quede ningún temporal.
+        if (d.renombrando && !d.deshaciendo) {
+            FicheroAbierto f = AbrirParaAnadir(ruta);
+            static const std::string marca = "deshaciendo\n";
+            EscribirTodo(f, marca.data(), marca.size());
+            VolcarFichero(f);
+        }
+        // Lo renombrado (sin temporal) vuelve a lo de antes.
+        for (auto it = d.sustituciones.rbegin(); it != d.sustituciones.rend() && d.renombrando; ++it) {
+            if (Existe(it->temporal))
+                continue;
+            if (it->copia.empty())
+                BorrarFichero(it->destino);
+            else if (Existe(it->copia))
+                Renombrar(it->copia, it->destino);
+        }
+        for (const fs::path& c : carpetas)
+            VolcarCarpeta(c);
+        // Lo que sobra, y el diario lo último.
+        for (const auto& s : d.sustituciones) {
+            BorrarFichero(s.temporal);
+            if (!s.copia.empty())
+                BorrarFichero(s.copia);
+        }
+        BorrarFichero(ruta);
+        for (const fs::path& c : carpetas)
+            VolcarCarpeta(c);
+    } catch (const std::exception& ex) {
+        throw ErrorMolvaren("No se puede arreglar la confirmaci\xC3\xB3n cortada de la carpeta de tablas " +
+                            RutaUtf8(carpeta) + ": " + ex.what() + " Se intentar\xC3\xA1 otra vez la pr\xC3\xB3xima vez.");
+    }
+    if (!d.renombrando)
+        return "Se han quitado los restos de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada antes de cambiar "
+               "nada (" + lista + ").";
+    return "Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista +
+           ").";
+}
+
+} // namespace molvaren

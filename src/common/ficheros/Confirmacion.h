@@ -1,0 +1,101 @@
+#pragma once
+// Confirmación todo o nada de varios ficheros a la vez (las tablas de una
+// ejecución y, si lo hay, el documento resultado), aunque se corte:
+//
+// 1. Diario en la carpeta de tablas con lo que se va a hacer, volcado.
+// 2. Cada fichero nuevo en un temporal exclusivo junto a su destino,
+//    bloqueado y volcado; cada anterior, con un segundo nombre (su copia).
+// 3. Marca "renombrando" en el diario; los renombres, en orden.
+// 4. Se borran las copias, lo que sobra y el diario.
+//
+// Si un renombre falla, se apunta "deshaciendo" en el diario, se deshacen
+// los ya hechos y los ficheros quedan como estaban. Si el proceso muere,
+// RecuperarConfirmacion lo arregla al abrir la carpeta la próxima vez: la
+// termina si ya estaban hechos todos los renombres y nadie decidió
+// deshacer, y si no la deshace (apuntándolo antes, por si también se corta).
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ficheros/OperacionesFichero.h"
+#include "common/texto/ErrorMolvaren.h"
+
+namespace molvaren {
+
+// La confirmación falló y tampoco se pudo deshacer del todo: la carpeta
+// tiene un diario pendiente que la próxima apertura deja como estaba.
+class ErrorConfirmacionPendiente : public ErrorMolvaren {
+public:
+    using ErrorMolvaren::ErrorMolvaren;
+};
+
+class Confirmacion {
+public:
+    // carpeta: la de tablas, donde va el diario. Quien llama la tiene
+    // bloqueada (BloquearCarpeta) mientras dure.
+    explicit Confirmacion(std::filesystem::path carpeta);
+    ~Confirmacion();
+    Confirmacion(const Confirmacion&) = delete;
+    Confirmacion& operator=(const Confirmacion&) = delete;
+
+    // Un fichero nuevo para `destino`, que llenará `escribir` (con
+    // EscribirTodo). `nombre` es para los mensajes ("la tabla PROFT").
+    void Sustituir(const std::filesystem::path& destino, std::string nombre,
+                   std::function<void(FicheroAbierto&)> escribir);
+
+    // Un temporal ya escrito y volcado por otro, junto a su destino y con el
+    // nombre de NombreJunto(destino, "nuevo"). Desde ahora es de la
+    // confirmación: ella lo pone en su sitio o lo borra.
+    void SustituirPorEscrito(const std::filesystem::path& destino, const std::filesystem::path& temporal,
+                             std::string nombre);
+
+    // Fichero de la carpeta que sobra cuando todo está en su sitio (.MDX).
+    void BorrarAlTerminar(const std::filesystem::path& ruta);
+
+    // Lanza ErrorMolvaren si no puede, con los ficheros como estaban, o
+    // ErrorConfirmacionPendiente si ni siquiera pudo dejarlos así.
+    void Ejecutar();
+
+    // Tras Ejecutar: el fichero que ya está en el sitio de la sustitución
+    // número i (en el orden de Sustituir), abierto y bloqueado.
+    FicheroAbierto SoltarNuevo(std::size_t i);
+
+private:
+    struct Entrada {
+        std::filesystem::path destino;
+        std::filesystem::path temporal;
+        std::filesystem::path copia;
+        std::string nombre;
+        std::function<void(FicheroAbierto&)> escribir;   // vacía: ya escrito
+        FicheroAbierto nuevo;
+        bool temporalNuestro = false;   // existe y hay que quitarlo si se deshace
+        bool copiaCreada = false;
+    };
+
+    void Preparar();
+    void DeshacerPreparacion() noexcept;
+    bool DeshacerRenombres(std::size_t fallido) noexcept;
+    void Terminar() noexcept;
+    std::vector<std::filesystem::path> Carpetas() const;
+
+    std::filesystem::path carpeta_;
+    std::vector<Entrada> entradas_;
+    std::vector<std::filesystem::path> borrados_;
+    FicheroAbierto diario_;
+    bool diarioCreado_ = false;
+    bool hecha_ = false;
+};
+
+// ¿Quedó en la carpeta una confirmación cortada?
+bool HayConfirmacionPendiente(const std::filesystem::path& carpeta);
+
+// Si quedó una confirmación cortada, la termina o la deshace y devuelve una
+// línea para el usuario que lo cuenta; nullopt si no había nada. Quien llama
+// tiene la carpeta bloqueada. Lanza ErrorMolvaren si no puede (el diario se
+// queda para otra vez).
+std::optional<std::string> RecuperarConfirmacion(const std::filesystem::path& carpeta);
+
+} // namespace molvaren

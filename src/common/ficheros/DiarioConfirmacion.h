@@ -1,0 +1,39 @@
+#pragma once
+// El diario de una confirmación: un fichero pequeño en la carpeta de tablas
+// que dice qué fichero nuevo sustituye a cuál y qué copia guarda el
+// anterior. Se escribe y se vuelca antes de crear nada; "renombrando" se le
+// añade, volcado, justo antes del primer renombre, y "deshaciendo" antes de
+// deshacer el primero; se borra al terminar.
+// Quien lo encuentra al abrir la carpeta termina o deshace aquella
+// confirmación (Confirmacion.h).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace molvaren {
+
+inline const char* const NombreDiario = ".molvaren-diario";
+
+struct DiarioConfirmacion {
+    struct Sustitucion {
+        std::filesystem::path destino;
+        std::filesystem::path temporal;   // junto al destino
+        std::filesystem::path copia;      // junto al destino; vacía si no existía
+    };
+    std::vector<Sustitucion> sustituciones;   // en el orden de los renombres
+    std::vector<std::filesystem::path> borrados;   // de la carpeta, al terminar
+    bool completo = false;      // se llegó a escribir entero
+    bool renombrando = false;   // ya puede haber renombres hechos
+    bool deshaciendo = false;   // se decidió deshacer: ya no se termina
+
+    // Texto del diario (sin la marca de renombrar). Las rutas de la carpeta
+    // van sin ella; las de fuera, enteras.
+    std::string Texto(const std::filesystem::path& carpeta) const;
+
+    // Lee el texto; una última línea sin terminar no cuenta. Lanza
+    // ErrorMolvaren si no es un diario de este programa o nombra ficheros que
+    // no son los suyos (nunca toca nada fuera de lo que él mismo crea).
+    static DiarioConfirmacion Leer(const std::string& texto, const std::filesystem::path& carpeta);
+};
+
+} // namespace molvaren

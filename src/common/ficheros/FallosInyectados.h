@@ -1,0 +1,23 @@
+#pragma once
+// Para las pruebas: hace fallar una operación de OperacionesFichero.h
+// contada desde que se arma, como si el sistema la rechazara (no hace nada
+// y lanza ErrorFichero).
+//
+// Fuera de las pruebas, MOLVAREN_PARAR_EN_OPERACION=k detiene el proceso
+// justo antes de su operación k (SIGSTOP), para que una prueba lo mate ahí.
+#include <cstddef>
+
+namespace molvaren {
+
+class FallosInyectados {
+public:
+    // Falla la operación número `k` (1 es la siguiente); si `yLasSiguientes`,
+    // también todas las de después, como un disco que desaparece.
+    static void Armar(std::size_t k, bool yLasSiguientes = false);
+    // Sin fallos y con la cuenta a cero.
+    static void Desarmar();
+    // Operaciones hechas (o intentadas) desde el último Armar o Desarmar.
+    static std::size_t Contadas();
+};
+
+} // namespace molvaren

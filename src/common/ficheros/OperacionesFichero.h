@@ -1,0 +1,104 @@
+#pragma once
+// Las operaciones de fichero con las que una ejecución cambia el disco
+// (crear, escribir, volcar, renombrar, borrar, bloquear), todas por aquí:
+// así una prueba puede hacer fallar cualquiera de ellas (FallosInyectados.h)
+// y comprobar que nada queda a medias.
+// Los errores son ErrorFichero, con la ruta y la causa del sistema.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/texto/ErrorMolvaren.h"
+
+namespace molvaren {
+
+class ErrorFichero : public ErrorMolvaren {
+public:
+    ErrorFichero(const std::string& mensajeUtf8, std::string causa, bool enUso)
+        : ErrorMolvaren(mensajeUtf8), causa_(std::move(causa)), enUso_(enUso)
+    {
+    }
+    // Sólo la causa, sin la ruta ("Permission denied").
+    const std::string& Causa() const { return causa_; }
+    // Otro programa tiene el fichero abierto o bloqueado.
+    bool EnUso() const { return enUso_; }
+
+private:
+    std::string causa_;
+    bool enUso_;
+};
+
+// Un fichero abierto por esta capa; se cierra al destruirse. Sus bloqueos
+// duran lo que dura él.
+class FicheroAbierto {
+public:
+    FicheroAbierto() = default;
+    FicheroAbierto(std::intptr_t manejador, std::filesystem::path ruta);
+    ~FicheroAbierto();
+    FicheroAbierto(FicheroAbierto&& otro) noexcept;
+    FicheroAbierto& operator=(FicheroAbierto&& otro) noexcept;
+    FicheroAbierto(const FicheroAbierto&) = delete;
+    FicheroAbierto& operator=(const FicheroAbierto&) = delete;
+
+    bool Abierto() const { return manejador_ != Cerrado; }
+    std::intptr_t Manejador() const { return manejador_; }
+    const std::filesystem::path& Ruta() const { return ruta_; }
+    void Cerrar();
+
+    static constexpr std::intptr_t Cerrado = -1;
+
+private:
+    std::intptr_t manejador_ = Cerrado;
+    std::filesystem::path ruta_;
+};
+
+// Crea un fichero nuevo para leer y escribir. Falla si ya existe algo con
+// ese nombre (también un enlace: nunca escribe a través de uno). Si
+// `permisosDe` existe, el fichero nuevo toma sus permisos.
+FicheroAbierto CrearFicheroExclusivo(const std::filesystem::path& ruta,
+                                     const std::filesystem::path& permisosDe = {});
+
+// Abre un fichero que ya existe para añadirle al final (nunca a través de un
+// enlace).
+FicheroAbierto AbrirParaAnadir(const std::filesystem::path& ruta);
+
+// Escribe todos los bytes al final de lo ya escrito.
+void EscribirTodo(FicheroAbierto& fichero, const void* datos, std::size_t largo);
+
+// Lleva al disco lo escrito en el fichero.
+void VolcarFichero(FicheroAbierto& fichero);
+
+// Lleva al disco los nombres de la carpeta (creaciones, renombres, borrados).
+void VolcarCarpeta(const std::filesystem::path& carpeta);
+
+// Pone `origen` en lugar de `destino`, que desaparece si existía, de una vez.
+void Renombrar(const std::filesystem::path& origen, const std::filesystem::path& destino);
+
+// Falso si no existía.
+bool BorrarFichero(const std::filesystem::path& ruta);
+
+// Crea `copia` con el contenido de `origen`: un segundo nombre del mismo
+// fichero si el sistema de ficheros lo permite; si no, una copia volcada.
+void EnlazarOCopiar(const std::filesystem::path& origen, const std::filesystem::path& copia);
+
+// Abre un fichero que ya existe y lo bloquea entero frente a cualquier otro
+// programa o apertura; nullopt si otro lo tiene bloqueado o en uso.
+std::optional<FicheroAbierto> AbrirBloqueado(const std::filesystem::path& ruta);
+
+// Bloquea entero un fichero recién creado por CrearFicheroExclusivo.
+void BloquearCreado(FicheroAbierto& fichero);
+
+// Uso exclusivo de la carpeta entre ejecuciones de este programa; nullopt si
+// otra la tiene.
+std::optional<FicheroAbierto> BloquearCarpeta(const std::filesystem::path& carpeta);
+
+// Ruta en UTF-8 para los mensajes.
+std::string RutaUtf8(const std::filesystem::path& ruta);
+
+// Nombre oculto, que nadie más usa, junto a `destino`:
+// ".NOMBRE.<clase>-<azar>".
+std::filesystem::path NombreJunto(const std::filesystem::path& destino, const std::string& clase);
+
+} // namespace molvaren

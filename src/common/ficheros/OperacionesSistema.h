@@ -1,0 +1,30 @@
+#pragma once
+// La mitad propia de cada sistema de OperacionesFichero: sin cuentas ni
+// fallos inyectados, que pone OperacionesFichero.cpp por delante.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace molvaren::sistema {
+
+namespace fs = std::filesystem;
+
+void Cerrar(std::intptr_t manejador);
+std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe);
+std::intptr_t AbrirParaAnadir(const fs::path& ruta);
+void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo);
+void Volcar(std::intptr_t manejador, const fs::path& ruta);
+void VolcarCarpeta(const fs::path& carpeta);
+void Renombrar(const fs::path& origen, const fs::path& destino);
+bool Borrar(const fs::path& ruta);
+// Falso si el sistema de ficheros no admite dos nombres para un fichero.
+bool Enlazar(const fs::path& origen, const fs::path& copia);
+std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta);
+void BloquearCreado(std::intptr_t manejador, const fs::path& ruta);
+std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta);
+// Se para a la espera de que otro lo mate o lo deje seguir.
+void Detener();
+unsigned long long IdProceso();
+
+} // namespace molvaren::sistema

@@ -1,0 +1,178 @@
+#include "common/ficheros/OperacionesSistema.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/ficheros/OperacionesFichero.h"
+
+namespace molvaren::sistema {
+
+namespace {
+
+[[noreturn]] void Fallo(const char* verbo, const fs::path& ruta, int e)
+{
+    const std::string causa = std::strerror(e);
+    throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".",
+                       causa, e == EBUSY || e == ETXTBSY);
+}
+
+// Bloqueo de registro de la descripción abierta, sobre todo el fichero:
+// choca con los bloqueos POSIX de cualquier proceso (los de los programas que
+// corren con Wine) y con los de otra apertura de este mismo programa.
+int BloquearOfd(int fd, short tipo)
+{
+    struct flock b {};
+    b.l_type = tipo;
+    b.l_whence = SEEK_SET;
+    b.l_start = 0;
+    b.l_len = 0;   // hasta el final, crezca lo que crezca
+    return ::fcntl(fd, F_OFD_SETLK, &b);
+}
+
+} // namespace
+
+void Cerrar(std::intptr_t manejador) { ::close(static_cast<int>(manejador)); }
+
+std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe)
+{
+    // O_EXCL con O_CREAT no sigue nunca un enlace simbólico: si alguien dejó
+    // uno con este nombre, falla.
+    const int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        Fallo("crear", ruta, errno);
+    struct stat st {};
+    if (!permisosDe.empty() && ::stat(permisosDe.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::fchmod(fd, st.st_mode & 07777) != 0) {
+            const int e = errno;
+            ::close(fd);
+            ::unlink(ruta.c_str());
+            Fallo("crear", ruta, e);
+        }
+    }
+    return fd;
+}
+
+std::intptr_t AbrirParaAnadir(const fs::path& ruta)
+{
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        Fallo("escribir", ruta, errno);
+    return fd;
+}
+
+void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo)
+{
+    const char* p = static_cast<const char*>(datos);
+    while (largo > 0) {
+        const ssize_t n = ::write(static_cast<int>(manejador), p, largo);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Fallo("escribir", ruta, errno);
+        }
+        p += n;
+        largo -= static_cast<std::size_t>(n);
+    }
+}
+
+void Volcar(std::intptr_t manejador, const fs::path& ruta)
+{
+    if (::fsync(static_cast<int>(manejador)) != 0)
+        Fallo("volcar", ruta, errno);
+}
+
+void VolcarCarpeta(const fs::path& carpeta)
+{
+    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        Fallo("volcar", carpeta, errno);
+    const int r = ::fsync(fd);
+    const int e = errno;
+    ::close(fd);
+    // Algunos sistemas de ficheros no vuelcan carpetas: no es un fallo.
+    if (r != 0 && e != EINVAL && e != ENOTSUP)
+        Fallo("volcar", carpeta, e);
+}
+
+void Renombrar(const fs::path& origen, const fs::path& destino)
+{
+    if (::rename(origen.c_str(), destino.c_str()) != 0)
+        Fallo("sustituir", destino, errno);
+}
+
+bool Borrar(const fs::path& ruta)
+{
+    if (::unlink(ruta.c_str()) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    Fallo("borrar", ruta, errno);
+}
+
+bool Enlazar(const fs::path& origen, const fs::path& copia)
+{
+    if (::link(origen.c_str(), copia.c_str()) == 0)
+        return true;
+    const int e = errno;
+    if (e == EPERM || e == EXDEV || e == ENOTSUP || e == EOPNOTSUPP || e == EMLINK || e == ENOSYS)
+        return false;
+    Fallo("crear", copia, e);
+}
+
+std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
+{
+    // Para escribir si se puede: sólo así el bloqueo es de escritura y choca
+    // también con quien sólo lee. Una tabla de sólo lectura se bloquea para
+    // leer, que al menos choca con quien escribe.
+    short tipo = F_WRLCK;
+    int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        tipo = F_RDLCK;
+        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0)
+        Fallo("abrir", ruta, errno);
+    if (BloquearOfd(fd, tipo) != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (e == EAGAIN || e == EACCES)
+            return std::nullopt;
+        Fallo("bloquear", ruta, e);
+    }
+    return fd;
+}
+
+void BloquearCreado(std::intptr_t manejador, const fs::path& ruta)
+{
+    if (BloquearOfd(static_cast<int>(manejador), F_WRLCK) != 0)
+        Fallo("bloquear", ruta, errno);
+}
+
+std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta)
+{
+    // Una carpeta no admite bloqueos de registro de escritura: flock, que
+    // basta entre ejecuciones de este programa.
+    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        Fallo("abrir", carpeta, errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK)
+            return std::nullopt;
+        Fallo("bloquear", carpeta, e);
+    }
+    return fd;
+}
+
+void Detener() { ::raise(SIGSTOP); }
+
+unsigned long long IdProceso() { return static_cast<unsigned long long>(::getpid()); }
+
+} // namespace molvaren::sistema

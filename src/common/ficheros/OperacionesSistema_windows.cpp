@@ -1,0 +1,211 @@
+#include "common/ficheros/OperacionesSistema.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/ficheros/OperacionesFichero.h"
+
+namespace molvaren::sistema {
+
+namespace {
+
+std::string TextoError(DWORD e)
+{
+    wchar_t* texto = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, e, 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
+    std::wstring w = n ? std::wstring(texto, n) : L"error " + std::to_wstring(e);
+    if (texto)
+        LocalFree(texto);
+    while (!w.empty() && (w.back() == L'\r' || w.back() == L'\n' || w.back() == L'.'))
+        w.pop_back();
+    const int largo = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr,
+                                          nullptr);
+    std::string u(static_cast<size_t>(largo), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), u.data(), largo, nullptr, nullptr);
+    return u;
+}
+
+bool EsEnUso(DWORD e)
+{
+    return e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION || e == ERROR_USER_MAPPED_FILE;
+}
+
+[[noreturn]] void Fallo(const char* verbo, const fs::path& ruta, DWORD e)
+{
+    const std::string causa = TextoError(e);
+    throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".",
+                       causa, EsEnUso(e));
+}
+
+HANDLE Manejador(std::intptr_t m) { return reinterpret_cast<HANDLE>(m); }
+
+// ¿Otro tiene bloqueado algún trozo? LockFileEx sobre todo el fichero y se
+// suelta enseguida: en Windows los bloqueos de registro son obligatorios, y
+// dejarlo puesto impediría leer la tabla a este mismo programa. Mientras
+// dure la apertura, el modo de compartir ya impide que nadie escriba.
+bool NadieLaBloquea(HANDLE h)
+{
+    OVERLAPPED o{};
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &o))
+        return false;
+    UnlockFileEx(h, 0, MAXDWORD, MAXDWORD, &o);
+    return true;
+}
+
+} // namespace
+
+void Cerrar(std::intptr_t manejador) { CloseHandle(Manejador(manejador)); }
+
+std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe)
+{
+    // CREATE_NEW falla si el nombre existe, sea fichero o enlace. Se comparte
+    // el borrado para poder renombrarlo encima de la tabla sin cerrarlo.
+    HANDLE h = CreateFileW(ruta.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        Fallo("crear", ruta, GetLastError());
+    // Los atributos de sólo lectura del anterior, si lo había; los permisos
+    // (ACL) los hereda de la carpeta, y ReplaceFileW conserva los del
+    // sustituido.
+    if (!permisosDe.empty()) {
+        const DWORD a = GetFileAttributesW(permisosDe.c_str());
+        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            SetFileAttributesW(ruta.c_str(), a & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                                  FILE_ATTRIBUTE_ARCHIVE));
+    }
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
+std::intptr_t AbrirParaAnadir(const fs::path& ruta)
+{
+    HANDLE h = CreateFileW(ruta.c_str(), FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        Fallo("escribir", ruta, GetLastError());
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
+void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo)
+{
+    const char* p = static_cast<const char*>(datos);
+    while (largo > 0) {
+        const DWORD trozo = largo > 0x40000000u ? 0x40000000u : static_cast<DWORD>(largo);
+        DWORD escritos = 0;
+        if (!WriteFile(Manejador(manejador), p, trozo, &escritos, nullptr))
+            Fallo("escribir", ruta, GetLastError());
+        p += escritos;
+        largo -= escritos;
+    }
+}
+
+void Volcar(std::intptr_t manejador, const fs::path& ruta)
+{
+    if (!FlushFileBuffers(Manejador(manejador)))
+        Fallo("volcar", ruta, GetLastError());
+}
+
+void VolcarCarpeta(const fs::path&)
+{
+    // NTFS lleva los nombres en su propio diario, y los renombres van con
+    // MOVEFILE_WRITE_THROUGH: no hay nada más que volcar.
+}
+
+void Renombrar(const fs::path& origen, const fs::path& destino)
+{
+    // Encima de un fichero que existe, ReplaceFileW: conserva los atributos
+    // y permisos del sustituido y funciona aunque lo tengamos abierto
+    // (compartiendo el borrado).
+    if (GetFileAttributesW(destino.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (ReplaceFileW(destino.c_str(), origen.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                         nullptr))
+            return;
+        const DWORD e = GetLastError();
+        if (e != ERROR_UNABLE_TO_REMOVE_REPLACED && e != ERROR_INVALID_PARAMETER)
+            Fallo("sustituir", destino, e);
+    }
+    if (!MoveFileExW(origen.c_str(), destino.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        Fallo("sustituir", destino, GetLastError());
+}
+
+bool Borrar(const fs::path& ruta)
+{
+    if (DeleteFileW(ruta.c_str()))
+        return true;
+    const DWORD e = GetLastError();
+    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
+        return false;
+    Fallo("borrar", ruta, e);
+}
+
+bool Enlazar(const fs::path& origen, const fs::path& copia)
+{
+    if (CreateHardLinkW(copia.c_str(), origen.c_str(), nullptr))
+        return true;
+    const DWORD e = GetLastError();
+    if (e == ERROR_NOT_SUPPORTED || e == ERROR_INVALID_FUNCTION || e == ERROR_NOT_SAME_DEVICE ||
+        e == ERROR_TOO_MANY_LINKS)
+        return false;
+    Fallo("crear", copia, e);
+}
+
+std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
+{
+    // Nadie más puede abrirla para escribir mientras dure (y si otro la tiene
+    // abierta para escribir, falla con violación de compartir). Se comparte
+    // el borrado: la sustitución la hace este mismo programa sin soltarla, y
+    // el fichero viejo sigue abierto hasta que el nuevo está en su sitio.
+    HANDLE h = CreateFileW(ruta.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        h = CreateFileW(ruta.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        if (EsEnUso(e))
+            return std::nullopt;
+        Fallo("abrir", ruta, e);
+    }
+    if (!NadieLaBloquea(h)) {
+        const DWORD e = GetLastError();
+        CloseHandle(h);
+        if (EsEnUso(e))
+            return std::nullopt;
+        Fallo("bloquear", ruta, e);
+    }
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
+void BloquearCreado(std::intptr_t, const fs::path&)
+{
+    // Creado con FILE_SHARE_READ | FILE_SHARE_DELETE: nadie más puede
+    // escribirlo desde que nace.
+}
+
+std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta)
+{
+    // FILE_FLAG_BACKUP_SEMANTICS abre una carpeta. Se pide el derecho de
+    // añadir ficheros sin compartirlo: otra ejecución que lo pida choca.
+    HANDLE h = CreateFileW(carpeta.c_str(), GENERIC_READ | FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        if (EsEnUso(e))
+            return std::nullopt;
+        Fallo("abrir", carpeta, e);
+    }
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
+void Detener()
+{
+    // Sin señales: se termina en seco, como si lo mataran.
+    TerminateProcess(GetCurrentProcess(), 137);
+}
+
+unsigned long long IdProceso() { return GetCurrentProcessId(); }
+
+} // namespace molvaren::sistema

@@ -1,0 +1,180 @@
+#include "conversion/CargarHorariosGrupo.h"
+
+#include <string>
+#include <vector>
+
+#include "common/itaca/DocumentoItaca.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/texto/TextHelpers.h"
+#include "conversion/SeccionDocumento.h"
+#include "conversion/TextosPreguntas.h"
+
+namespace molvaren {
+
+namespace {
+
+// Filas de ASIGT a las que ha llegado alguna entrada, por número de
+// registro: las filas no se borran ni se mueven mientras se leen las
+// entradas, así que el número nombra la misma fila todo el paso.
+class FilasTocadas {
+public:
+    bool Contiene(int registro) const
+    {
+        return registro > 0 && static_cast<size_t>(registro) < tocada_.size() && tocada_[registro];
+    }
+    void Anadir(int registro)
+    {
+        if (registro <= 0)
+            return;
+        if (static_cast<size_t>(registro) >= tocada_.size())
+            tocada_.resize(static_cast<size_t>(registro) * 2 + 16, false);
+        tocada_[registro] = true;
+    }
+
+private:
+    std::vector<bool> tocada_;
+};
+
+// ABREV del profesor o del aula. Un código vacío no nombra a nadie: no se
+// busca, para no dar con una fila que por casualidad lo tenga en blanco
+// (las aulas sin código de ITACA lo tienen).
+std::string Buscar(Tabla& tabla, const char* campoClave, const std::string& clave)
+{
+    if (clave.empty() || !tabla.Localizar(campoClave, clave))
+        return {};
+    return tabla.LeerTexto("ABREV");
+}
+
+// Una hora más en la fila actual; profesor y aula sólo si aún no tiene.
+void SumarHora(Tabla& asigt, const std::string& profesor, const std::string& aula, bool primera)
+{
+    asigt.Editar();
+    asigt.PonerFlotante("HORAS", primera ? 1.0 : asigt.LeerFlotante("HORAS").value_or(0) + 1);
+    if (TrimBoth(asigt.LeerTexto("CPROF")).empty())
+        asigt.PonerTexto("CPROF", profesor);
+    if (TrimBoth(asigt.LeerTexto("CAULA")).empty())
+        asigt.PonerTexto("CAULA", aula);
+    asigt.Grabar();
+}
+
+} // namespace
+
+void CargarHorariosGrupo(ContextoConversion& ctx)
+{
+    EstadoPrograma& estado = ctx.estado;
+    RegistroConversion& registro = ctx.registro;
+    estado.SoloPlantillaElegida = false;
+
+    const auto entradas = ElementosSeccion(estado, "/centro/horarios_grupo/horario_grupo");
+    registro.entradasGrupo = entradas.size();
+    if (entradas.empty())
+        return;
+
+    // Sólo para el informe: cuántas filas tiene la oferta que se deja o se
+    // convierte.
+    registro.filasOferta = ctx.tablas.Abrir("ASIGT").NumFilas();
+    registro.preguntadoPlantillas = true;
+    registro.respuestaTodasPlantillas = ctx.ui.Pregunta(TextoPreguntaPlantillas);
+    if (registro.respuestaTodasPlantillas)
+        return;
+    estado.SoloPlantillaElegida = true;
+    registro.horarioGrupoCargado = true;
+
+    Tabla& asigt = ctx.tablas.Abrir("ASIGT");
+    Tabla& grupost = ctx.tablas.Abrir("GRUPOST");
+    Tabla& proft = ctx.tablas.Abrir("PROFT");
+    Tabla& aulat = ctx.tablas.Abrir("AULAT");
+
+    FilasTocadas tocadas;
+    // Una sola entrada cuenta como ninguna.
+    if (entradas.size() > 1) {
+        for (size_t i = 0; i < entradas.size(); ++i) {
+            const ElementoItaca& entrada = entradas[i];
+            const size_t posicion = i + 1;
+            const std::string plantilla = LeerAtributo(entrada, "plantilla");
+            if (plantilla != estado.PlantillaElegida) {
+                registro.Omitir(SeccionHorario::Grupo, posicion, MotivoOmision::OtraPlantilla, plantilla);
+                continue;
+            }
+            const std::string grupo = LeerAtributo(entrada, "grupo");
+            const std::string curso = LeerAtributo(entrada, "curso");
+            const std::string contenido = LeerAtributo(entrada, "contenido");
+            const std::string docente = LeerAtributo(entrada, "docente");
+            const std::string aula = LeerAtributo(entrada, "aula");
+
+            // La primera fila con esas claves es siempre la de la oferta: las
+            // añadidas aquí van detrás.
+            if (!asigt.Localizar("CLAVE;CLAVECURSO;ASIG_ITACA", {grupo, curso, contenido})) {
+                registro.Omitir(SeccionHorario::Grupo, posicion, MotivoOmision::NoOfrecido,
+                                grupo + "/" + curso + "/" + contenido);
+                continue;
+            }
+            const int registroOferta = asigt.NumRegistro();
+
+            const std::string profesor = Buscar(proft, "DNI", docente);
+            if (profesor.empty())
+                registro.Omitir(SeccionHorario::Grupo, posicion, MotivoOmision::DocenteNoEncontrado, docente);
+            const std::string codigoAula = Buscar(aulat, "ABREV_ITACA", aula);
+            if (codigoAula.empty())
+                registro.Omitir(SeccionHorario::Grupo, posicion, MotivoOmision::AulaNoEncontrada, aula);
+            ++registro.entradasGrupoContadas;
+
+            if (!tocadas.Contiene(registroOferta)) {
+                tocadas.Anadir(registroOferta);
+                SumarHora(asigt, profesor, codigoAula, true);
+                continue;
+            }
+
+            const std::string asignatura = asigt.LeerTexto("CASIG");
+            const std::string codigoGrupo = asigt.LeerTexto("CGRUP");
+            // Sin recortar: el CPROF guardado tal cual contra el profesor.
+            if (asigt.LeerTexto("CPROF") == profesor) {
+                SumarHora(asigt, profesor, codigoAula, false);
+                continue;
+            }
+            // Otro profesor del mismo contenido y grupo. Sin profesor
+            // conocido se busca la fila con CPROF vacío: esas entradas se
+            // juntan en una sola fila.
+            if (asigt.Localizar("CLAVE;CLAVECURSO;ASIG_ITACA;CPROF", {grupo, curso, contenido, profesor})) {
+                SumarHora(asigt, profesor, codigoAula, false);
+                continue;
+            }
+            // Primera entrada de este profesor: fila propia.
+            if (grupost.Localizar("ABREV", codigoGrupo)) {
+                asigt.Anadir();
+                asigt.PonerTexto("CASIG", asignatura);
+                asigt.PonerTexto("CPROF", profesor);
+                asigt.PonerTexto("CGRUP", codigoGrupo);
+                asigt.PonerTexto("CAULA", codigoAula);
+                asigt.PonerTexto("TURNO", grupost.LeerTexto("TURNO"));
+                asigt.PonerTexto("NIVEL", grupost.LeerTexto("NIVEL"));
+                asigt.PonerTexto("CURSO", grupost.LeerTexto("CURSO"));
+                asigt.PonerTexto("GRUPO", grupost.LeerTexto("GRUPO"));
+                asigt.PonerFlotante("HORAS", 1);
+                asigt.PonerTexto("SESIONES", "1111");
+                asigt.PonerTexto("CLAVE", grupo);
+                asigt.PonerTexto("CLAVECURSO", curso);
+                asigt.PonerTexto("CTAREA", "*479");
+                asigt.PonerTexto("ASIG_ITACA", contenido);
+                asigt.Grabar();
+                ++registro.filasOtrosDocentes;
+            }
+            // La fila nueva; o la de la oferta otra vez si no se añadió.
+            tocadas.Anadir(asigt.NumRegistro());
+        }
+    }
+
+    // Lo que ninguna entrada ha tocado no se da: se borra en una pasada.
+    asigt.Primero();
+    while (!asigt.Fin()) {
+        if (tocadas.Contiene(asigt.NumRegistro())) {
+            asigt.Siguiente();
+        } else {
+            asigt.Borrar();
+            ++registro.filasSinUsar;
+        }
+    }
+    asigt.Empaquetar();
+}
+
+} // namespace molvaren

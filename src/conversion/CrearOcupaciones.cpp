@@ -1,0 +1,72 @@
+#include "conversion/CrearOcupaciones.h"
+
+#include <string>
+
+#include "common/itaca/DocumentoItaca.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/texto/TextHelpers.h"
+#include "conversion/CodigoLibre.h"
+#include "conversion/CrearAsignaturas.h"
+#include "conversion/SeccionDocumento.h"
+
+namespace molvaren {
+
+namespace {
+
+// Código de tarea ocupado: sus tres primeros caracteres y una letra, A, B, C
+// y los caracteres que siguen. Agotados los imprimibles (más de noventa
+// ocupaciones con la misma base), la base y un número, para no escribir
+// caracteres de control ni dar vueltas sin fin.
+std::string CodigoTareaLibre(const std::string& candidato, const ListaTextos& dados)
+{
+    const std::string base = LeftPart(candidato, 3);
+    for (int c = 'A'; c < 0x7F; ++c) {
+        std::string codigo = base + static_cast<char>(c);
+        if (!dados.Contiene(codigo))
+            return codigo;
+    }
+    return CodigoLibre(base, dados, 10);
+}
+
+} // namespace
+
+void CrearOcupaciones(ContextoConversion& ctx)
+{
+    EstadoPrograma& estado = ctx.estado;
+    Tabla& asignomt = ctx.tablas.Abrir("ASIGNOMT");
+
+    const auto ocupaciones = ElementosSeccion(estado, "/centro/ocupaciones/ocupacion");
+    if (ocupaciones.size() > 1) {
+        const char* atributoNombre = estado.TextoIdioma == TextoValenciano ? "nombre_val" : "nombre_cas";
+        for (const ElementoItaca& ocupacion : ocupaciones) {
+            const std::string claveItaca = LeerAtributo(ocupacion, "codigo");
+            const std::string nombre = LeerAtributo(ocupacion, atributoNombre);
+            const std::string corta = FormaCorta(nombre);
+            const std::string candidato = "*" + RightPart(claveItaca, 3);
+
+            // Un nombre ya visto, de asignatura o de tarea, no da otra fila.
+            if (estado.ListaNombres.Contiene(nombre))
+                continue;
+            estado.ListaNombres.Anadir(nombre);
+
+            const std::string codigo =
+                estado.ListaCodigos.Contiene(candidato) ? CodigoTareaLibre(candidato, estado.ListaCodigos) : candidato;
+            estado.ListaCodigos.Anadir(codigo);
+
+            asignomt.Anadir();
+            asignomt.PonerTexto("COD", codigo);
+            asignomt.PonerTexto("CODLARGO", corta);
+            asignomt.PonerTexto("NOMBRE", nombre);
+            asignomt.PonerTexto("CODTAREA", claveItaca);
+            asignomt.PonerLogico("ESTAREA", true);
+            asignomt.PonerTexto("ABREV_ITACA", claveItaca);
+            asignomt.Grabar();
+        }
+    }
+
+    // Ningún paso posterior usa los códigos ni los nombres dados.
+    estado.ListaCodigos.Vaciar();
+    estado.ListaNombres.Vaciar();
+}
+
+} // namespace molvaren

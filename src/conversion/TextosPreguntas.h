@@ -1,0 +1,28 @@
+#pragma once
+// Las dos preguntas de la conversión, carácter a carácter (UTF-8, líneas
+// separadas por CR LF y sin salto tras la última). Las usan los pasos y la
+// línea de órdenes, que las reconoce para contestarlas.
+#include <string>
+
+namespace molvaren {
+
+inline const std::string LineaImportante = std::string(23, ' ') + "!!! I M P O R T A N T E !!!" + std::string(25, ' ');
+
+// CargarHorariosGrupo: Sí carga todas las plantillas (deja la oferta por
+// omisión); No, sólo la elegida.
+inline const std::string TextoPreguntaPlantillas =
+    LineaImportante + "\r\n" +
+    "Se han encontrado Datos que pueden pertenecer a varias Plantillas Horarias.\r\n"
+    "RECOMENDAMOS IMPORTAR SOLAMENTE LOS DATOS PERTENECIENTES A UNA SOLA PLANTILLA.\r\n"
+    "Si quiere Importar los Datos de todas las Plantillas Pulse el Bot\xC3\xB3n \"S\xC3\xAD\".\r\n"
+    "Para Importar solo los Datos de la Plantilla seleccionada,Pulse el Bot\xC3\xB3n \"No\".\r\n"
+    "(Recomendamos Pulsar \"No\", y trabajar solo con datos de una Plantilla.)";
+
+// QuitarSinClases: Sí quita los grupos y profesores sin clases.
+inline const std::string TextoPreguntaSinClases =
+    LineaImportante + "\r\n" +
+    "Existen Grupos de Clase y Profesores que NO tienen Clases en esta Plantilla.\r\n"
+    "Tanto, QUITAR como DEJAR estos Grupos y Profesores, No afectar\xC3\xA1 al Horario.\r\n"
+    "\xC2\xBFQuieren quitar dichos Grupos y Profesores, del Horario que se va a Importar?.";
+
+} // namespace molvaren

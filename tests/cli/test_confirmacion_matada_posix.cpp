@@ -1,0 +1,193 @@
+// molvaren-cli exportar de verdad, matado con SIGKILL en cada momento de su
+// escritura de tablas: tras arreglar la carpeta, las tablas son las de antes
+// o las nuevas, nunca una mezcla. MOLVAREN_PARAR_EN_OPERACION=k lo para justo
+// antes de su operación de fichero k, y la prueba lo mata ahí.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "apoyo/Ficheros.h"
+#include "common/ficheros/Confirmacion.h"
+#include "common/tablas/BaseTablas.h"
+#include "EjecutarPrograma.h"
+
+extern char** environ;
+
+namespace molvaren::pruebas {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Muestra = fs::path(MOLVAREN_RAIZ) / "samples" / "instituto.xml";
+
+// Tope de intentos y de tiempo por intento: la prueba nunca se cuelga.
+constexpr int MaxIntentos = 300;
+constexpr auto MaxPorIntento = std::chrono::seconds(20);
+
+enum class Final { Parado, Terminado, Colgado };
+
+struct Ejecucion {
+    Final final;
+    int estado = -1;
+};
+
+// Arranca molvaren-cli con la parada en la operación k (0: sin parada) y, si
+// se para, lo mata con SIGKILL.
+Ejecucion Lanzar(const std::vector<std::string>& argumentos, std::size_t k)
+{
+    std::vector<std::string> entorno;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "MOLVAREN_PARAR_EN_OPERACION=", 28) != 0)
+            entorno.emplace_back(*e);
+    if (k != 0)
+        entorno.push_back("MOLVAREN_PARAR_EN_OPERACION=" + std::to_string(k));
+    std::vector<char*> env, argv;
+    for (auto& e : entorno)
+        env.push_back(e.data());
+    env.push_back(nullptr);
+    std::vector<std::string> args{MOLVAREN_CLI};
+    args.insert(args.end(), argumentos.begin(), argumentos.end());
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int r = posix_spawn(&pid, MOLVAREN_CLI, &acciones, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&acciones);
+    if (r != 0)
+        return {Final::Colgado};
+
+    const auto limite = std::chrono::steady_clock::now() + MaxPorIntento;
+    for (;;) {
+        int estado = 0;
+        const pid_t w = waitpid(pid, &estado, WNOHANG | WUNTRACED);
+        if (w == pid && WIFSTOPPED(estado)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &estado, 0);
+            return {Final::Parado};
+        }
+        if (w == pid)
+            return {Final::Terminado, WIFEXITED(estado) ? WEXITSTATUS(estado) : -1};
+        if (std::chrono::steady_clock::now() > limite) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &estado, 0);
+            return {Final::Colgado};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
+{
+    CarpetaTemporal raiz;
+    const fs::path viejas = raiz / "viejas";
+    const fs::path nuevas = raiz / "nuevas";
+    fs::create_directory(viejas);
+    // Las de antes: la misma muestra con los nombres en castellano, y restos
+    // que la nueva conversión quita.
+    ASSERT_EQ(Lanzar({"exportar", Muestra.string(), "--carpeta", viejas.string(), "--idioma", "castellano"}, 0).estado,
+              0);
+    EscribirFichero(viejas / "PROFT.MDX", "indice viejo");
+    EscribirFichero(viejas / "SOLUC.DBF", "solucion de Horavex");
+    const auto antes = Instantanea(viejas);
+
+    fs::copy(viejas, nuevas);
+    ASSERT_EQ(Lanzar({"exportar", Muestra.string(), "--carpeta", nuevas.string()}, 0).estado, 0);
+    const auto despues = Instantanea(nuevas);
+    ASSERT_NE(antes, despues);
+
+    int matados = 0, viejasTras = 0, nuevasTras = 0, arreglos = 0;
+    bool terminado = false;
+    for (int k = 1; k <= MaxIntentos && !terminado; ++k) {
+        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        const fs::path trabajo = raiz / "trabajo";
+        fs::remove_all(trabajo);
+        fs::copy(viejas, trabajo);
+        const Ejecucion e = Lanzar({"exportar", Muestra.string(), "--carpeta", trabajo.string()}, k);
+        ASSERT_NE(e.final, Final::Colgado);
+        if (e.final == Final::Terminado) {
+            // k pasa ya del número de operaciones: la ejecución entera.
+            EXPECT_EQ(e.estado, 0);
+            terminado = true;
+        } else {
+            ++matados;
+        }
+        if (HayConfirmacionPendiente(trabajo)) {
+            ++arreglos;
+            // La recuperación, como la haría la próxima orden.
+            EXPECT_TRUE(ArreglarCarpetaTablas(trabajo).has_value());
+        }
+        const auto tras = Instantanea(trabajo);
+        if (tras == antes)
+            ++viejasTras;
+        else if (tras == despues)
+            ++nuevasTras;
+        else
+            ADD_FAILURE() << "mezcla de tablas viejas y nuevas";
+    }
+    EXPECT_TRUE(terminado) << "m\xC3\xA1s de " << MaxIntentos << " operaciones";
+    EXPECT_GT(arreglos, 0);
+    EXPECT_GT(nuevasTras, 1);   // también matado después del último renombre
+    RecordProperty("matados", matados);
+    RecordProperty("viejas", viejasTras);
+    RecordProperty("nuevas", nuevasTras);
+    RecordProperty("arreglos", arreglos);
+}
+
+// La siguiente orden de molvaren-cli arregla la carpeta antes de nada y lo
+// cuenta en una línea.
+TEST(ConfirmacionMatada, LaSiguienteOrdenArreglaYLoDice)
+{
+    CarpetaTemporal raiz;
+    const fs::path tablas = raiz / "ktemp";
+    fs::create_directory(tablas);
+    ASSERT_EQ(Lanzar({"exportar", Muestra.string(), "--carpeta", tablas.string()}, 0).estado, 0);
+    const auto antes = Instantanea(tablas);
+    // Parado a mitad de los renombres (la operación la cuenta el diario).
+    std::size_t k = 1;
+    for (; k < MaxIntentos; ++k) {
+        fs::remove_all(raiz / "t");
+        fs::copy(tablas, raiz / "t");
+        ASSERT_EQ(Lanzar({"exportar", Muestra.string(), "--carpeta", (raiz / "t").string(), "--idioma",
+                          "castellano"},
+                         k)
+                      .final,
+                  Final::Parado);
+        const std::string diario = LeerFichero(raiz / "t" / ".molvaren-diario");
+        if (diario.find("renombrando") != std::string::npos && Instantanea(raiz / "t") != Instantanea(tablas))
+            break;
+    }
+    ASSERT_LT(k, static_cast<std::size_t>(MaxIntentos));
+    const std::string salida = (raiz / "salida.txt").string(), errores = (raiz / "errores.txt").string();
+    // Aunque luego la orden se rechace (el fichero no existe), la carpeta
+    // queda arreglada antes.
+    const int codigo = EjecutarPrograma(Citar(MOLVAREN_CLI) + " exportar " + Citar((raiz / "falta.xml").string()) +
+                                        " --carpeta " + Citar((raiz / "t").string()) + " >" + Citar(salida) + " 2>" +
+                                        Citar(errores));
+    EXPECT_EQ(codigo, 1);
+    const std::string texto = LeerFichero(errores);
+    EXPECT_NE(texto.find("molvaren-cli: Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que "
+                         "qued\xC3\xB3 cortada ("),
+              std::string::npos)
+        << texto;
+    EXPECT_FALSE(HayConfirmacionPendiente(raiz / "t"));
+    EXPECT_EQ(Instantanea(raiz / "t"), antes);
+}
+
+} // namespace
+} // namespace molvaren::pruebas

@@ -1,0 +1,274 @@
+// Confirmación con diario: varios ficheros (uno fuera de la carpeta de
+// tablas, como el documento resultado) todo o nada con un fallo en cada
+// operación; la recuperación de lo que queda; diarios que no son nuestros.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "apoyo/Ficheros.h"
+#include "apoyo/NombreCaso.h"
+#include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/DiarioConfirmacion.h"
+#include "common/ficheros/FallosInyectados.h"
+#include "common/ficheros/OperacionesFichero.h"
+
+namespace molvaren::pruebas {
+namespace {
+
+using apoyo::PrintTo;
+namespace fs = std::filesystem;
+using Foto = std::map<std::string, std::string>;
+
+class ConfirmacionPrueba : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(tablas);
+        fs::create_directory(documentos);
+        EscribirFichero(tablas / "A.DBF", "A viejo");
+        EscribirFichero(tablas / "A.MDX", "indice de A");
+        EscribirFichero(tablas / "OTRA.DBF", "sin tocar");
+        EscribirFichero(documentos / "entrada.xml", "<centro/>");
+    }
+
+    // A se sustituye, B es nueva, el documento va a otra carpeta.
+    void Confirmar()
+    {
+        Confirmacion c(tablas);
+        const fs::path temporalDoc = NombreJunto(documentos / "Resultado.xml", "nuevo");
+        // Como lo escribe XmlSalidaAtomica: si falla, quita su temporal.
+        try {
+            FicheroAbierto f = CrearFicheroExclusivo(temporalDoc);
+            EscribirTodo(f, "<nuevo/>", 8);
+            VolcarFichero(f);
+        } catch (...) {
+            std::error_code ec;
+            fs::remove(temporalDoc, ec);
+            throw;
+        }
+        c.Sustituir(tablas / "A.DBF", "la tabla A", [](FicheroAbierto& f) { EscribirTodo(f, "A nuevo", 7); });
+        c.Sustituir(tablas / "B.DBF", "la tabla B", [](FicheroAbierto& f) { EscribirTodo(f, "B nueva", 7); });
+        c.SustituirPorEscrito(documentos / "Resultado.xml", temporalDoc, "el documento");
+        c.BorrarAlTerminar(tablas / "A.MDX");
+        c.Ejecutar();
+    }
+
+    // La carpeta de tablas entera; de la del documento, lo visible: si el
+    // disco deja de responder antes de que exista el diario, el temporal del
+    // documento puede no dejarse borrar, y nadie sabría de él.
+    Foto Todo() const
+    {
+        Foto r;
+        for (const auto& [n, b] : Instantanea(tablas))
+            r["tablas/" + n] = b;
+        for (const auto& [n, b] : Instantanea(documentos))
+            if (n[0] != '.')
+                r["documentos/" + n] = b;
+        return r;
+    }
+
+    CarpetaTemporal raiz;
+    fs::path tablas = raiz / "KTEMP";
+    fs::path documentos = raiz / "docs";
+};
+
+TEST_F(ConfirmacionPrueba, SinFallosQuedaTodoNuevoYSinRestos)
+{
+    Confirmar();
+    EXPECT_EQ(Todo(), (Foto{{"tablas/A.DBF", "A nuevo"},
+                            {"tablas/B.DBF", "B nueva"},
+                            {"tablas/OTRA.DBF", "sin tocar"},
+                            {"documentos/entrada.xml", "<centro/>"},
+                            {"documentos/Resultado.xml", "<nuevo/>"}}));
+}
+
+struct Modo {
+    const char* nombre;
+    bool yLasSiguientes;
+};
+
+class ConfirmacionConFallos : public ConfirmacionPrueba, public ::testing::WithParamInterface<Modo> {};
+
+// "Fallan todas desde k" es además lo que ve el disco si el proceso muere
+// justo antes de la operación k: nada de lo que sigue llega a hacerse.
+TEST_P(ConfirmacionConFallos, CadaOperacionDejaTodoViejoONuevo)
+{
+    const Foto antes = Todo();
+    FallosInyectados::Armar(0);
+    CarpetaTemporal otra;
+    fs::copy(raiz.Ruta(), otra.Ruta(), fs::copy_options::recursive);
+    Confirmar();
+    const std::size_t operaciones = FallosInyectados::Contadas();
+    const Foto despues = Todo();
+    FallosInyectados::Desarmar();
+    fs::remove_all(raiz.Ruta());
+    fs::copy(otra.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+    ASSERT_EQ(Todo(), antes);
+
+    for (std::size_t k = 1; k <= operaciones; ++k) {
+        SCOPED_TRACE("operaci\xC3\xB3n " + std::to_string(k));
+        FallosInyectados::Armar(k, GetParam().yLasSiguientes);
+        bool fallo = false;
+        std::string mensaje;
+        try {
+            Confirmar();
+        } catch (const ErrorMolvaren& e) {
+            fallo = true;
+            mensaje = e.what();
+        }
+        FallosInyectados::Desarmar();
+        if (fallo && mensaje.find("No se ha cambiado ning\xC3\xBAn fichero.") != std::string::npos) {
+            EXPECT_EQ(Instantanea(tablas)["A.DBF"], "A viejo") << mensaje;
+            EXPECT_EQ(Instantanea(tablas).count("B.DBF"), 0u) << mensaje;
+            EXPECT_EQ(Instantanea(documentos).count("Resultado.xml"), 0u) << mensaje;
+        }
+        if (HayConfirmacionPendiente(tablas)) {
+            EXPECT_TRUE(RecuperarConfirmacion(tablas).has_value());
+        }
+        EXPECT_EQ(Todo(), fallo ? antes : despues) << mensaje;
+        fs::remove_all(raiz.Ruta());
+        fs::copy(otra.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+    }
+}
+
+// La recuperación también puede cortarse: se repite hasta que acaba, y el
+// resultado es el mismo que si no se hubiera cortado.
+TEST_P(ConfirmacionConFallos, RecuperacionCortadaSeRepite)
+{
+    const Foto antes = Todo();
+    CarpetaTemporal limpia, pendiente;
+    fs::copy(raiz.Ruta(), limpia.Ruta(), fs::copy_options::recursive);
+    // Un estado pendiente con renombres ya hechos: el disco deja de responder
+    // en mitad de ellos.
+    bool hallado = false;
+    for (std::size_t k = 1; k < 200 && !hallado; ++k) {
+        fs::remove_all(raiz.Ruta());
+        fs::copy(limpia.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+        FallosInyectados::Armar(k, true);
+        try {
+            Confirmar();
+        } catch (const ErrorMolvaren&) {
+        }
+        FallosInyectados::Desarmar();
+        hallado = HayConfirmacionPendiente(tablas) && Instantanea(tablas)["A.DBF"] == "A nuevo";
+    }
+    ASSERT_TRUE(hallado);
+    fs::copy(raiz.Ruta(), pendiente.Ruta(), fs::copy_options::recursive);
+
+    for (std::size_t j = 1; j < 50; ++j) {
+        SCOPED_TRACE("recuperaciÃ³n cortada en " + std::to_string(j));
+        fs::remove_all(raiz.Ruta());
+        fs::copy(pendiente.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+        FallosInyectados::Armar(j, GetParam().yLasSiguientes);
+        try {
+            RecuperarConfirmacion(tablas);
+        } catch (const ErrorMolvaren&) {
+        }
+        FallosInyectados::Desarmar();
+        RecuperarConfirmacion(tablas);
+        EXPECT_EQ(Todo(), antes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConfirmacionConFallos,
+                         ::testing::Values(Modo{"falla_una", false}, Modo{"fallan_todas_desde_k", true}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Diarios que no ha dejado este programa, o que nombran ficheros ajenos: no
+// se toca nada, y el error lo dice.
+struct CasoDiario {
+    const char* nombre;
+    std::string texto;
+};
+
+class DiarioAjeno : public ConfirmacionPrueba, public ::testing::WithParamInterface<CasoDiario> {};
+
+TEST_P(DiarioAjeno, NoSeTocaNada)
+{
+    EscribirFichero(tablas / ".A.DBF.nuevo-1", "planta");
+    EscribirFichero(tablas / NombreDiario, GetParam().texto);
+    const Foto antes = Todo();
+    try {
+        RecuperarConfirmacion(tablas);
+        ADD_FAILURE() << "se esperaba ErrorMolvaren";
+    } catch (const ErrorMolvaren& e) {
+        EXPECT_NE(std::string(e.what()).find("no es un diario de Molvaren"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Todo(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DiarioAjeno,
+    ::testing::Values(CasoDiario{"otro_contenido", "hola\n"},
+                      CasoDiario{"temporal_con_otro_nombre", "molvaren-diario 1\nS A.DBF OTRA.DBF -\nfin\nrenombrando\n"},
+                      CasoDiario{"destino_relativo_fuera", "molvaren-diario 1\nS ../x/A.DBF .A.DBF.nuevo-1 -\nfin\n"},
+                      CasoDiario{"borrado_fuera_de_la_carpeta", "molvaren-diario 1\nB ../docs/entrada.xml\nfin\n"},
+                      CasoDiario{"linea_desconocida", "molvaren-diario 1\nX algo\nfin\n"},
+                      CasoDiario{"algo_tras_renombrando", "molvaren-diario 1\nfin\nrenombrando\nS a b c\n"}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Diarios cortados al escribirlos: no se llegó a crear nada más que lo
+// listado, y eso es lo que se quita.
+TEST_F(ConfirmacionPrueba, DiarioCortadoQuitaSoloLoSuyo)
+{
+    const Foto antes = Todo();
+    EscribirFichero(tablas / ".A.DBF.nuevo-7", "a medias");
+    EscribirFichero(tablas / NombreDiario, "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-7 .A.DBF.viejo-7\nS B.DB");
+    const auto aviso = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_NE(aviso->find("antes de cambiar nada"), std::string::npos) << *aviso;
+    EXPECT_EQ(Todo(), antes);
+}
+
+// Con los renombres empezados y algún temporal aún sin renombrar, se
+// deshace: lo ya puesto vuelve a lo de antes, lo nuevo desaparece.
+TEST_F(ConfirmacionPrueba, RenombresAMediasSeDeshacen)
+{
+    const Foto antes = Todo();
+    fs::create_hard_link(tablas / "A.DBF", tablas / ".A.DBF.viejo-1");
+    EscribirFichero(tablas / "A.DBF.tmp", "A nuevo");
+    fs::rename(tablas / "A.DBF.tmp", tablas / "A.DBF");               // ya renombrada
+    EscribirFichero(tablas / ".B.DBF.nuevo-1", "B nueva");            // aún no
+    EscribirFichero(tablas / NombreDiario, "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-1 .A.DBF.viejo-1\n"
+                                           "S B.DBF .B.DBF.nuevo-1 -\nB A.MDX\nfin\nrenombrando\n");
+    const auto aviso = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_EQ(*aviso, "Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada "
+                      "(A.DBF, B.DBF).");
+    EXPECT_EQ(Todo(), antes);
+}
+
+// Con todos los renombres hechos, se termina: copias y .MDX fuera.
+TEST_F(ConfirmacionPrueba, RenombresHechosSeTerminan)
+{
+    fs::create_hard_link(tablas / "A.DBF", tablas / ".A.DBF.viejo-1");
+    EscribirFichero(tablas / "A.DBF.tmp", "A nuevo");
+    fs::rename(tablas / "A.DBF.tmp", tablas / "A.DBF");
+    EscribirFichero(tablas / NombreDiario,
+                    "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-1 .A.DBF.viejo-1\nB A.MDX\nfin\nrenombrando\n");
+    const auto aviso = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_NE(aviso->find("Se ha terminado de escribir"), std::string::npos);
+    EXPECT_EQ(Instantanea(tablas), (Foto{{"A.DBF", "A nuevo"}, {"OTRA.DBF", "sin tocar"}}));
+}
+
+TEST_F(ConfirmacionPrueba, SinDiarioNoHayNadaQueContar)
+{
+    EXPECT_FALSE(RecuperarConfirmacion(tablas).has_value());
+}
+
+// Nunca se escribe a través de un enlace que alguien haya dejado con el
+// nombre del temporal.
+TEST_F(ConfirmacionPrueba, CrearNoSigueEnlaces)
+{
+    fs::create_symlink(documentos / "no-existe", tablas / ".A.DBF.nuevo-x");
+    EXPECT_THROW(CrearFicheroExclusivo(tablas / ".A.DBF.nuevo-x"), ErrorFichero);
+    fs::create_symlink(tablas / "OTRA.DBF", tablas / ".A.DBF.nuevo-y");
+    EXPECT_THROW(CrearFicheroExclusivo(tablas / ".A.DBF.nuevo-y"), ErrorFichero);
+    EXPECT_EQ(LeerFichero(tablas / "OTRA.DBF"), "sin tocar");
+}
+
+} // namespace
+} // namespace molvaren::pruebas

@@ -1,0 +1,185 @@
+// La conversión entera con un fallo en cada operación de fichero, una vez por
+// operación: después, la carpeta de tablas es byte a byte la de antes o,
+// tras arreglar el diario, la nueva; nunca una mezcla, y el mensaje no dice
+// nada que no haya pasado.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "apoyo/Ficheros.h"
+#include "apoyo/InteraccionGuionada.h"
+#include "apoyo/NombreCaso.h"
+#include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/FallosInyectados.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/ModeloPlantillas.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/tablas/FicheroDbf.h"
+#include "conversion/EjecucionConversion.h"
+
+namespace molvaren::pruebas {
+namespace {
+
+using apoyo::PrintTo;
+namespace fs = std::filesystem;
+
+const fs::path Muestra = fs::path(MOLVAREN_RAIZ) / "samples" / "instituto.xml";
+
+using Foto = std::map<std::string, std::string>;
+
+// Sólo lo que ve el anfitrión: los ficheros sin punto delante.
+Foto Visibles(const Foto& f)
+{
+    Foto r;
+    for (const auto& [n, b] : f)
+        if (n.empty() || n[0] != '.')
+            r[n] = b;
+    return r;
+}
+
+Foto SoloDbf(const Foto& f)
+{
+    Foto r;
+    for (const auto& [n, b] : Visibles(f))
+        if (n.size() > 4 && n.substr(n.size() - 4) == ".DBF")
+            r[n] = b;
+    return r;
+}
+
+// Tablas de una conversión anterior, con restos que la nueva debe quitar (un
+// .MDX, una tabla con el nombre en minúsculas) y SOLUC, que no se toca.
+void PrepararViejas(const fs::path& carpeta)
+{
+    BaseTablas base(carpeta);
+    const std::pair<const char*, const char*> tablas[] = {
+        {"PROFT", "ABREV"}, {"AULAT", "ABREV"}, {"ASIGT", "CASIG"}, {"DIASHORAST", "DIHO"}};
+    for (const auto& [nombre, campo] : tablas) {
+        Tabla& t = base.Recrear(nombre);
+        t.Anadir();
+        t.PonerTexto(campo, "VIEJO");
+        t.Grabar();
+    }
+    base.Confirmar();
+    EscribirFichero(carpeta / "DIASHORAST.MDX", "indice viejo");
+    EscribirFichero(carpeta / "SOLUC.DBF", "solucion de Horavex");
+    fs::rename(carpeta / "AULAT.DBF", carpeta / "aulat.dbf");
+    fs::permissions(carpeta / "PROFT.DBF", fs::perms(0666));
+}
+
+struct Modo {
+    const char* nombre;
+    bool yLasSiguientes;   // el disco deja de responder desde la operación k
+};
+
+class ConversionConFallos : public ::testing::TestWithParam<Modo> {
+protected:
+    FinEjecucion Convertir(const fs::path& carpeta, InteraccionGuionada& ui)
+    {
+        EstadoPrograma estado;
+        estado.CarpetaTablas = carpeta;
+        ui.fichero = Muestra;
+        ui.resultadoPlantillas = plantilla;
+        return EjecutarConversion(estado, ui);
+    }
+
+    CarpetaTemporal temporal;
+    ResultadoPlantillas plantilla;
+};
+
+TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
+{
+    const fs::path viejas = temporal / "viejas";
+    fs::create_directory(viejas);
+    PrepararViejas(viejas);
+    const Foto antes = Instantanea(viejas);
+
+    // La plantilla, elegida una vez como la elegiría el usuario.
+    {
+        EstadoPrograma e;
+        e.CarpetaTablas = viejas;
+        e.FicheroXML = Muestra;
+        e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(Muestra));
+        ModeloPlantillas m(0, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        m.Activar();
+        plantilla = m.Resultado();
+    }
+
+    // La carpeta nueva y el número de operaciones, sin fallos.
+    const fs::path nuevas = temporal / "nuevas";
+    fs::copy(viejas, nuevas);
+    FallosInyectados::Armar(0);
+    InteraccionGuionada uiBien;
+    ASSERT_EQ(Convertir(nuevas, uiBien), FinEjecucion::Finalizada);
+    const std::size_t operaciones = FallosInyectados::Contadas();
+    FallosInyectados::Desarmar();
+    const Foto despues = Instantanea(nuevas);
+    ASSERT_NE(Visibles(despues), Visibles(antes));
+    ASSERT_EQ(despues.count("DIASHORAST.MDX"), 0u);
+    ASSERT_EQ(despues.count("aulat.dbf"), 0u);
+    ASSERT_EQ(fs::status(nuevas / "PROFT.DBF").permissions() & fs::perms::all, fs::perms(0666));
+    ASSERT_GT(operaciones, 40u);
+
+    std::size_t fallidas = 0, finalizadas = 0, arregladas = 0;
+    for (std::size_t k = 1; k <= operaciones; ++k) {
+        SCOPED_TRACE("operaci\xC3\xB3n " + std::to_string(k) + " de " + std::to_string(operaciones));
+        const fs::path trabajo = temporal / ("k" + std::to_string(k));
+        fs::copy(viejas, trabajo);
+        InteraccionGuionada ui;
+        FallosInyectados::Armar(k, GetParam().yLasSiguientes);
+        const FinEjecucion fin = Convertir(trabajo, ui);
+        FallosInyectados::Desarmar();
+        const Foto tras = Instantanea(trabajo);
+
+        if (fin == FinEjecucion::Finalizada) {
+            ++finalizadas;
+            // "Proceso finalizado" sólo si las tablas nuevas están ya en su sitio.
+            EXPECT_EQ(SoloDbf(tras), SoloDbf(despues));
+            EXPECT_EQ(ui.mensajes.back(), "Proceso finalizado");
+        } else {
+            ++fallidas;
+            ASSERT_EQ(fin, FinEjecucion::Fallida);
+            ASSERT_EQ(ui.errores.size(), 1u);
+            const std::string& error = ui.errores[0];
+            EXPECT_EQ(ui.mensajes, std::vector<std::string>{});
+            // Sin diario pendiente, nada ha cambiado (ni quedan restos). Con
+            // él, el mensaje dice si las tablas siguen como estaban o si
+            // quedan así hasta que se abra otra vez la carpeta.
+            if (!HayConfirmacionPendiente(trabajo))
+                EXPECT_EQ(tras, antes) << error;
+            else if (error.find("No se ha cambiado ning\xC3\xBAn fichero.") != std::string::npos)
+                EXPECT_EQ(Visibles(tras), Visibles(antes)) << error;
+            else
+                EXPECT_NE(error.find("la pr\xC3\xB3xima vez que se abra la carpeta"), std::string::npos) << error;
+        }
+
+        // Lo que quede pendiente se arregla al abrir la carpeta otra vez.
+        if (HayConfirmacionPendiente(trabajo)) {
+            ++arregladas;
+            const auto aviso = ArreglarCarpetaTablas(trabajo);
+            ASSERT_TRUE(aviso.has_value());
+        }
+        const Foto final = Instantanea(trabajo);
+        if (fin == FinEjecucion::Finalizada) {
+            EXPECT_EQ(final, despues);
+            EXPECT_EQ(fs::status(trabajo / "PROFT.DBF").permissions() & fs::perms::all, fs::perms(0666));
+        } else {
+            EXPECT_EQ(final, antes);
+        }
+        fs::remove_all(trabajo);
+    }
+    // Las dos salidas se han visto, y el diario ha hecho falta alguna vez.
+    EXPECT_GT(fallidas, 0u);
+    EXPECT_GT(arregladas, 0u);
+    RecordProperty("operaciones", static_cast<int>(operaciones));
+    RecordProperty("finalizadas", static_cast<int>(finalizadas));
+    RecordProperty("arregladas", static_cast<int>(arregladas));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConversionConFallos,
+                         ::testing::Values(Modo{"falla_una", false}, Modo{"fallan_todas_desde_k", true}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+} // namespace
+} // namespace molvaren::pruebas

@@ -1,0 +1,160 @@
+// La exportación entera con un fallo en cada operación de fichero, una vez
+// por operación: después, la carpeta de tablas (con la DIASHORAST que rehace)
+// y el documento resultado son los de antes o, tras arreglar el diario, los
+// nuevos; nunca una mezcla, y el mensaje no dice nada que no haya pasado.
+// Mientras la exportación no escriba nada, la prueba se salta.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "apoyo/Ficheros.h"
+#include "apoyo/InteraccionGuionada.h"
+#include "apoyo/NombreCaso.h"
+#include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/FallosInyectados.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/ModeloPlantillas.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/tablas/FicheroDbf.h"
+#include "conversion/EjecucionConversion.h"
+#include "export/EjecucionExportacion.h"
+
+namespace molvaren::pruebas {
+namespace {
+
+using apoyo::PrintTo;
+namespace fs = std::filesystem;
+using Foto = std::map<std::string, std::string>;
+
+const fs::path Muestra = fs::path(MOLVAREN_RAIZ) / "samples" / "instituto.xml";
+
+// Primer valor de un campo de una tabla convertida.
+std::string Primero(BaseTablas& base, const std::string& tabla, const std::string& campo)
+{
+    Tabla& t = base.Abrir(tabla);
+    t.Primero();
+    return t.Fin() ? std::string() : t.LeerTexto(campo);
+}
+
+// Una SOLUC como la que deja Horavex: una clase del primer grupo con la
+// primera asignatura, profesor y aula, el lunes a primera hora.
+void EscribirSoluc(const fs::path& carpeta)
+{
+    BaseTablas base(carpeta);
+    Tabla s("SOLUC", {{"ASIG", TipoCampo::Caracter, 10, 0},
+                      {"TAREA", TipoCampo::Caracter, 10, 0},
+                      {"DIA", TipoCampo::Entero, 4, 0},
+                      {"HORA", TipoCampo::Entero, 4, 0},
+                      {"MARCO", TipoCampo::Caracter, 5, 0},
+                      {"CODGRUPO", TipoCampo::Caracter, 10, 0},
+                      {"PROF", TipoCampo::Caracter, 10, 0},
+                      {"AULA", TipoCampo::Caracter, 10, 0}});
+    s.Anadir();
+    s.PonerTexto("ASIG", Primero(base, "ASIGNOMT", "COD"));
+    s.PonerEntero("DIA", 1);
+    s.PonerEntero("HORA", 1);
+    s.PonerTexto("MARCO", Primero(base, "DIASHORAST", "MARCO"));
+    s.PonerTexto("CODGRUPO", Primero(base, "GRUPOST", "ABREV"));
+    s.PonerTexto("PROF", Primero(base, "PROFT", "ABREV"));
+    s.PonerTexto("AULA", Primero(base, "AULAT", "ABREV"));
+    s.Grabar();
+    EscribirDbf(s, carpeta / "SOLUC.DBF");
+}
+
+struct Modo {
+    const char* nombre;
+    bool yLasSiguientes;
+};
+
+class ExportacionConFallos : public ::testing::TestWithParam<Modo> {
+protected:
+    // Tablas en raiz/KTEMP, documento en raiz/docs.
+    Foto Todo(const fs::path& raiz) const
+    {
+        Foto r;
+        for (const char* sub : {"KTEMP", "docs"})
+            for (const auto& [n, b] : Instantanea(raiz / sub))
+                r[std::string(sub) + "/" + n] = b;
+        return r;
+    }
+
+    FinEjecucion Exportar(const fs::path& raiz, InteraccionGuionada& ui)
+    {
+        EstadoPrograma estado;
+        estado.CarpetaTablas = raiz / "KTEMP";
+        ui.fichero = raiz / "docs" / "instituto.xml";
+        ui.resultadoPlantillas = plantilla;
+        return EjecutarExportacion(estado, ui);
+    }
+
+    CarpetaTemporal temporal;
+    ResultadoPlantillas plantilla;
+};
+
+TEST_P(ExportacionConFallos, CadaOperacionDejaTodoViejoONuevo)
+{
+    const fs::path viejo = temporal / "viejo";
+    fs::create_directories(viejo / "KTEMP");
+    fs::create_directories(viejo / "docs");
+    fs::copy_file(Muestra, viejo / "docs" / "instituto.xml");
+    {
+        EstadoPrograma e;
+        e.CarpetaTablas = viejo / "KTEMP";
+        e.FicheroXML = viejo / "docs" / "instituto.xml";
+        e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(e.FicheroXML));
+        ModeloPlantillas m(0, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        m.Activar();
+        plantilla = m.Resultado();
+        InteraccionGuionada ui;
+        ui.fichero = e.FicheroXML;
+        ui.resultadoPlantillas = plantilla;
+        ASSERT_EQ(EjecutarConversion(e, ui), FinEjecucion::Finalizada);
+    }
+    EscribirSoluc(viejo / "KTEMP");
+    // Un resultado de una exportación anterior, que la nueva sustituye.
+    EscribirFichero(viejo / "docs" / "ResultadoHoravexinstituto.xml", "<centro/>");
+    const Foto antes = Todo(viejo);
+
+    const fs::path nuevo = temporal / "nuevo";
+    fs::copy(viejo, nuevo, fs::copy_options::recursive);
+    FallosInyectados::Armar(0);
+    InteraccionGuionada uiBien;
+    const FinEjecucion finBien = Exportar(nuevo, uiBien);
+    const std::size_t operaciones = FallosInyectados::Contadas();
+    FallosInyectados::Desarmar();
+    if (finBien != FinEjecucion::Finalizada)
+        GTEST_SKIP() << "la exportaci\xC3\xB3n a\xC3\xBAn no escribe el documento resultado";
+    const Foto despues = Todo(nuevo);
+    ASSERT_NE(despues, antes);
+
+    for (std::size_t k = 1; k <= operaciones; ++k) {
+        SCOPED_TRACE("operaci\xC3\xB3n " + std::to_string(k) + " de " + std::to_string(operaciones));
+        const fs::path trabajo = temporal / "trabajo";
+        fs::remove_all(trabajo);
+        fs::copy(viejo, trabajo, fs::copy_options::recursive);
+        InteraccionGuionada ui;
+        FallosInyectados::Armar(k, GetParam().yLasSiguientes);
+        const FinEjecucion fin = Exportar(trabajo, ui);
+        FallosInyectados::Desarmar();
+        const fs::path tablas = trabajo / "KTEMP";
+        if (fin != FinEjecucion::Finalizada) {
+            ASSERT_EQ(ui.errores.size(), 1u);
+            if (!HayConfirmacionPendiente(tablas)) {
+                EXPECT_EQ(Todo(trabajo), antes) << ui.errores[0];
+            }
+        }
+        if (HayConfirmacionPendiente(tablas)) {
+            EXPECT_TRUE(ArreglarCarpetaTablas(tablas).has_value());
+        }
+        EXPECT_EQ(Todo(trabajo), fin == FinEjecucion::Finalizada ? despues : antes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ExportacionConFallos,
+                         ::testing::Values(Modo{"falla_una", false}, Modo{"fallan_todas_desde_k", true}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+} // namespace
+} // namespace molvaren::pruebas
