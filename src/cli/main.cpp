@@ -28,7 +28,7 @@ int TerminarInforme(int salida)
     std::cout.flush();
     if (std::cout)
         return salida;
-    std::cerr << "molvaren-cli: no se ha podido escribir el informe en la salida estándar\n";
+    std::cerr << "molvaren-cli: no se ha podido escribir el informe en la salida estándar (lo demás de la orden sí se ha hecho)\n";
     return SalidaFallo;
 }
 
