@@ -1,24 +1,30 @@
 #include "cli/ComandoImportar.h"
 
+#include <ostream>
+
 #include "cli/ErrorCli.h"
+#include "cli/InteraccionConsola.h"
 #include "cli/LectorArgumentos.h"
 #include "cli/OpcionIdioma.h"
 #include "cli/RutaUtf8.h"
+#include "cli/TextoArgumento.h"
 #include "common/tablas/BaseTablas.h"
+#include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "common/programa/EstadoPrograma.h"
+#include "export/EjecucionExportacion.h"
 
 namespace molvaren::cli {
 
 void ComandoImportar::setup(const std::vector<std::string>& argumentos)
 {
-    // Las opciones se comprueban ya, para que quien llame sepa hoy si su
-    // orden está bien escrita.
     LectorArgumentos lector(argumentos, {"--carpeta", "--plantilla", "--curso", "--idioma"}, {});
     if (lector.Posicionales().empty())
         throw ErrorUso("Falta el fichero XML de ITACA");
     if (lector.Posicionales().size() > 1)
         throw ErrorUso("Sobra el argumento: " + lector.Posicionales()[1]);
-    TextoIdiomaDeOpcion(lector.Valor("--idioma"));
+
+    fichero_ = RutaDesdeArgumento(lector.Posicionales()[0]);
     if (auto carpeta = lector.Valor("--carpeta")) {
         if (carpeta->empty())
             throw ErrorUso("La carpeta de tablas no puede estar vacía");
@@ -26,18 +32,72 @@ void ComandoImportar::setup(const std::vector<std::string>& argumentos)
     } else {
         carpeta_ = CarpetaTablasPorOmision();
     }
+    if (auto plantilla = lector.Valor("--plantilla"))
+        plantilla_ = ArgumentoACp1252(*plantilla);
+    if (auto curso = lector.Valor("--curso"))
+        curso_ = ArgumentoACp1252(*curso);
+    textoIdioma_ = TextoIdiomaDeOpcion(lector.Valor("--idioma"));
 }
 
-int ComandoImportar::run(std::ostream&, std::ostream& errores)
+int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
 {
-    // Aunque la orden aún no haga nada, la carpeta no se deja a medias.
+    // Antes de nada: una confirmación de tablas que quedó cortada.
     try {
         if (auto aviso = ArreglarCarpetaTablas(carpeta_))
             errores << "molvaren-cli: " << *aviso << "\n";
     } catch (const ErrorMolvaren& e) {
-        throw ErrorCli(SalidaFallo, e.what());
+        errores << "molvaren-cli: " << e.what() << "\n";
+        return SalidaFallo;
     }
-    throw ErrorCli(SalidaFallo, "La orden importar aún no está disponible; no se ha escrito nada.");
+
+    EstadoPrograma estado;
+    estado.CarpetaTablas = carpeta_;
+    estado.TextoIdioma = textoIdioma_;
+
+    InteraccionConsola ui(fichero_, plantilla_, false, false);
+    ui.PonerCurso(curso_);
+    InformeExportacion informe;
+    const FinEjecucion fin = EjecutarExportacion(estado, ui, &informe);
+
+    if (fin == FinEjecucion::Rechazada) {
+        errores << "molvaren-cli: No existe archivo XML o Solución: ";
+        if (!std::filesystem::exists(fichero_))
+            errores << RutaUtf8(fichero_) << "\n";
+        else
+            errores << "no hay SOLUC.DBF en " << RutaUtf8(carpeta_) << "\n";
+        return SalidaFallo;
+    }
+    if (fin == FinEjecucion::Fallida) {
+        for (const std::string& e : ui.Errores())
+            errores << "molvaren-cli: " << e << "\n";
+        errores << "molvaren-cli: no se ha escrito nada; las tablas de " << RutaUtf8(carpeta_)
+                << " y un resultado anterior quedan como estaban\n";
+        return SalidaFallo;
+    }
+
+    const CuentaSesiones& c = informe.sesiones;
+    salida << "Fichero leído: " << RutaUtf8(fichero_) << "\n";
+    salida << "Carpeta de tablas: " << RutaUtf8(carpeta_) << "\n";
+    salida << "Plantilla: " << Cp1252AUtf8(estado.PlantillaElegida) << ", " << estado.ListBoxPlanti.size()
+           << " sesiones por día\n";
+    salida << "Curso: " << Cp1252AUtf8(estado.CursoDestino) << "\n";
+    salida << "Escrito: " << RutaUtf8(informe.fichero) << "\n";
+    salida << "  sesiones de grupo:     " << c.grupo << "\n";
+    salida << "  sesiones de ocupación: " << c.ocupacion << "\n";
+    if (c.sinColocar > 0)
+        salida << "Filas de SOLUC sin colocar (día u hora 0), no se exportan: " << c.sinColocar << "\n";
+    if (!c.omitidas.empty()) {
+        salida << "Sesiones dejadas fuera: " << c.omitidas.size() << "\n";
+        for (const SesionOmitida& o : c.omitidas)
+            salida << "  fila " << o.fila << ": " << TextoMotivo(o.motivo) << " («" << Cp1252AUtf8(o.codigo)
+                   << "»)\n";
+    }
+    for (const std::string& m : ui.Mensajes())
+        if (m != AvisoExportacion)
+            salida << m << "\n";
+    if (c.grupo + c.ocupacion == 0)
+        errores << "molvaren-cli: atención: no se ha exportado ninguna sesión\n";
+    return SalidaBien;
 }
 
 } // namespace molvaren::cli

@@ -1,6 +1,9 @@
 #pragma once
-// molvaren-cli importar: la exportación del horario a ITACA (aún no está).
+// molvaren-cli importar: la exportación del horario de Horavex (SOLUC) a un
+// documento de ITACA junto al fichero dado.
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "cli/Comando.h"
 
@@ -12,7 +15,11 @@ public:
     int run(std::ostream& salida, std::ostream& errores) override;
 
 private:
+    std::filesystem::path fichero_;
     std::filesystem::path carpeta_;
+    std::optional<std::string> plantilla_;   // Windows-1252
+    std::optional<std::string> curso_;       // Windows-1252
+    std::string textoIdioma_;
 };
 
 } // namespace molvaren::cli

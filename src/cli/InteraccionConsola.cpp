@@ -29,18 +29,27 @@ ResultadoPlantillas InteraccionConsola::DialogoPlantillas(int modo, const Estado
     dialogoMostrado_ = true;
     ModeloPlantillas modelo(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
     modelo.Activar();
-    if (plantilla_) {
+    // En la exportación, sin --plantilla, la de la última conversión: la que
+    // DIASHORAST recuerda.
+    std::optional<std::string> pedida = plantilla_;
+    if (modo == 2 && !pedida) {
+        if (modelo.CodigoRejilla().empty())
+            throw ErrorMolvaren("DIASHORAST no dice qué plantilla usó la última conversión: "
+                                "indique la plantilla con --plantilla");
+        pedida = modelo.CodigoRejilla();
+    }
+    if (pedida) {
         bool esta = false;
         std::string lista;
         for (const std::string& codigo : modelo.Codigos()) {
-            esta = esta || codigo == *plantilla_;
+            esta = esta || codigo == *pedida;
             lista += (lista.empty() ? "" : ", ") + Cp1252AUtf8(codigo);
         }
         // Un error aquí para la ejecución antes de tocar ninguna tabla.
         if (!esta)
-            throw ErrorMolvaren("La plantilla \"" + Cp1252AUtf8(*plantilla_) +
+            throw ErrorMolvaren("La plantilla \"" + Cp1252AUtf8(*pedida) +
                                 "\" no está en el documento; sus plantillas son: " + lista);
-        modelo.CambiarPlantilla(*plantilla_);
+        modelo.CambiarPlantilla(*pedida);
     }
     nombrePlantilla_ = modelo.RotuloNombre();
     return modelo.Resultado();
@@ -48,7 +57,7 @@ ResultadoPlantillas InteraccionConsola::DialogoPlantillas(int modo, const Estado
 
 std::string InteraccionConsola::DialogoCurso(const std::string& cursoActual)
 {
-    return cursoActual;
+    return curso_ ? *curso_ : cursoActual;
 }
 
 void InteraccionConsola::Mensaje(const std::string& texto)

@@ -19,6 +19,9 @@ public:
     InteraccionConsola(std::filesystem::path fichero, std::optional<std::string> plantilla, bool todasPlantillas,
                        bool quitarSinClases);
 
+    // Curso de destino pedido para la exportación; sin él, el del documento.
+    void PonerCurso(std::optional<std::string> curso) { curso_ = std::move(curso); }
+
     std::optional<std::filesystem::path> ElegirFichero() override;
     ResultadoPlantillas DialogoPlantillas(int modo, const EstadoPrograma& estado) override;
     std::string DialogoCurso(const std::string& cursoActual) override;
@@ -38,6 +41,7 @@ public:
 private:
     std::filesystem::path fichero_;
     std::optional<std::string> plantilla_;
+    std::optional<std::string> curso_;
     bool todasPlantillas_;
     bool quitarSinClases_;
     bool dialogoMostrado_ = false;

@@ -1,10 +1,14 @@
 #pragma once
-// La ejecución de BImportar (horario de Horavex hacia ITACA). De momento sólo
-// su principio: aviso, elección del fichero y rechazo si falta el XML o la
-// solución SOLUC. La exportación en sí aún no existe en esta versión.
+// La ejecución de BImportar: el horario que Horavex dejó en SOLUC vuelve a
+// ITACA como un documento nuevo junto al fichero elegido. Igual para la
+// ventana, la línea de órdenes y las pruebas.
+#include <filesystem>
+#include <string>
+
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
 #include "conversion/EjecucionConversion.h"
+#include "export/SesionesSolucion.h"
 
 namespace molvaren {
 
@@ -12,13 +16,23 @@ namespace molvaren {
 inline const char* const AvisoExportacion =
     "Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Horavex";
 inline const char* const FaltaXmlOSolucion = "No existe archivo XML o Solución.";
-inline const char* const ExportacionNoDisponible =
-    "La exportación del horario a ITACA todavía no está disponible en esta versión de Molvaren. "
-    "No se ha cambiado nada.";
 
-// Rechazada tanto si falta un fichero como si todo está pero la exportación
-// no está disponible; en este último caso el estado queda como estaba, salvo
-// FicheroXML.
-FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui);
+// Lo escrito, para quien quiera contarlo (la línea de órdenes).
+struct InformeExportacion {
+    std::filesystem::path fichero;   // el documento escrito
+    CuentaSesiones sesiones;
+};
+
+// "ResultadoHoravex" delante del nombre, en la misma carpeta.
+std::filesystem::path FicheroResultado(const std::filesystem::path& ficheroXml);
+
+// Todo o nada: el documento se escribe entero en un temporal y sólo después
+// se confirman a la vez la rejilla DIASHORAST rehecha y el documento. Si algo
+// falla, las tablas y un resultado anterior quedan como estaban.
+FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, InformeExportacion* informe = nullptr);
+
+// El mensaje final: "Proceso finalizado" y, si hace falta, lo que se dejó
+// fuera o que no se exportó ninguna sesión (UTF-8).
+std::string MensajeFinExportacion(const CuentaSesiones& cuenta);
 
 } // namespace molvaren

@@ -17,11 +17,11 @@ namespace molvaren::ventanas {
 
 namespace {
 
-// El documento que la conversión acaba de cargar sirve si es del mismo
-// fichero; la exportación siempre lee el fichero de nuevo.
-std::shared_ptr<const DocumentoItaca> DocumentoReutilizable(int tag, const EstadoPrograma& estado)
+// El documento que la ejecución acaba de cargar sirve si es del mismo
+// fichero: las dos lo cargan justo antes de abrir el diálogo.
+std::shared_ptr<const DocumentoItaca> DocumentoReutilizable(const EstadoPrograma& estado)
 {
-    if (tag == 0 && estado.DocXML && estado.DocXML->Fichero() == estado.FicheroXML)
+    if (estado.DocXML && estado.DocXML->Fichero() == estado.FicheroXML)
         return estado.DocXML;
     return nullptr;
 }
@@ -37,7 +37,7 @@ void PonerTextoSiCambia(QComboBox* c, const QString& texto)
 TPlantillas::TPlantillas(QWidget* propietario, int tag, const EstadoPrograma& estado)
     : QDialog(propietario, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       tag_(tag),
-      modelo_(tag, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, DocumentoReutilizable(tag, estado))
+      modelo_(tag, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, DocumentoReutilizable(estado))
 {
     PrepararFuentes();
     setObjectName(QStringLiteral("Plantillas"));

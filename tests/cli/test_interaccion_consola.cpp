@@ -6,8 +6,11 @@
 #include <ostream>
 #include <string>
 
+#include "apoyo/Ficheros.h"
 #include "apoyo/NombreCaso.h"
 #include "cli/InteraccionConsola.h"
+#include "common/programa/EstadoPrograma.h"
+#include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren::pruebas {
@@ -59,6 +62,56 @@ TEST(PreguntaDesconocida, ParaLaEjecucion)
 {
     cli::InteraccionConsola ui("x.xml", std::nullopt, true, true);
     EXPECT_THROW(ui.Pregunta("¿Borrar todas las tablas?"), ErrorMolvaren);
+}
+
+// Exportación (modo 2): sin --plantilla, la que recuerda DIASHORAST; una
+// rejilla vacía, o una plantilla que el documento no tiene, paran antes de
+// tocar nada. El curso, el pedido o el del documento.
+TEST(ExportacionDeLaConsola, PlantillaYCurso)
+{
+    CarpetaTemporal dir;
+    const auto xml = dir / "c.xml";
+    EscribirFichero(xml, "<centro curso=\"2023\"><plantillas_horario><plantilla_horario codigo=\"M\"/>"
+                         "<plantilla_horario codigo=\"T\"/></plantillas_horario><sesiones_horario>"
+                         "<sesion_horario plantilla=\"T\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"15:00\" "
+                         "hora_hasta=\"15:55\"/><sesion_horario plantilla=\"M\" dia_semana=\"L\" sesion_orden=\"1\" "
+                         "hora_desde=\"08:00\" hora_hasta=\"08:55\"/></sesiones_horario></centro>");
+    EstadoPrograma estado;
+    estado.FicheroXML = xml;
+    estado.CarpetaTablas = dir.Ruta();
+    const auto rejilla = [&](const char* marco) {
+        BaseTablas t(dir.Ruta());
+        Tabla& d = t.Recrear("DIASHORAST");
+        if (marco) {
+            d.Anadir();
+            d.PonerTexto("MARCOXML", marco);
+            d.Grabar();
+        }
+        t.Confirmar();
+    };
+
+    rejilla("T");
+    cli::InteraccionConsola porOmision(xml, std::nullopt, false, false);
+    const ResultadoPlantillas r = porOmision.DialogoPlantillas(2, estado);
+    EXPECT_EQ(r.CodigoElegido, "T");
+    EXPECT_EQ(r.Lineas, std::vector<std::string>{" 1 de 15:00 a 15:55"});
+    EXPECT_EQ(porOmision.DialogoCurso("2023"), "2023");
+
+    cli::InteraccionConsola pedida(xml, std::string("M"), false, false);
+    pedida.PonerCurso(std::string("2030"));
+    EXPECT_EQ(pedida.DialogoPlantillas(2, estado).CodigoElegido, "M");
+    EXPECT_EQ(pedida.DialogoCurso("2023"), "2030");
+
+    cli::InteraccionConsola otra(xml, std::string("X"), false, false);
+    EXPECT_THROW(otra.DialogoPlantillas(2, estado), ErrorMolvaren);
+
+    rejilla(nullptr);
+    try {
+        porOmision.DialogoPlantillas(2, estado);
+        FAIL() << "se esperaba ErrorMolvaren";
+    } catch (const ErrorMolvaren& e) {
+        EXPECT_NE(std::string(e.what()).find("--plantilla"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace

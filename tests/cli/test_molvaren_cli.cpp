@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoUso{"CarpetaComoDocumento", {"exportar", "{raiz}", "--carpeta", "{tablas}"}, 1, "",
                 "es una carpeta, no un documento XML"},
         CasoUso{"ImportarSinFichero", {"importar"}, 2, "", "Falta el fichero"},
-        CasoUso{"ImportarNoDisponible", {"importar", "{muestra}", "--curso", "2024"}, 1, "", "aún no está disponible"},
+        CasoUso{"ImportarSinSolucion", {"importar", "{muestra}", "--carpeta", "{tablas}", "--curso", "2024"}, 1, "",
+                "No existe archivo XML o Solución"},
+        CasoUso{"ImportarIdiomaDesconocido", {"importar", "{muestra}", "--idioma", "ingles"}, 2, "",
+                "Idioma desconocido"},
         CasoUso{"FicheroQueNoExiste", {"exportar", "{raiz}/no-existe.xml", "--carpeta", "{tablas}"}, 1, "",
                 "No existe archivo"},
         CasoUso{"CarpetaQueNoExiste", {"exportar", "{muestra}", "--carpeta", "{raiz}/no-existe"}, 1, "",
@@ -165,6 +168,54 @@ TEST_F(MolvarenCli, CuentaLosCaracteresQueNoCabenEnWindows1252)
 
     ASSERT_EQ(Ejecutar({"exportar", "{muestra}", "--carpeta", "{tablas}"}), 0) << errores;
     EXPECT_EQ(salida.find("Windows-1252"), std::string::npos) << salida;
+}
+
+// importar sobre la muestra convertida y colocada por el sustituto del
+// anfitrión: el documento junto al fichero, las cuentas, y lo dejado fuera
+// cuando la plantilla elegida tiene menos horas que la colocada.
+TEST_F(MolvarenCli, ImportarEscribeElDocumentoYLoCuenta)
+{
+    const std::filesystem::path xml = raiz / "instituto.xml";
+    std::filesystem::copy_file(Muestra, xml);
+    ASSERT_EQ(Ejecutar({"exportar", xml.string(), "--carpeta", "{tablas}"}), 0) << errores;
+    ASSERT_EQ(EjecutarPrograma(Citar(MOLVAREN_ANFITRION) + " --carpeta " + Citar(tablas.string()) +
+                               " --inventar >" + Citar((raiz / "anfitrion.txt").string())),
+              0);
+
+    ASSERT_EQ(Ejecutar({"importar", xml.string(), "--carpeta", "{tablas}", "--curso", "2030"}), 0) << errores;
+    const std::filesystem::path resultado = raiz / "ResultadoHoravexinstituto.xml";
+    for (const std::string& trozo : {"Escrito: " + resultado.string(), std::string("Plantilla: 552954"),
+                                    std::string("Curso: 2030"), std::string("sesiones de grupo:"),
+                                    std::string("Proceso finalizado")})
+        EXPECT_NE(salida.find(trozo), std::string::npos) << trozo << "\n" << salida;
+    EXPECT_EQ(salida.find("dejadas fuera"), std::string::npos) << salida;
+    EXPECT_TRUE(errores.empty()) << errores;
+    const std::string documento = LeerFichero(resultado);
+    EXPECT_NE(documento.find("curso=\"2030\""), std::string::npos);
+    EXPECT_NE(documento.find("<horario_grupo plantilla=\"552954\""), std::string::npos);
+
+    // La jornada reducida tiene cinco horas: lo colocado en la sexta se deja
+    // fuera y se lista fila a fila.
+    ASSERT_EQ(Ejecutar({"importar", xml.string(), "--carpeta", "{tablas}", "--plantilla", "108189"}), 0) << errores;
+    EXPECT_NE(salida.find("Sesiones dejadas fuera: "), std::string::npos) << salida;
+    EXPECT_NE(salida.find(": la hora (HORA y MARCO) no está en DIASHORAST («HORA 6, MARCO 0»)"), std::string::npos)
+        << salida;
+    EXPECT_EQ(Columna("DIASHORAST", "MARCOXML").front(), "108189");
+}
+
+TEST_F(MolvarenCli, ImportarConDocumentoRotoNoEscribeNada)
+{
+    ASSERT_EQ(Ejecutar({"exportar", "{muestra}", "--carpeta", "{tablas}"}), 0) << errores;
+    ASSERT_EQ(EjecutarPrograma(Citar(MOLVAREN_ANFITRION) + " --carpeta " + Citar(tablas.string()) +
+                               " --inventar >" + Citar((raiz / "anfitrion.txt").string())),
+              0);
+    const auto antes = Instantanea();
+    const std::filesystem::path roto = Escribir("roto.xml", "<centro codigo=\"1\"><sin-cerrar>");
+    EXPECT_EQ(Ejecutar({"importar", roto.string(), "--carpeta", "{tablas}"}), 1);
+    EXPECT_NE(errores.find("no es un documento XML válido"), std::string::npos) << errores;
+    EXPECT_NE(errores.find("no se ha escrito nada"), std::string::npos) << errores;
+    EXPECT_EQ(Instantanea(), antes);
+    EXPECT_FALSE(std::filesystem::exists(raiz / "ResultadoHoravexroto.xml"));
 }
 
 TEST_F(MolvarenCli, PlantillaEIdiomaElegidos)

@@ -19,6 +19,7 @@
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/tablas/Tabla.h"
+#include "export/PruebaExportacion.h"
 
 namespace molvaren {
 namespace {
@@ -290,6 +291,38 @@ TEST(PythonDbf, ElMotorLeeTablasDbase3)
     ASSERT_TRUE(t.Localizar("ASIG", "MAT"));
     EXPECT_EQ(t.LeerEntero("DIA"), 12);
     EXPECT_EQ(t.LeerFlotante("HORA"), -7.25);
+}
+
+// Una SOLUC de python-dbf (dBase III, HORA guardada "3.0000", una fila
+// borrada) se exporta igual que una del motor.
+class SolucPythonDbf : public pruebas::PruebaExportacion {};
+
+TEST_F(SolucPythonDbf, SeExportaComoUnaDelMotor)
+{
+    const std::string python = MOLVAREN_PYTHON;
+    std::string salida;
+    if (!fs::exists(python) || Ejecutar(Comillas(python) + " -c 'import dbf' 2>&1", salida) != 0)
+        GTEST_SKIP() << "Sin python-dbf (paquete python3-dbf)";
+    ASSERT_EQ(Ejecutar(Comillas(python) + " " + Comillas(MOLVAREN_GUION_SOLUC) + " " + Comillas(ktemp / "SOLUC.DBF") +
+                           " 2>&1",
+                       salida),
+              0)
+        << salida;
+
+    ASSERT_EQ(Exportar(), FinEjecucion::Finalizada) << (ui.errores.empty() ? "" : ui.errores[0]);
+    const auto grupo = Sesiones("horario_grupo");
+    ASSERT_EQ(grupo.size(), 1u);
+    EXPECT_EQ(grupo[0].Valor("dia_semana"), "M");
+    EXPECT_EQ(grupo[0].Valor("sesion_orden"), "4");
+    EXPECT_EQ(grupo[0].Valor("grupo"), "G1A");
+    EXPECT_EQ(grupo[0].Valor("aula"), "AULA-1");
+    const auto ocupacion = Sesiones("horario_ocupacion");
+    ASSERT_EQ(ocupacion.size(), 1u);
+    EXPECT_EQ(ocupacion[0].Valor("dia_semana"), "V");
+    EXPECT_EQ(ocupacion[0].Valor("docente"), "22222222B");
+    EXPECT_EQ(ocupacion[0].Valor("ocupacion"), "OC-7");
+    EXPECT_TRUE(informe.sesiones.omitidas.empty());
+    EXPECT_EQ(informe.sesiones.sinColocar, 1u);
 }
 
 } // namespace

@@ -12,7 +12,12 @@
 #include <QTest>
 #include <QWindow>
 
+#include <filesystem>
+
 #include "RespondeModales.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/tablas/FicheroDbf.h"
+#include "common/tablas/Tabla.h"
 #include "shell/Ayuda.h"
 #include "shell/Estilo.h"
 #include "shell/LineaOrdenes.h"
@@ -561,23 +566,68 @@ private slots:
                                  : QStringLiteral("<no existe>"));
     }
 
-    // Con el XML y SOLUC.DBF presentes, la exportación aún no está: lo dice
-    // y deja todo como estaba.
-    void exportacionNoDisponible()
+    // La exportación entera desde BImportar, incrustada: aviso, plantilla,
+    // curso, documento escrito junto al fichero, lo dejado fuera en el
+    // mensaje final, botones apagados, bandera 1 y la ventana cerrada.
+    void exportacionTerminadaIncrustadaCierra()
     {
         qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
-        QFile soluc(QDir(ktemp).filePath(QStringLiteral("soluc.dbf")));
-        QVERIFY(soluc.open(QIODevice::WriteOnly));
-        soluc.close();
+        {
+            RespondeModales conversion;
+            conversion.Preparar(ElegirPlantilla(QStringLiteral("M")));
+            TMForm c({});
+            c.show();
+            Hijo<QPushButton>(c, "BExportar")->click();
+            QCOMPARE(conversion.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
+        }
+        // Lo que deja el anfitrión: una clase de un grupo que no está y otra
+        // sin colocar. ASIGT, por si la conversión aún no la escribe.
+        {
+            BaseTablas t(std::filesystem::path(ktemp.toStdWString()));
+            if (!t.Existe("ASIGT"))
+                t.Recrear("ASIGT");
+            t.Confirmar();
+        }
+        Tabla soluc("SOLUC", {{"ASIG", TipoCampo::Caracter, 10, 0}, {"TAREA", TipoCampo::Caracter, 10, 0},
+                              {"DIA", TipoCampo::Entero, 4, 0}, {"HORA", TipoCampo::Entero, 4, 0},
+                              {"MARCO", TipoCampo::Caracter, 1, 0}, {"CODGRUPO", TipoCampo::Caracter, 10, 0},
+                              {"PROF", TipoCampo::Caracter, 10, 0}, {"AULA", TipoCampo::Caracter, 10, 0}});
+        for (int dia : {1, 0}) {
+            soluc.Anadir();
+            soluc.PonerTexto("ASIG", "MAT");
+            soluc.PonerTexto("TAREA", "*479");
+            soluc.PonerEntero("DIA", dia);
+            soluc.PonerEntero("HORA", 1);
+            soluc.PonerTexto("MARCO", "0");
+            soluc.PonerTexto("CODGRUPO", "NOESTA");
+            soluc.Grabar();
+        }
+        EscribirDbf(soluc, std::filesystem::path(QDir(ktemp).filePath(QStringLiteral("SOLUC.DBF")).toStdWString()));
+
         RespondeModales modales;
+        modales.Preparar(RespondeModales::Cerrar);                  // aviso
+        modales.Preparar(ElegirPlantilla(QStringLiteral("M")));     // plantilla
         TMForm f({"importar", "1"});
         f.show();
         Hijo<QPushButton>(f, "BImportar")->click();
-        QCOMPARE(modales.Vistos().size(), size_t(2));
-        QVERIFY(modales.Vistos().back().texto.contains(QStringLiteral("todavía no está disponible")));
-        QVERIFY(f.isVisible());
-        QVERIFY(Hijo<QPushButton>(f, "BImportar")->isEnabled());
-        QCOMPARE(f.Estado().ResultadoProceso, 0);
+
+        QCOMPARE(modales.Vistos().size(), size_t(4));
+        QCOMPARE(modales.Vistos()[1].clase, QStringLiteral("molvaren::ventanas::TPlantillas"));
+        QCOMPARE(modales.Vistos()[2].titulo, QStringLiteral("Curso de destino"));
+        const QString fin = modales.Vistos().back().texto;
+        QVERIFY2(fin.startsWith(QStringLiteral("Proceso finalizado")), qPrintable(fin));
+        QVERIFY2(fin.contains(QStringLiteral("Se ha dejado fuera 1 sesión")), qPrintable(fin));
+        QVERIFY2(fin.contains(QStringLiteral("no se ha exportado ninguna sesión")), qPrintable(fin));
+        const QString resultado = Leer(QDir(dir->path()).filePath(QStringLiteral("ResultadoHoravexcentro.xml")));
+        QVERIFY2(resultado.contains(QStringLiteral("<horarios_grupo/><horarios_ocupaciones/>")), qPrintable(resultado));
+        QVERIFY(resultado.contains(QStringLiteral("curso=\"2023\"")));
+        QCOMPARE(f.Estado().ResultadoProceso, 1);
+        QVERIFY(!Hijo<QPushButton>(f, "BExportar")->isEnabled());
+        QVERIFY(!Hijo<QPushButton>(f, "BImportar")->isEnabled());
+        QVERIFY(!f.isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(Leer(QDir(programa).filePath(QStringLiteral("Horavex.ini"))),
+                 QStringLiteral("[Transformadores]\r\nTransformado=1\r\n"));
     }
 
     void ejecucionFallida()

@@ -61,6 +61,13 @@ DocumentoItaca DocumentoItaca::Cargar(const std::filesystem::path& fichero)
     return documento;
 }
 
+DocumentoItaca DocumentoItaca::Cargar(const std::filesystem::path& fichero, const std::vector<std::string_view>& rutas)
+{
+    DocumentoItaca documento;
+    documento.d_ = LeerDocumentoItaca(fichero, rutas);
+    return documento;
+}
+
 std::vector<ElementoItaca> DocumentoItaca::Seleccionar(std::string_view ruta) const
 {
     std::vector<ElementoItaca> elementos;

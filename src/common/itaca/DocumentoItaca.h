@@ -38,6 +38,10 @@ public:
     // ErrorMolvaren con un mensaje que nombra el fichero y, si no es XML
     // válido, la línea y el motivo; también si la raíz no es "centro".
     static DocumentoItaca Cargar(const std::filesystem::path& fichero);
+    // Igual, pero sólo guarda las rutas del catálogo dadas y la raíz; las
+    // secciones de las demás se saltan (se leen como vacías). Para quien
+    // necesita poco de un documento grande.
+    static DocumentoItaca Cargar(const std::filesystem::path& fichero, const std::vector<std::string_view>& rutas);
 
     DocumentoItaca();
     ~DocumentoItaca();

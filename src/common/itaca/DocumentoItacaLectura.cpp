@@ -2,13 +2,17 @@
 
 #include "common/texto/ErrorMolvaren.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/entities.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <cstring>
 #include <tuple>
 #include <fstream>
@@ -480,11 +484,246 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
     return std::move(datos_);
 }
 
+// Lectura de sólo unas rutas sin árbol: el analizador SAX2 de libxml2 con
+// sus manejadores de siempre para la declaración, la DTD interna y las
+// entidades, y los propios para los elementos, que no crean ningún nodo.
+// Lo que guarda es lo mismo que guardaría Lectura con esas rutas; en un
+// documento grande, saltarse las secciones que no se quieren sale a menos
+// de la mitad de trabajo.
+class LecturaSax {
+public:
+    LecturaSax(const std::filesystem::path& fichero, const std::vector<std::string_view>& rutas)
+        : nombre_(NombreParaMensaje(fichero)), datos_(std::make_unique<DocumentoItaca::Datos>())
+    {
+        datos_->fichero = fichero;
+        guardar_.fill(false);
+        guardar_[kRutaRaiz] = true;
+        for (std::string_view r : rutas)
+            if (const size_t i = BuscarRutaCatalogo(r); i < kNumRutasCatalogo)
+                guardar_[i] = true;
+    }
+
+    std::unique_ptr<DocumentoItaca::Datos> Leer();
+
+private:
+    [[noreturn]] void NoEsXml(int linea, const std::string& motivo) const
+    {
+        throw ErrorMolvaren("El fichero «" + nombre_ + "» no es un documento XML válido (línea "
+                            + std::to_string(linea) + ": " + motivo + ").");
+    }
+
+    static LecturaSax& De(void* contexto)
+    {
+        return *static_cast<LecturaSax*>(static_cast<xmlParserCtxtPtr>(contexto)->_private);
+    }
+
+    // Un error dentro de un manejador no puede salir como excepción a
+    // través de libxml2: se apunta y se para el análisis.
+    void Parar(std::string mensaje)
+    {
+        if (!parada_)
+            parada_ = std::move(mensaje);
+        xmlStopParser(ctxt_);
+    }
+
+    static void Empieza(void* c, const xmlChar* local, const xmlChar* prefijo, const xmlChar*, int, const xmlChar**,
+                        int nAtributos, int, const xmlChar** atributos)
+    {
+        LecturaSax& l = De(c);
+        const int profundidad = l.profundidad_++;
+        if (profundidad > 2)
+            return;
+        std::string nombre = reinterpret_cast<const char*>(local);
+        if (prefijo != nullptr)
+            nombre = std::string(reinterpret_cast<const char*>(prefijo)) + ":" + nombre;
+        const auto& catalogo = CatalogoItaca();
+        if (profundidad == 0) {
+            if (nombre != "centro") {
+                l.Parar("El fichero «" + l.nombre_ + "» no es un documento de ITACA: su raíz es «" + nombre
+                        + "», no «centro».");
+                return;
+            }
+            l.raizVista_ = true;
+            l.Guardar(kRutaRaiz, nAtributos, atributos);
+        } else if (profundidad == 1) {
+            l.seccion_ = kNumRutasCatalogo;
+            for (size_t i = 1; i < catalogo.size(); ++i)
+                if (l.guardar_[i] && catalogo[i].seccion == nombre)
+                    l.seccion_ = i;
+        } else if (l.seccion_ != kNumRutasCatalogo && catalogo[l.seccion_].elemento == nombre) {
+            l.Guardar(l.seccion_, nAtributos, atributos);
+        }
+    }
+
+    static void Termina(void* c, const xmlChar*, const xmlChar*, const xmlChar*) { --De(c).profundidad_; }
+
+    static void Comentario(void* c, const xmlChar* texto)
+    {
+        LecturaSax& l = De(c);
+        if (l.profundidad_ != 0)
+            return;
+        ParteExternaItaca parte;
+        parte.tipo = ParteExternaItaca::Tipo::Comentario;
+        parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
+        (l.raizVista_ ? l.datos_->despuesDeRaiz : l.datos_->antesDeRaiz).push_back(std::move(parte));
+    }
+
+    static void Instruccion(void* c, const xmlChar* objetivo, const xmlChar* texto)
+    {
+        LecturaSax& l = De(c);
+        if (l.profundidad_ != 0)
+            return;
+        ParteExternaItaca parte;
+        parte.tipo = ParteExternaItaca::Tipo::Instruccion;
+        parte.objetivo = objetivo != nullptr ? reinterpret_cast<const char*>(objetivo) : "";
+        parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
+        (l.raizVista_ ? l.datos_->despuesDeRaiz : l.datos_->antesDeRaiz).push_back(std::move(parte));
+    }
+
+    static void Texto(void*, const xmlChar*, int) {}
+    static void Referencia(void*, const xmlChar*) {}
+
+    static void Error(void* c, xmlErrorPtr error) { AnotarError(&De(c).primerError_, error); }
+
+    void Guardar(size_t ruta, int nAtributos, const xmlChar** atributos)
+    {
+        ElementoItaca::Datos& destino = datos_->rutas[ruta];
+        const RutaCatalogo& catalogo = *destino.ruta;
+        const size_t primera = destino.NuevoElemento();
+        for (int i = 0; i < nAtributos; ++i) {
+            const xmlChar** a = atributos + 5 * i;   // nombre, prefijo, URI, valor, fin
+            // Nombres exactos: un atributo con prefijo es otro atributo.
+            if (a[1] != nullptr)
+                continue;
+            const size_t k = catalogo.PosicionAtributo(reinterpret_cast<const char*>(a[0]));
+            if (k == catalogo.numAtributos)
+                continue;
+            const auto largo = static_cast<size_t>(a[4] - a[3]);
+            std::string_view valor(reinterpret_cast<const char*>(a[3]), largo);
+            // Con referencias a entidades, el valor se arma como lo haría el
+            // árbol: sólo entidades internas.
+            if (valor.find('&') != std::string_view::npos) {
+                xmlNodePtr lista = xmlStringLenGetNodeList(ctxt_->myDoc, a[3], static_cast<int>(largo));
+                auxiliar_.clear();
+                try {
+                    Acumular(ctxt_->myDoc, lista, auxiliar_, 0);
+                } catch (const ErrorMolvaren& e) {
+                    xmlFreeNodeList(lista);
+                    Parar("El fichero «" + nombre_ + "» no es un documento XML válido (línea "
+                          + std::to_string(xmlSAX2GetLineNumber(ctxt_)) + ": " + e.what() + ").");
+                    return;
+                }
+                xmlFreeNodeList(lista);
+                valor = auxiliar_;
+            }
+            Ultimo& ultimo = ultimos_[ruta][k];
+            if (!ultimo.hay || valor != ultimo.utf8) {
+                ultimo.utf8.assign(valor);
+                ultimo.id = datos_->valores.Guardar(valor);
+                ultimo.hay = true;
+            }
+            destino.Casilla(primera + k) = ultimo.id + 1;
+        }
+    }
+
+    std::string nombre_;
+    std::unique_ptr<DocumentoItaca::Datos> datos_;
+    std::array<bool, kNumRutasCatalogo> guardar_{};
+    xmlParserCtxtPtr ctxt_ = nullptr;
+    int profundidad_ = 0;
+    size_t seccion_ = kNumRutasCatalogo;
+    bool raizVista_ = false;
+    std::optional<std::string> parada_;
+    PrimerError primerError_;
+    std::string auxiliar_;
+
+    struct Ultimo {
+        bool hay = false;
+        std::string utf8;
+        uint32_t id = 0;
+    };
+    std::array<std::array<Ultimo, std::tuple_size_v<decltype(RutaCatalogo::atributos)>>, kNumRutasCatalogo> ultimos_;
+};
+
+std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(datos_->fichero, ec))
+        throw ErrorMolvaren("No existe el fichero «" + nombre_ + "».");
+    if (!std::filesystem::is_regular_file(datos_->fichero, ec))
+        throw ErrorMolvaren("«" + nombre_ + "» no es un fichero.");
+    // SAX da lo de antes de la raíz según llega: no hace falta cortar la
+    // entrada antes de verla.
+    Entrada entrada;
+    entrada.raizVista = true;
+    entrada.fichero.open(datos_->fichero, std::ios::binary);
+    if (!entrada.fichero)
+        throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
+    std::string codificacionDeclarada;
+    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada);
+
+    xmlSAXHandler sax;
+    xmlSAXVersion(&sax, 2);
+    sax.startElementNs = Empieza;
+    sax.endElementNs = Termina;
+    sax.characters = Texto;
+    sax.ignorableWhitespace = Texto;
+    sax.cdataBlock = Texto;
+    sax.reference = Referencia;
+    sax.comment = Comentario;
+    sax.processingInstruction = Instruccion;
+    sax.serror = Error;
+    sax.error = nullptr;
+    sax.warning = nullptr;
+
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(
+        xmlCreateIOParserCtxt(&sax, nullptr, LeerBloque, CerrarEntrada, &entrada, XML_CHAR_ENCODING_NONE),
+        xmlFreeParserCtxt);
+    if (!ctxt)
+        throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
+    ctxt_ = ctxt.get();
+    ctxt->_private = this;
+    xmlCtxtUseOptions(ctxt.get(), kOpcionesLectura);
+    const int r = xmlParseDocument(ctxt.get());
+    const int linea = xmlSAX2GetLineNumber(ctxt.get());
+    const bool bienFormado = ctxt->wellFormed != 0;
+    if (ctxt->myDoc != nullptr) {
+        if (datos_->tieneDeclaracion) {
+            if (ctxt->myDoc->version != nullptr)
+                datos_->version = reinterpret_cast<const char*>(ctxt->myDoc->version);
+            if (ctxt->myDoc->encoding != nullptr)
+                datos_->codificacion = reinterpret_cast<const char*>(ctxt->myDoc->encoding);
+            datos_->independiente = ctxt->myDoc->standalone;
+        }
+        xmlFreeDoc(ctxt->myDoc);
+        ctxt->myDoc = nullptr;
+    }
+
+    if (parada_)
+        throw ErrorMolvaren(*parada_);
+    if (primerError_.hay)
+        NoEsXml(primerError_.linea, primerError_.motivo);
+    if (r != 0 || !bienFormado)
+        NoEsXml(linea, "no se ha podido leer");
+    if (!raizVista_)
+        NoEsXml(linea, "no tiene elemento raíz");
+    if (entrada.fichero.bad())
+        throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
+    return std::move(datos_);
+}
+
 } // namespace
 
 std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero)
 {
     Lectura lectura(fichero);
+    return lectura.Leer();
+}
+
+std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero,
+                                                          const std::vector<std::string_view>& rutas)
+{
+    LecturaSax lectura(fichero, rutas);
     return lectura.Leer();
 }
 

@@ -4,9 +4,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace molvaren {
 
 std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero);
+// Sólo las rutas dadas y la raíz; las demás quedan vacías.
+std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero,
+                                                          const std::vector<std::string_view>& rutas);
 
 } // namespace molvaren

@@ -53,7 +53,9 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
         throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: ya existe una carpeta con ese nombre.");
 
     xmlCharEncodingHandlerPtr codificador = nullptr;
-    if (!codificacion.empty()) {
+    // En UTF-8 el texto ya va como se escribe: sin codificador, sin copiarlo
+    // otra vez.
+    if (!codificacion.empty() && xmlParseCharEncoding(codificacion.c_str()) != XML_CHAR_ENCODING_UTF8) {
         codificador = xmlFindCharEncodingHandler(codificacion.c_str());
         if (codificador == nullptr)
             throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "» en la codificación «"

@@ -127,6 +127,7 @@ const std::string& ModeloPlantillas::TextoIdioma() const { return d_->textoIdiom
 const std::string& ModeloPlantillas::RotuloNombre() const { return d_->rotuloNombre; }
 const std::string& ModeloPlantillas::RotuloTurno() const { return d_->rotuloTurno; }
 const std::vector<std::string>& ModeloPlantillas::Lineas() const { return d_->lineas; }
+const std::string& ModeloPlantillas::CodigoRejilla() const { return d_->codigoElegido; }
 
 ResultadoPlantillas ModeloPlantillas::Resultado() const
 {

@@ -40,6 +40,10 @@ public:
     const std::string& RotuloTurno() const;                // LabelTurno
     const std::vector<std::string>& Lineas() const;        // ListBox1, ordenada
 
+    // Modo 2: MARCOXML de la primera fila de DIASHORAST al activar, la
+    // plantilla de la última rejilla creada (vacío si no había filas).
+    const std::string& CodigoRejilla() const;
+
     // Resultados al cerrar (Continuar o cierre de la ventana, iguales).
     ResultadoPlantillas Resultado() const;
 

@@ -62,6 +62,11 @@ struct BaseTablas::Datos {
     std::map<std::string, Entrada> tablas;
     std::vector<std::string> orden;
     std::unique_ptr<BloqueoTabla> bloqueoCarpeta;
+    struct Recorrido {
+        std::unique_ptr<BloqueoTabla> bloqueo;
+        std::unique_ptr<LectorDbf> lector;
+    };
+    std::map<std::string, Recorrido> recorridos;
     std::optional<std::string> recuperacion;
     struct Otro {
         fs::path destino;
@@ -172,6 +177,23 @@ Tabla& BaseTablas::Abrir(const std::string& nombre)
     e.destino = *fichero;
     e.bloqueo = std::move(bloqueo);
     return *e.tabla;
+}
+
+LectorDbf& BaseTablas::Recorrer(const std::string& nombre)
+{
+    const std::string clave = NombreNormal(nombre);
+    if (auto it = d_->recorridos.find(clave); it != d_->recorridos.end()) {
+        it->second.lector->Primero();
+        return *it->second.lector;
+    }
+    const auto fichero = BuscarFichero(d_->carpeta, clave + ".DBF");
+    if (!fichero)
+        throw ErrorMolvaren("No existe la tabla " + clave + " (" + RutaParaMensaje(d_->carpeta / (clave + ".DBF")) +
+                            ").");
+    Datos::Recorrido r;
+    r.bloqueo = d_->Bloquear(clave, *fichero);
+    r.lector = std::make_unique<LectorDbf>(*fichero, clave);
+    return *d_->recorridos.emplace(clave, std::move(r)).first->second.lector;
 }
 
 std::optional<std::string> ArreglarCarpetaTablas(const fs::path& carpeta)

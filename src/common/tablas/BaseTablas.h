@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tablas/FicheroDbf.h"
 #include "common/tablas/Tabla.h"
 
 namespace molvaren {
@@ -50,6 +51,10 @@ public:
     // se busca sin distinguir mayúsculas. Lanza ErrorMolvaren si no existe,
     // no es una tabla o la tiene otro programa.
     Tabla& Abrir(const std::string& nombre);
+
+    // Sólo lectura, fila a fila y sin cargarla entera (SOLUC): la tabla queda
+    // en uso exclusivo mientras viva la base. Mismos errores que Abrir.
+    LectorDbf& Recorrer(const std::string& nombre);
 
     // ¿Existe el fichero de la tabla (sin distinguir mayúsculas), o la tiene ya
     // esta ejecución abierta o recreada?

@@ -430,15 +430,27 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
     return b;
 }
 
-} // namespace
+// Lo que dice la cabecera de una tabla leída: campos, filas y dónde están.
+struct CabeceraLeida {
+    Familia familia = Familia::Nivel7;
+    uint64_t nFilas = 0;
+    size_t tamCabecera = 0;
+    size_t tamFila = 0;
+    std::vector<CampoLeido> leidos;
+    int banderasNulo = -1;               // posición en leidos de _NULLFLAGS
+    Disposicion campos;                  // sin las columnas de sistema
+    std::vector<size_t> visibles;        // posición en leidos de cada campo
+};
 
-Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
+// b: el fichero desde el principio, al menos hasta el final de la cabecera
+// (o entero, si es más corto); tamFichero: su tamaño total.
+CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b, uint64_t tamFichero)
 {
-    const std::vector<unsigned char> b = LeerBytes(fichero);
-    Lector l(fichero, b);
+    CabeceraLeida r;
     if (b.empty())
         l.NoEsTabla("el fichero est\xC3\xA1 vac\xC3\xADo");
     const Familia fam = FamiliaDe(l, b[0]);
+    r.familia = fam;
     const size_t base = fam == Familia::Nivel7 ? 68 : 32;
     const size_t tamDesc = fam == Familia::Nivel7 ? 48 : 32;
     if (b.size() < base)
@@ -446,6 +458,9 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
     const uint64_t nFilas = l.Le32(4);
     const size_t tamCabecera = l.Le16(8);
     const size_t tamFila = l.Le16(10);
+    r.nFilas = nFilas;
+    r.tamCabecera = tamCabecera;
+    r.tamFila = tamFila;
     if (tamCabecera < base + 1)
         l.NoEsTabla("cabecera de " + std::to_string(tamCabecera) + " bytes");
     if (tamFila < 2)
@@ -455,7 +470,7 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
                   std::to_string(b.size()));
 
     // Descriptores de campo hasta el 0x0D.
-    std::vector<CampoLeido> leidos;
+    std::vector<CampoLeido>& leidos = r.leidos;
     size_t pos = base;
     size_t desplazamiento = 1;
     while (true) {
@@ -523,12 +538,12 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
                     std::to_string(tamFila));
 
     // Marcas de nulo de Visual FoxPro, en el orden de los campos.
-    const CampoLeido* banderasNulo = nullptr;
     {
         int bit = 0;
-        for (auto& c : leidos) {
+        for (size_t i = 0; i < leidos.size(); ++i) {
+            CampoLeido& c = leidos[i];
             if (c.sistema && MayusculasAscii(c.def.nombre) == "_NULLFLAGS")
-                banderasNulo = &c;
+                r.banderasNulo = static_cast<int>(i);
             if (c.bitLongitud >= 0)
                 c.bitLongitud = bit++;
             if (c.bitNulo >= 0)
@@ -536,62 +551,189 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
         }
     }
 
-    const uint64_t cabenFilas = (b.size() - tamCabecera) / tamFila;
+    const uint64_t cabenFilas = (tamFichero - tamCabecera) / tamFila;
     if (nFilas > cabenFilas)
         l.Cortado("la cabecera anuncia " + std::to_string(nFilas) + " filas y el fichero s\xC3\xB3lo tiene " +
                   std::to_string(cabenFilas));
 
-    Disposicion campos;
-    std::vector<const CampoLeido*> visibles;
-    for (const auto& c : leidos) {
-        if (c.sistema)
+    for (size_t i = 0; i < leidos.size(); ++i) {
+        if (leidos[i].sistema)
             continue;
-        campos.push_back(c.def);
-        visibles.push_back(&c);
+        r.campos.push_back(leidos[i].def);
+        r.visibles.push_back(i);
     }
-    Tabla tabla(nombreTabla, campos);
-    Tabla::Datos& d = tabla.Interno();
-    d.tiposNativos.clear();
-    for (const auto* c : visibles) {
-        d.tiposNativos.push_back(c->nativo);
-        if (c->def.tipo == TipoCampo::Autoincremento)
-            d.siguienteAutoincremento = std::max<int64_t>(d.siguienteAutoincremento, c->siguienteAuto);
-    }
-    // Lo que ocupa, como mucho, una fila guardada en la tabla: un texto, su
-    // marca y su largo; cualquier otro valor, 9 bytes.
-    size_t maximoFila = 0;
-    for (const auto* c : visibles) {
-        const bool texto = c->codigo == Codigo::Texto || c->codigo == Codigo::NumeroTexto ||
-                           c->codigo == Codigo::Crudo;
-        maximoFila += texto ? 1 + (c->ancho < 128 ? 1 : c->ancho < 16384 ? 2 : 3) + c->ancho : 9;
-    }
-    d.Reservar(static_cast<size_t>(nFilas), static_cast<size_t>(nFilas) * maximoFila);
-    const auto bitPuesto = [&](const unsigned char* fila, int bit) {
+    return r;
+}
+
+// Una fila del fichero (sus tamFila bytes) pasada a celdas.
+FilaTabla LeerFila(const CabeceraLeida& cab, const unsigned char* fila)
+{
+    const CampoLeido* banderasNulo = cab.banderasNulo >= 0 ? &cab.leidos[static_cast<size_t>(cab.banderasNulo)] : nullptr;
+    const auto bitPuesto = [&](int bit) {
         if (!banderasNulo || bit < 0 || static_cast<size_t>(bit / 8) >= banderasNulo->ancho)
             return false;
         return ((fila[banderasNulo->desplazamiento + static_cast<size_t>(bit / 8)] >> (bit % 8)) & 1) != 0;
     };
-    FilaTabla f;   // una sola para todas: se guarda codificada
-    f.celdas.reserve(visibles.size());
-    for (uint64_t i = 0; i < nFilas; ++i) {
-        const unsigned char* fila = &b[tamCabecera + static_cast<size_t>(i) * tamFila];
-        f.borrada = fila[0] == '*';
-        f.celdas.clear();
-        for (const auto* c : visibles) {
-            if (bitPuesto(fila, c->bitNulo)) {
-                f.celdas.emplace_back(std::monostate{});
-                continue;
-            }
-            size_t ancho = c->ancho;
-            if (bitPuesto(fila, c->bitLongitud))
-                ancho = std::min<size_t>(ancho, fila[c->desplazamiento + c->ancho - 1]);
-            f.celdas.push_back(LeerCelda(*c, fila + c->desplazamiento, ancho));
+    FilaTabla f;
+    f.borrada = fila[0] == '*';
+    f.celdas.reserve(cab.visibles.size());
+    for (size_t v : cab.visibles) {
+        const CampoLeido* c = &cab.leidos[v];
+        if (bitPuesto(c->bitNulo)) {
+            f.celdas.emplace_back(std::monostate{});
+            continue;
         }
-        d.AnadirFilaLeida(f);
+        size_t ancho = c->ancho;
+        if (bitPuesto(c->bitLongitud))
+            ancho = std::min<size_t>(ancho, fila[c->desplazamiento + c->ancho - 1]);
+        f.celdas.push_back(LeerCelda(*c, fila + c->desplazamiento, ancho));
     }
+    return f;
+}
+
+Tabla TablaVacia(const CabeceraLeida& cab, const std::string& nombreTabla)
+{
+    Tabla tabla(nombreTabla, cab.campos);
+    Tabla::Datos& d = tabla.Interno();
+    d.tiposNativos.clear();
+    for (size_t v : cab.visibles) {
+        const CampoLeido& c = cab.leidos[v];
+        d.tiposNativos.push_back(c.nativo);
+        if (c.def.tipo == TipoCampo::Autoincremento)
+            d.siguienteAutoincremento = std::max<int64_t>(d.siguienteAutoincremento, c.siguienteAuto);
+    }
+    return tabla;
+}
+
+} // namespace
+
+Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
+{
+    const std::vector<unsigned char> b = LeerBytes(fichero);
+    Lector l(fichero, b);
+    const CabeceraLeida cab = LeerCabecera(l, b, b.size());
+    Tabla tabla = TablaVacia(cab, nombreTabla);
+    Tabla::Datos& d = tabla.Interno();
+    // Lo que ocupa, como mucho, una fila guardada en la tabla: un texto, su
+    // marca y su largo; cualquier otro valor, 9 bytes.
+    size_t maximoFila = 0;
+    for (size_t v : cab.visibles) {
+        const CampoLeido& c = cab.leidos[v];
+        const bool texto = c.codigo == Codigo::Texto || c.codigo == Codigo::NumeroTexto || c.codigo == Codigo::Crudo;
+        maximoFila += texto ? 1 + (c.ancho < 128 ? 1 : c.ancho < 16384 ? 2 : 3) + c.ancho : 9;
+    }
+    d.Reservar(static_cast<size_t>(cab.nFilas), static_cast<size_t>(cab.nFilas) * maximoFila);
+    for (uint64_t i = 0; i < cab.nFilas; ++i)
+        d.AnadirFilaLeida(LeerFila(cab, &b[cab.tamCabecera + static_cast<size_t>(i) * cab.tamFila]));
     d.modificada = false;
     return tabla;
 }
+
+// ---------------------------------------------------------------------------
+// Lectura fila a fila: la cabecera entera y las filas a bloques.
+
+struct LectorDbf::Datos {
+    static constexpr uint64_t kFilasBloque = 4096;
+
+    fs::path fichero;
+    std::ifstream in;
+    uint64_t tamFichero = 0;
+    CabeceraLeida cab;
+    Tabla fila{std::string(), Disposicion{}};
+    std::vector<unsigned char> bloque;
+    uint64_t inicioBloque = 0;   // primera fila del bloque
+    uint64_t filasBloque = 0;
+    uint64_t actual = 0;         // fila actual (desde 0); nFilas al final
+
+    // Trae el bloque que contiene la fila i (i < nFilas).
+    void Cargar(uint64_t i)
+    {
+        if (i >= inicioBloque && i < inicioBloque + filasBloque)
+            return;
+        inicioBloque = i;
+        filasBloque = std::min(kFilasBloque, cab.nFilas - i);
+        bloque.resize(static_cast<size_t>(filasBloque) * cab.tamFila);
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(cab.tamCabecera + i * cab.tamFila));
+        if (!in.read(reinterpret_cast<char*>(bloque.data()), static_cast<std::streamsize>(bloque.size())))
+            throw ErrorMolvaren("El fichero " + RutaParaMensaje(fichero) +
+                                " est\xC3\xA1 cortado (ha cambiado mientras se le\xC3\xAD" "a): la tabla est\xC3\xA1 incompleta.");
+    }
+
+    // Desde la fila i, la primera viva; la deja en `fila`.
+    void Buscar(uint64_t i)
+    {
+        Tabla::Datos& d = fila.Interno();
+        d.VaciarFilas();
+        d.vivas = 0;
+        d.actual = Tabla::Datos::kSinFila;
+        for (; i < cab.nFilas; ++i) {
+            Cargar(i);
+            const unsigned char* bytes = &bloque[static_cast<size_t>(i - inicioBloque) * cab.tamFila];
+            if (bytes[0] == '*')
+                continue;
+            d.AnadirFilaLeida(LeerFila(cab, bytes));
+            d.actual = 0;
+            break;
+        }
+        actual = i;
+    }
+};
+
+LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla) : d_(std::make_unique<Datos>())
+{
+    d_->fichero = fichero;
+    d_->in.open(fichero, std::ios::binary);
+    if (!d_->in)
+        throw ErrorMolvaren("No se puede abrir el fichero " + RutaParaMensaje(fichero) + ".");
+    d_->in.seekg(0, std::ios::end);
+    const auto tam = d_->in.tellg();
+    if (tam < 0)
+        throw ErrorMolvaren("No se puede leer el fichero " + RutaParaMensaje(fichero) + ".");
+    d_->tamFichero = static_cast<uint64_t>(tam);
+    d_->in.seekg(0, std::ios::beg);
+
+    // Primero lo justo para saber cuánto mide la cabecera; después, ella entera.
+    std::vector<unsigned char> b(static_cast<size_t>(std::min<uint64_t>(d_->tamFichero, 68)));
+    if (!b.empty() && !d_->in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())))
+        throw ErrorMolvaren("No se puede leer el fichero " + RutaParaMensaje(fichero) + ".");
+    if (b.size() >= 12) {
+        const size_t tamCabecera = b[8] | (b[9] << 8);
+        const size_t quiero = static_cast<size_t>(std::min<uint64_t>(d_->tamFichero, std::max<size_t>(tamCabecera, 68)));
+        if (quiero > b.size()) {
+            const size_t ya = b.size();
+            b.resize(quiero);
+            if (!d_->in.read(reinterpret_cast<char*>(b.data() + ya), static_cast<std::streamsize>(quiero - ya)))
+                throw ErrorMolvaren("No se puede leer el fichero " + RutaParaMensaje(fichero) + ".");
+        }
+    }
+    Lector l(fichero, b);
+    d_->cab = LeerCabecera(l, b, d_->tamFichero);
+    d_->fila = TablaVacia(d_->cab, nombreTabla);
+    d_->Buscar(0);
+}
+
+LectorDbf::~LectorDbf() = default;
+
+const Disposicion& LectorDbf::Campos() const { return d_->cab.campos; }
+
+bool LectorDbf::TieneCampo(const std::string& campo) const { return d_->fila.TieneCampo(campo); }
+
+void LectorDbf::Primero() { d_->Buscar(0); }
+
+void LectorDbf::Siguiente()
+{
+    if (!Fin())
+        d_->Buscar(d_->actual + 1);
+}
+
+void LectorDbf::IrA(int64_t registro) { d_->Buscar(registro < 1 ? 0 : static_cast<uint64_t>(registro - 1)); }
+
+bool LectorDbf::Fin() const { return d_->actual >= d_->cab.nFilas; }
+
+int64_t LectorDbf::NumRegistro() const { return Fin() ? 0 : static_cast<int64_t>(d_->actual + 1); }
+
+const Tabla& LectorDbf::Fila() const { return d_->fila; }
 
 std::vector<unsigned char> BytesDbf(const Tabla& tabla) { return BytesDeTabla(tabla); }
 

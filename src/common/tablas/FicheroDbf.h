@@ -4,7 +4,9 @@
 // códigos 1252), el que crean por omisión los programas de Windows que usan
 // BDE. Lee con tolerancia los niveles 3 a 7 y las variantes de FoxPro y
 // Visual FoxPro, sin leer nunca fuera del fichero.
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,36 @@ namespace molvaren {
 // Lanza ErrorMolvaren (que nombra el fichero) si no es una tabla dBase o
 // está cortado.
 Tabla LeerDbf(const std::filesystem::path& fichero, const std::string& nombreTabla);
+
+// Lectura de una tabla fila a fila, sin tenerla entera en memoria (SOLUC
+// puede tener cientos de miles de filas). La fila actual se lee como una
+// Tabla de una sola fila, con las mismas reglas que LeerDbf; las filas
+// borradas se saltan. Lanza ErrorMolvaren como LeerDbf.
+class LectorDbf {
+public:
+    LectorDbf(const std::filesystem::path& fichero, const std::string& nombreTabla);
+    ~LectorDbf();
+    LectorDbf(const LectorDbf&) = delete;
+    LectorDbf& operator=(const LectorDbf&) = delete;
+
+    const Disposicion& Campos() const;
+    bool TieneCampo(const std::string& campo) const;
+
+    void Primero();
+    void Siguiente();
+    bool Fin() const;
+    // Va a la fila de ese número (desde 1); si está borrada o no existe, a
+    // la siguiente viva o al final.
+    void IrA(int64_t registro);
+    // Posición en el fichero de la fila actual, desde 1.
+    int64_t NumRegistro() const;
+    // La fila actual; sin fila actual, se lee todo vacío.
+    const Tabla& Fila() const;
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d_;
+};
 
 // Escribe en un fichero temporal exclusivo de la misma carpeta, volcado, y
 // lo renombra encima del destino: un fallo nunca deja un fichero a medias.

@@ -78,6 +78,14 @@ struct Tabla::Datos {
     void MarcarBorrada(size_t fila);
     // Quita las borradas; devuelve la nueva posición de `fila` (o kSinFila).
     size_t QuitarBorradas(size_t fila);
+    // Sin ninguna fila guardada (no toca vivas, actual ni índices).
+    void VaciarFilas()
+    {
+        bloque.clear();
+        inicioFila.clear();
+        borradas.clear();
+        desperdicio = 0;
+    }
     // Sitio para `filas` filas que ocupan a lo sumo `bytes` codificadas.
     void Reservar(size_t filas, size_t bytes);
 

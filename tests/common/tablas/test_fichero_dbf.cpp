@@ -130,6 +130,29 @@ TEST_P(LecturaTolerante, LeeLosValoresDeCadaFilaViva)
     EXPECT_FALSE(t.Modificada());
 }
 
+// Fila a fila (SOLUC) se lee exactamente lo mismo, borradas saltadas.
+TEST_P(LecturaTolerante, FilaAFilaLoMismo)
+{
+    const auto& c = GetParam();
+    CarpetaTemporal dir;
+    const auto f = dir / "SOLUC.DBF";
+    EscribirFichero(f, FicheroHecho(c.version, c.campos, c.filas));
+    LectorDbf l(f, "SOLUC");
+    size_t i = 0;
+    for (l.Primero(); !l.Fin(); l.Siguiente(), ++i) {
+        ASSERT_LT(i, c.esperado.size());
+        const Tabla& t = l.Fila();
+        for (size_t k = 0; k < c.esperado[i].size(); ++k) {
+            EXPECT_EQ(t.LeerTexto(l.Campos()[k].nombre), c.esperado[i][k]) << "fila " << i << " campo " << k;
+        }
+        if (!c.registros.empty()) {
+            EXPECT_EQ(l.NumRegistro(), c.registros[i]);
+        }
+    }
+    EXPECT_EQ(i, c.esperado.size());
+    EXPECT_EQ(l.Fila().LeerTexto(l.Campos()[0].nombre), "");
+}
+
 const std::vector<CampoHecho> CamposClasicos = {
     {"ASIG", 'C', 10}, {"DIA", 'N', 3}, {"HORA", 'F', 6, 2}, {"FIJA", 'L', 1}, {"FECHA", 'D', 8}};
 
@@ -282,6 +305,46 @@ INSTANTIATE_TEST_SUITE_P(
                  }(),
                  "no es"}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
+
+TEST_P(FicheroMalo, FilaAFilaTambien)
+{
+    CarpetaTemporal dir;
+    const auto f = dir / "SOLUC.DBF";
+    EscribirFichero(f, GetParam().bytes);
+    try {
+        LectorDbf l(f, "SOLUC");
+        for (l.Primero(); !l.Fin(); l.Siguiente()) {
+        }
+        FAIL() << "se esperaba ErrorMolvaren";
+    } catch (const ErrorMolvaren& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().palabra), std::string::npos) << e.what();
+    }
+}
+
+// Muchas filas, a bloques: las borradas justo en los bordes de un bloque no
+// se pierden ni se cuelan, y se puede volver a empezar.
+TEST(LectorDbf, MuchasFilasABloques)
+{
+    CarpetaTemporal dir;
+    std::vector<std::string> filas;
+    std::vector<int64_t> vivas;
+    for (int i = 1; i <= 10000; ++i) {
+        const bool borrada = i == 1 || i == 4096 || i == 4097 || i == 8192 || i == 10000;
+        filas.push_back((borrada ? "*" : " ") + Izq(std::to_string(i), 6));
+        if (!borrada)
+            vivas.push_back(i);
+    }
+    EscribirFichero(dir / "SOLUC.DBF", FicheroHecho(0x03, {{"N", 'C', 6}}, filas));
+    LectorDbf l(dir / "SOLUC.DBF", "SOLUC");
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        std::vector<int64_t> leidas;
+        for (l.Primero(); !l.Fin(); l.Siguiente()) {
+            EXPECT_EQ(l.Fila().LeerTexto("N"), std::to_string(l.NumRegistro()));
+            leidas.push_back(l.NumRegistro());
+        }
+        EXPECT_EQ(leidas, vivas);
+    }
+}
 
 // Cualquier trozo inicial de una tabla buena: o se lee (si sólo falta el 0x1A)
 // o da ErrorMolvaren; nunca se lee fuera del fichero (lo vigilan los

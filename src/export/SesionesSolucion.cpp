@@ -1,0 +1,258 @@
+#include "export/SesionesSolucion.h"
+
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "common/texto/ErrorMolvaren.h"
+#include "common/texto/TextHelpers.h"
+#include "common/texto/ValorTexto.h"
+
+namespace molvaren {
+
+namespace {
+
+const char* const CamposSoluc[] = {"ASIG", "TAREA", "DIA", "HORA", "MARCO", "CODGRUPO", "PROF", "AULA"};
+
+bool EsNumerico(TipoCampo t)
+{
+    return t == TipoCampo::Entero || t == TipoCampo::Flotante || t == TipoCampo::Numerico ||
+           t == TipoCampo::FlotanteF || t == TipoCampo::Autoincremento;
+}
+
+// Búsqueda en una tabla de trabajo que recuerda lo ya buscado: las filas de
+// SOLUC repiten mucho sus códigos, y las tablas no cambian durante los
+// recorridos. Da lo mismo que Localizar (primera fila que coincide) y leer
+// después los campos de `toma`.
+class Traduccion {
+public:
+    Traduccion(Tabla& tabla, std::string campos, std::vector<std::string> toma)
+        : tabla_(tabla), campos_(std::move(campos)), toma_(std::move(toma))
+    {
+    }
+
+    // nullptr si no hay fila; si no, los valores de `toma` en su orden.
+    const std::vector<std::string>* Buscar(const std::vector<std::string>& clave)
+    {
+        std::string k;
+        for (const std::string& parte : clave) {
+            k += parte;
+            k += '\0';
+        }
+        auto it = memoria_.find(k);
+        if (it == memoria_.end()) {
+            std::optional<std::vector<std::string>> valores;
+            if (tabla_.Localizar(campos_, clave)) {
+                valores.emplace();
+                for (const std::string& campo : toma_)
+                    valores->push_back(tabla_.LeerTexto(campo));
+            }
+            it = memoria_.emplace(std::move(k), std::move(valores)).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+    const std::vector<std::string>* Buscar(const std::string& clave) { return Buscar(std::vector<std::string>{clave}); }
+
+private:
+    Tabla& tabla_;
+    std::string campos_;
+    std::vector<std::string> toma_;
+    std::unordered_map<std::string, std::optional<std::vector<std::string>>> memoria_;
+};
+
+const std::string Vacio;
+
+// Lo común a los dos recorridos: las pruebas de los pasos 1 a 3, el día y el
+// marco (paso 5), la asignatura o tarea (paso 7) y la hora (paso 10).
+class Recorrido {
+public:
+    Recorrido(TablasExportacion& t, CuentaSesiones& cuenta)
+        : t_(t),
+          cuenta_(cuenta),
+          asignaturas_(t.asignaturas, "COD", {"ABREV_ITACA"}),
+          tramos_(t.tramos, "HORA;MARCO", {"SESION_ORDEN", "HORADESDE", "HORAHASTA"}),
+          grupos_(t.grupos, "ABREV", {"CLAVE", "CLAVECURSO", "ENSENANZA"}),
+          profesores_(t.profesores, "ABREV", {"DNI", "ENSENANZA"}),
+          aulas_(t.aulas, "ABREV", {"ABREV_ITACA"})
+    {
+        for (const DefCampo& c : t.soluc.Campos())
+            if (MayusculasAscii(c.nombre) == "HORA")
+                horaNumerica_ = EsNumerico(c.tipo);
+    }
+
+    const Tabla& Fila() const { return t_.soluc.Fila(); }
+
+    // Pasos 1 a 5. Verdadero si la fila es del tipo del recorrido (tarea o
+    // clase) y está colocada; todo lo de la fila anterior se olvida.
+    bool Empezar(bool ocupacion)
+    {
+        const Tabla& s = Fila();
+        asig_ = s.LeerTexto("ASIG");
+        const bool tarea = asig_ == s.LeerTexto("TAREA");
+        if (tarea && !ocupacion)
+            cuenta_.filasTarea.push_back(t_.soluc.NumRegistro());
+        if (tarea != ocupacion)
+            return false;
+        const int64_t dia = s.LeerEntero("DIA").value_or(0);
+        const double hora = s.LeerFlotante("HORA").value_or(0);
+        if (dia == 0 || hora == 0) {
+            ++cuenta_.sinColocar;
+            return false;
+        }
+        // Un campo numérico que guarda 3 se lee "3", nunca "3.0000": así está
+        // la hora en DIASHORAST.
+        horaTexto_ = horaNumerica_ ? TextoDeReal(hora) : s.LeerTexto("HORA");
+        letraDia_ = LetraDia(dia);
+        marco_ = s.LeerTexto("MARCO");
+        if (marco_.size() > 1)
+            marco_.resize(1);
+        asignatura_ = nullptr;
+        tramo_ = nullptr;
+        return true;
+    }
+
+    // Paso 7.
+    bool Asignatura(MotivoSesionOmitida motivo)
+    {
+        asignatura_ = asignaturas_.Buscar(asig_);
+        return asignatura_ || Omitir(motivo, asig_);
+    }
+
+    // Paso 10.
+    bool Tramo()
+    {
+        tramo_ = tramos_.Buscar({horaTexto_, marco_});
+        return tramo_ || Omitir(MotivoSesionOmitida::Tramo, "HORA " + horaTexto_ + ", MARCO " + marco_);
+    }
+
+    bool Omitir(MotivoSesionOmitida motivo, std::string codigo)
+    {
+        cuenta_.omitidas.push_back({t_.soluc.NumRegistro(), motivo, std::move(codigo)});
+        return false;
+    }
+
+    const std::string& LetraDiaTexto() const { return letraDia_; }
+    const std::string& AbrevItaca() const { return (*asignatura_)[0]; }
+    const std::string& SesionOrden() const { return (*tramo_)[0]; }
+    const std::string& HoraDesde() const { return (*tramo_)[1]; }
+    const std::string& HoraHasta() const { return (*tramo_)[2]; }
+
+    Traduccion& Grupos() { return grupos_; }
+    Traduccion& Profesores() { return profesores_; }
+    Traduccion& Aulas() { return aulas_; }
+
+private:
+    static const char* LetraDia(int64_t dia)
+    {
+        static const char* const letras[] = {"L", "M", "X", "J", "V", "S", "D"};
+        return dia >= 1 && dia <= 7 ? letras[dia - 1] : "";
+    }
+
+    TablasExportacion& t_;
+    CuentaSesiones& cuenta_;
+    bool horaNumerica_ = false;
+    Traduccion asignaturas_, tramos_, grupos_, profesores_, aulas_;
+
+    std::string asig_, horaTexto_, letraDia_, marco_;
+    const std::vector<std::string>* asignatura_ = nullptr;
+    const std::vector<std::string>* tramo_ = nullptr;
+};
+
+} // namespace
+
+void ComprobarCamposSoluc(const LectorDbf& soluc)
+{
+    std::string faltan;
+    for (const char* campo : CamposSoluc)
+        if (!soluc.TieneCampo(campo))
+            faltan += (faltan.empty() ? "" : ", ") + std::string(campo);
+    if (!faltan.empty())
+        throw ErrorMolvaren("La tabla SOLUC no tiene " +
+                            std::string(faltan.find(',') == std::string::npos ? "el campo " : "los campos ") + faltan +
+                            ": no es una solución de horario que se pueda exportar.");
+}
+
+void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
+                           CuentaSesiones& cuenta)
+{
+    Recorrido r(t, cuenta);
+    for (t.soluc.Primero(); !t.soluc.Fin(); t.soluc.Siguiente()) {
+        if (!r.Empezar(false))
+            continue;
+        const std::string codGrupo = r.Fila().LeerTexto("CODGRUPO");
+        const std::vector<std::string>* grupo = r.Grupos().Buscar(codGrupo);
+        if (!grupo) {
+            r.Omitir(MotivoSesionOmitida::Grupo, codGrupo);
+            continue;
+        }
+        if (!r.Asignatura(MotivoSesionOmitida::Asignatura))
+            continue;
+        // Profesor o aula que no están: la sesión se escribe sin ellos.
+        const std::vector<std::string>* profesor = r.Profesores().Buscar(r.Fila().LeerTexto("PROF"));
+        const std::vector<std::string>* aula = r.Aulas().Buscar(r.Fila().LeerTexto("AULA"));
+        if (!r.Tramo())
+            continue;
+
+        doc.Elemento("horario_grupo", {{"plantilla", plantilla},
+                                       {"dia_semana", r.LetraDiaTexto()},
+                                       {"sesion_orden", r.SesionOrden()},
+                                       {"hora_desde", r.HoraDesde()},
+                                       {"hora_hasta", r.HoraHasta()},
+                                       {"grupo", (*grupo)[0]},
+                                       {"ensenanza", (*grupo)[2]},
+                                       {"curso", (*grupo)[1]},
+                                       {"contenido", r.AbrevItaca()},
+                                       {"docente", profesor ? (*profesor)[0] : Vacio},
+                                       {"aula", aula ? (*aula)[0] : Vacio},
+                                       {"idioma", Vacio}});
+        ++cuenta.grupo;
+    }
+}
+
+void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
+                               CuentaSesiones& cuenta)
+{
+    Recorrido r(t, cuenta);
+    const std::vector<int64_t> filas = std::move(cuenta.filasTarea);
+    cuenta.filasTarea.clear();
+    for (int64_t fila : filas) {
+        t.soluc.IrA(fila);
+        if (!r.Empezar(true))
+            continue;
+        if (!r.Asignatura(MotivoSesionOmitida::Tarea))
+            continue;
+        // Una tarea sin profesor no es de nadie: se deja fuera.
+        const std::string prof = r.Fila().LeerTexto("PROF");
+        const std::vector<std::string>* profesor = r.Profesores().Buscar(prof);
+        if (!profesor) {
+            r.Omitir(MotivoSesionOmitida::Profesor, prof);
+            continue;
+        }
+        if (!r.Tramo())
+            continue;
+
+        doc.Elemento("horario_ocupacion", {{"plantilla", plantilla},
+                                           {"dia_semana", r.LetraDiaTexto()},
+                                           {"sesion_orden", r.SesionOrden()},
+                                           {"hora_desde", r.HoraDesde()},
+                                           {"hora_hasta", r.HoraHasta()},
+                                           {"docente", (*profesor)[0]},
+                                           {"ensenanza", (*profesor)[1]},
+                                           {"ocupacion", r.AbrevItaca()}});
+        ++cuenta.ocupacion;
+    }
+}
+
+std::string TextoMotivo(MotivoSesionOmitida motivo)
+{
+    switch (motivo) {
+    case MotivoSesionOmitida::Grupo: return "el grupo (CODGRUPO) no está en GRUPOST";
+    case MotivoSesionOmitida::Asignatura: return "la asignatura (ASIG) no está en ASIGNOMT";
+    case MotivoSesionOmitida::Tarea: return "la tarea (ASIG) no está en ASIGNOMT";
+    case MotivoSesionOmitida::Profesor: return "el profesor de la tarea (PROF) no está en PROFT";
+    case MotivoSesionOmitida::Tramo: return "la hora (HORA y MARCO) no está en DIASHORAST";
+    }
+    return "";
+}
+
+} // namespace molvaren

@@ -1,0 +1,65 @@
+#pragma once
+// Los dos recorridos de SOLUC que llenan el documento exportado: primero las
+// sesiones de grupo (filas de clase), después las de ocupación (filas de
+// tarea, ASIG igual a TAREA). Cada fila se traduce a los códigos de ITACA
+// por las tablas de trabajo; la que no se puede traducir se deja fuera y se
+// apunta en el informe.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/itaca/DocumentoItacaEscritor.h"
+#include "common/tablas/FicheroDbf.h"
+#include "common/tablas/Tabla.h"
+
+namespace molvaren {
+
+enum class MotivoSesionOmitida {
+    Grupo,        // CODGRUPO no está en GRUPOST
+    Asignatura,   // ASIG de una clase no está en ASIGNOMT
+    Tarea,        // ASIG de una tarea no está en ASIGNOMT
+    Profesor,     // PROF de una tarea no está en PROFT
+    Tramo         // HORA y MARCO no están en DIASHORAST
+};
+
+struct SesionOmitida {
+    int64_t fila = 0;       // número de registro en SOLUC, desde 1
+    MotivoSesionOmitida motivo = MotivoSesionOmitida::Grupo;
+    std::string codigo;     // el que no se encontró (Windows-1252)
+};
+
+// Cuentas de los recorridos.
+struct CuentaSesiones {
+    // Filas de tarea vistas por el primer recorrido: el segundo sólo mira
+    // ésas (las demás no pasarían su primera prueba).
+    std::vector<int64_t> filasTarea;
+    size_t grupo = 0;
+    size_t ocupacion = 0;
+    size_t sinColocar = 0;   // filas con DIA o HORA 0: el horario no las colocó
+    std::vector<SesionOmitida> omitidas;
+};
+
+struct TablasExportacion {
+    LectorDbf& soluc;
+    Tabla& grupos;        // GRUPOST
+    Tabla& profesores;    // PROFT
+    Tabla& aulas;         // AULAT
+    Tabla& asignaturas;   // ASIGNOMT
+    Tabla& tramos;        // DIASHORAST
+};
+
+// Lanza ErrorMolvaren si a SOLUC le falta alguno de los campos que se leen.
+void ComprobarCamposSoluc(const LectorDbf& soluc);
+
+// Sección horarios_grupo, ya abierta en el escritor.
+void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
+                           CuentaSesiones& cuenta);
+// Sección horarios_ocupaciones, ya abierta en el escritor. Va después de
+// EscribirSesionesGrupo, que le deja en la cuenta las filas de tarea.
+void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
+                               CuentaSesiones& cuenta);
+
+// Explicación de un motivo, para los mensajes (UTF-8).
+std::string TextoMotivo(MotivoSesionOmitida motivo);
+
+} // namespace molvaren
