@@ -11,11 +11,10 @@ inline std::string RutaUtf8(const std::filesystem::path& ruta)
     return std::string(u8.begin(), u8.end());
 }
 
+// Los argumentos van en UTF-8 en todos los sistemas (TextoArgumento.h).
 inline std::filesystem::path RutaDesdeArgumento(const std::string& argumento)
 {
-    // El argumento llega en la codificación de rutas del sistema (UTF-8, o
-    // la página ANSI en Windows), la misma con que path lo interpreta.
-    return std::filesystem::path(argumento);
+    return std::filesystem::path(std::u8string(argumento.begin(), argumento.end()));
 }
 
 } // namespace molvaren::cli

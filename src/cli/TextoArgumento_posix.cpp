@@ -1,13 +1,11 @@
 #include "cli/TextoArgumento.h"
 
-#include "common/texto/Codificacion.h"
-
 namespace molvaren::cli {
 
-// Aquí los argumentos llegan en UTF-8.
-std::string ArgumentoACp1252(const std::string& argumento)
+// Aquí los argumentos ya llegan en UTF-8.
+std::vector<std::string> ArgumentosUtf8(int argc, char** argv)
 {
-    return Utf8ACp1252(argumento);
+    return std::vector<std::string>(argv + 1, argv + argc);
 }
 
 } // namespace molvaren::cli

@@ -11,6 +11,7 @@
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
 #include "cli/PrepararConsola.h"
+#include "cli/TextoArgumento.h"
 
 using namespace molvaren::cli;
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
 {
     PrepararConsola();
     try {
-        return Principal(std::vector<std::string>(argv + 1, argv + argc));
+        return Principal(ArgumentosUtf8(argc, argv));
     } catch (const ErrorCli& e) {
         std::cerr << "molvaren-cli: " << e.what() << "\n";
         if (e.Salida() == SalidaUso)

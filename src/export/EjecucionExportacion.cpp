@@ -97,7 +97,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
                                     {"curso", estado.CursoDestino},
                                     {"fecha_exportacion", fecha},
                                     {"version", version}},
-                                   destino);
+                                   destino, tablas.ReservarJunto(destino));
         TablasExportacion te{soluc, *t["GRUPOST"], *t["PROFT"], *t["AULAT"], *t["ASIGNOMT"], *t["DIASHORAST"]};
         doc.AbrirSeccion("horarios_grupo");
         EscribirSesionesGrupo(te, estado.PlantillaElegida, doc, cuenta);

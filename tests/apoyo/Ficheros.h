@@ -70,4 +70,19 @@ inline std::map<std::string, std::string> Instantanea(const std::filesystem::pat
     return r;
 }
 
+// Copia el contenido de una carpeta dentro de otra que ya existe. A mano y
+// no con filesystem::copy, que en MinGW se niega si el destino existe.
+inline void CopiarCarpeta(const std::filesystem::path& desde, const std::filesystem::path& hasta)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(hasta);
+    for (const auto& e : fs::recursive_directory_iterator(desde)) {
+        const fs::path destino = hasta / fs::relative(e.path(), desde);
+        if (e.is_directory())
+            fs::create_directories(destino);
+        else
+            fs::copy_file(e.path(), destino, fs::copy_options::overwrite_existing);
+    }
+}
+
 } // namespace molvaren::pruebas

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "apoyo/Ficheros.h"
@@ -77,6 +78,10 @@ protected:
         for (const char* sub : {"KTEMP", "docs"})
             for (const auto& [n, b] : Instantanea(raiz / sub))
                 r[std::string(sub) + "/" + n] = b;
+        // La fecha de exportación cambia de una ejecución a otra: no cuenta.
+        for (auto& [n, b] : r)
+            if (n.find("ResultadoHoravex") != std::string::npos)
+                b = std::regex_replace(b, std::regex("fecha_exportacion=\"[^\"]*\""), "fecha_exportacion=\"\"");
         return r;
     }
 

@@ -28,6 +28,22 @@ fs::path Absoluta(const fs::path& p)
     return ec ? p : r;
 }
 
+// Diarios nuevos que una confirmación escribía para ponerlos en lugar del de
+// una reserva y que no llegaron a su sitio (NombreJunto del diario).
+void QuitarDiariosNuevos(const fs::path& carpeta)
+{
+    const std::string prefijo = std::string(".") + NombreDiario + ".nuevo-";
+    std::error_code ec;
+    std::vector<fs::path> restos;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::u8string u = it->path().filename().u8string();
+        if (std::string(u.begin(), u.end()).rfind(prefijo, 0) == 0)
+            restos.push_back(it->path());
+    }
+    for (const fs::path& r : restos)
+        BorrarFichero(r);
+}
+
 } // namespace
 
 Confirmacion::Confirmacion(fs::path carpeta) : carpeta_(Absoluta(carpeta)) {}
@@ -44,9 +60,10 @@ Confirmacion::~Confirmacion()
 }
 
 void Confirmacion::Sustituir(const fs::path& destino, std::string nombre,
-                             std::function<void(FicheroAbierto&)> escribir)
+                             std::function<void(FicheroAbierto&)> escribir, std::function<void()> soltarViejo)
 {
     Entrada e;
+    e.soltarViejo = std::move(soltarViejo);
     e.destino = Absoluta(destino);
     e.nombre = std::move(nombre);
     e.escribir = std::move(escribir);
@@ -89,11 +106,23 @@ void Confirmacion::Preparar()
     // 1. El diario, antes de crear nada: si el proceso muere después, se
     // sabe qué quitar.
     try {
-        diario_ = CrearFicheroExclusivo(carpeta_ / NombreDiario);
-        diarioCreado_ = true;
+        const fs::path ruta = carpeta_ / NombreDiario;
+        const fs::path nuevo = trasReserva_ ? NombreJunto(ruta, "nuevo") : ruta;
+        diario_ = CrearFicheroExclusivo(nuevo);
         const std::string texto = d.Texto(carpeta_);
-        EscribirTodo(diario_, texto.data(), texto.size());
-        VolcarFichero(diario_);
+        try {
+            EscribirTodo(diario_, texto.data(), texto.size());
+            VolcarFichero(diario_);
+            if (trasReserva_)
+                Renombrar(nuevo, ruta);
+        } catch (...) {
+            // El de la reserva sigue en su sitio y sabe qué quitar.
+            diario_.Cerrar();
+            if (trasReserva_)
+                BorrarFichero(nuevo);
+            throw;
+        }
+        diarioCreado_ = true;
         VolcarCarpeta(carpeta_);
     } catch (const std::exception& ex) {
         throw ErrorMolvaren(std::string("No se puede empezar a escribir en la carpeta de tablas: ") + ex.what());
@@ -233,6 +262,8 @@ void Confirmacion::Ejecutar()
     for (std::size_t k = 0; k < entradas_.size(); ++k) {
         Entrada& e = entradas_[k];
         try {
+            if (e.soltarViejo && SustituirPideSoltarElViejo())
+                e.soltarViejo();
             Renombrar(e.temporal, e.destino);
         } catch (const std::exception& ex) {
             const auto* ef = dynamic_cast<const ErrorFichero*>(&ex);
@@ -258,6 +289,51 @@ FicheroAbierto Confirmacion::SoltarNuevo(std::size_t i)
 {
     FicheroAbierto f = std::move(entradas_.at(i).nuevo);
     return f;
+}
+
+void EscribirReserva(const fs::path& carpetaDada, const fs::path& destino, const fs::path& temporal)
+{
+    const fs::path carpeta = Absoluta(carpetaDada);
+    DiarioConfirmacion d;
+    d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}});
+    try {
+        FicheroAbierto f = CrearFicheroExclusivo(carpeta / NombreDiario);
+        try {
+            const std::string texto = d.Texto(carpeta);
+            EscribirTodo(f, texto.data(), texto.size());
+            VolcarFichero(f);
+            VolcarCarpeta(carpeta);
+        } catch (...) {
+            f.Cerrar();
+            BorrarFichero(carpeta / NombreDiario);
+            throw;
+        }
+    } catch (const std::exception& ex) {
+        throw ErrorMolvaren(std::string("No se puede empezar a escribir en la carpeta de tablas: ") + ex.what());
+    }
+}
+
+bool QuitarReserva(const fs::path& carpetaDada, const fs::path& destino, const fs::path& temporal) noexcept
+{
+    try {
+        const fs::path carpeta = Absoluta(carpetaDada);
+        DiarioConfirmacion d;
+        d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}});
+        std::string texto;
+        {
+            std::ifstream in(carpeta / NombreDiario, std::ios::binary);
+            if (!in)
+                return true;   // ya no está
+            texto.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        if (texto != d.Texto(carpeta))
+            return true;   // es de otra confirmación: se queda
+        BorrarFichero(carpeta / NombreDiario);
+        VolcarCarpeta(carpeta);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool HayConfirmacionPendiente(const fs::path& carpeta) { return Existe(carpeta / NombreDiario); }
@@ -292,6 +368,7 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
             carpetas.push_back(s.destino.parent_path());
 
     try {
+        QuitarDiariosNuevos(carpeta);
         if (hechos) {
             for (const auto& s : d.sustituciones)
                 if (!s.copia.empty())

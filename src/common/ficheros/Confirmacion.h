@@ -43,14 +43,20 @@ public:
 
     // Un fichero nuevo para `destino`, que llenará `escribir` (con
     // EscribirTodo). `nombre` es para los mensajes ("la tabla PROFT").
+    // `soltarViejo`, si se da, suelta el bloqueo del fichero que se sustituye
+    // justo antes de renombrar, donde el sistema lo pide (Windows).
     void Sustituir(const std::filesystem::path& destino, std::string nombre,
-                   std::function<void(FicheroAbierto&)> escribir);
+                   std::function<void(FicheroAbierto&)> escribir, std::function<void()> soltarViejo = {});
 
     // Un temporal ya escrito y volcado por otro, junto a su destino y con el
     // nombre de NombreJunto(destino, "nuevo"). Desde ahora es de la
     // confirmación: ella lo pone en su sitio o lo borra.
     void SustituirPorEscrito(const std::filesystem::path& destino, const std::filesystem::path& temporal,
                              std::string nombre);
+
+    // En la carpeta hay ya el diario de una reserva (EscribirReserva): el de
+    // esta confirmación lo sustituye de una vez, sin dejar hueco sin diario.
+    void TrasReserva() { trasReserva_ = true; }
 
     // Fichero de la carpeta que sobra cuando todo está en su sitio (.MDX).
     void BorrarAlTerminar(const std::filesystem::path& ruta);
@@ -70,6 +76,7 @@ private:
         std::filesystem::path copia;
         std::string nombre;
         std::function<void(FicheroAbierto&)> escribir;   // vacía: ya escrito
+        std::function<void()> soltarViejo;
         FicheroAbierto nuevo;
         bool temporalNuestro = false;   // existe y hay que quitarlo si se deshace
         bool copiaCreada = false;
@@ -87,7 +94,21 @@ private:
     FicheroAbierto diario_;
     bool diarioCreado_ = false;
     bool hecha_ = false;
+    bool trasReserva_ = false;
 };
+
+// Apunta en el diario de la carpeta, antes de crearlo, el temporal que
+// sustituirá a `destino` (un fichero grande que se escribe durante la
+// ejecución, como el documento resultado): si el proceso muere mientras
+// tanto, la próxima apertura lo quita. La Confirmacion que lo recibe después
+// (SustituirPorEscrito, con TrasReserva) pone su diario en lugar de este.
+void EscribirReserva(const std::filesystem::path& carpeta, const std::filesystem::path& destino,
+                     const std::filesystem::path& temporal);
+// Quita el diario de una reserva que no llegó a confirmarse (su temporal ya
+// borrado), sólo si sigue siendo el de esa reserva y no el de una
+// confirmación posterior. Falso si no pudo: la próxima apertura lo arreglará.
+bool QuitarReserva(const std::filesystem::path& carpeta, const std::filesystem::path& destino,
+                   const std::filesystem::path& temporal) noexcept;
 
 // ¿Quedó en la carpeta una confirmación cortada?
 bool HayConfirmacionPendiente(const std::filesystem::path& carpeta);

@@ -128,6 +128,8 @@ void Renombrar(const fs::path& origen, const fs::path& destino)
     sistema::Renombrar(origen, destino);
 }
 
+bool SustituirPideSoltarElViejo() { return sistema::SustituirPideSoltarElViejo(); }
+
 bool BorrarFichero(const fs::path& ruta)
 {
     Contar("borrar", ruta);

@@ -76,6 +76,12 @@ void VolcarCarpeta(const std::filesystem::path& carpeta);
 // Pone `origen` en lugar de `destino`, que desaparece si existía, de una vez.
 void Renombrar(const std::filesystem::path& origen, const std::filesystem::path& destino);
 
+// ¿Hay que soltar el fichero que se sustituye antes de Renombrar? En Windows
+// sí: un nombre no se puede poner encima de un fichero abierto, ni siquiera
+// por quien lo abrió compartiendo el borrado. En los demás, no: el bloqueo
+// del viejo sigue puesto hasta que el nuevo está en su sitio.
+bool SustituirPideSoltarElViejo();
+
 // Falso si no existía.
 bool BorrarFichero(const std::filesystem::path& ruta);
 

@@ -106,6 +106,9 @@ void Renombrar(const fs::path& origen, const fs::path& destino)
         Fallo("sustituir", destino, errno);
 }
 
+// rename() pone el nuevo encima aunque el viejo siga abierto y bloqueado.
+bool SustituirPideSoltarElViejo() { return false; }
+
 bool Borrar(const fs::path& ruta)
 {
     if (::unlink(ruta.c_str()) == 0)

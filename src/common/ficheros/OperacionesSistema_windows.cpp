@@ -43,6 +43,24 @@ bool EsEnUso(DWORD e)
 
 HANDLE Manejador(std::intptr_t m) { return reinterpret_cast<HANDLE>(m); }
 
+// Windows da "acceso denegado" tanto si otro programa tiene el fichero
+// abierto como si el usuario no puede cambiarlo. Se pregunta al fichero:
+// si no deja abrirlo para borrar compartiéndolo todo, es que está en uso.
+DWORD CausaAlSustituir(const fs::path& destino, DWORD e)
+{
+    if (e != ERROR_ACCESS_DENIED)
+        return e;
+    HANDLE h = CreateFileW(destino.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : e;
+    CloseHandle(h);
+    const DWORD a = GetFileAttributesW(destino.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY))
+        return e;
+    return ERROR_SHARING_VIOLATION;
+}
+
 // ¿Otro tiene bloqueado algún trozo? LockFileEx sobre todo el fichero y se
 // suelta enseguida: en Windows los bloqueos de registro son obligatorios, y
 // dejarlo puesto impediría leer la tabla a este mismo programa. Mientras
@@ -119,38 +137,59 @@ void Renombrar(const fs::path& origen, const fs::path& destino)
     // Encima de un fichero que existe, ReplaceFileW: conserva los atributos
     // y permisos del sustituido y funciona aunque lo tengamos abierto
     // (compartiendo el borrado).
-    if (GetFileAttributesW(destino.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    const DWORD atributos = GetFileAttributesW(destino.c_str());
+    // Una tabla de sólo lectura no se sustituye: Windows se niega, y no
+    // todos los sistemas de ficheros lo hacen igual.
+    if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_READONLY))
+        Fallo("sustituir", destino, ERROR_ACCESS_DENIED);
+    if (atributos != INVALID_FILE_ATTRIBUTES) {
         if (ReplaceFileW(destino.c_str(), origen.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                          nullptr))
             return;
         const DWORD e = GetLastError();
-        if (e != ERROR_UNABLE_TO_REMOVE_REPLACED && e != ERROR_INVALID_PARAMETER)
-            Fallo("sustituir", destino, e);
+        // ReplaceFileW abre el nuevo sin compartir la escritura, y el nuevo
+        // lo tenemos abierto (es el bloqueo de la tabla): entonces,
+        // MoveFileExW, que sólo pide borrarlo.
+        if (e != ERROR_UNABLE_TO_REMOVE_REPLACED && e != ERROR_INVALID_PARAMETER && e != ERROR_SHARING_VIOLATION &&
+            e != ERROR_ACCESS_DENIED)
+            Fallo("sustituir", destino, CausaAlSustituir(destino, e));
     }
     if (!MoveFileExW(origen.c_str(), destino.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        Fallo("sustituir", destino, GetLastError());
+        Fallo("sustituir", destino, CausaAlSustituir(destino, GetLastError()));
 }
+
+// Un fichero abierto, aunque se comparta el borrado, sólo queda "pendiente
+// de borrar" y su nombre sigue ocupado: el nombre nuevo no puede ponerse
+// encima hasta que se cierra.
+bool SustituirPideSoltarElViejo() { return true; }
 
 bool Borrar(const fs::path& ruta)
 {
     if (DeleteFileW(ruta.c_str()))
         return true;
-    const DWORD e = GetLastError();
+    DWORD e = GetLastError();
+    // La copia de una tabla de sólo lectura lo es también: se le quita el
+    // atributo para poder borrarla.
+    if (e == ERROR_ACCESS_DENIED) {
+        const DWORD a = GetFileAttributesW(ruta.c_str());
+        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) &&
+            SetFileAttributesW(ruta.c_str(), a & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY))) {
+            if (DeleteFileW(ruta.c_str()))
+                return true;
+            e = GetLastError();
+            SetFileAttributesW(ruta.c_str(), a);
+        }
+    }
     if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
         return false;
     Fallo("borrar", ruta, e);
 }
 
-bool Enlazar(const fs::path& origen, const fs::path& copia)
-{
-    if (CreateHardLinkW(copia.c_str(), origen.c_str(), nullptr))
-        return true;
-    const DWORD e = GetLastError();
-    if (e == ERROR_NOT_SUPPORTED || e == ERROR_INVALID_FUNCTION || e == ERROR_NOT_SAME_DEVICE ||
-        e == ERROR_TOO_MANY_LINKS)
-        return false;
-    Fallo("crear", copia, e);
-}
+// Aquí la copia del viejo es siempre una copia de verdad. Un segundo nombre
+// (CreateHardLinkW) del fichero que tenemos abierto no se puede quitar
+// mientras siga abierto: el borrado queda pendiente y el nombre se queda en
+// la carpeta.
+bool Enlazar(const fs::path&, const fs::path&) { return false; }
 
 std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
 {

@@ -109,8 +109,8 @@ struct EscritorDocumentoItaca::Datos {
     std::string seccion;          // abierta; vacía si no hay ninguna
     bool seccionConElementos = false;
 
-    Datos(const DocumentoItaca& doc, const std::filesystem::path& destino)
-        : origen(doc.Interno()), salida(destino, doc.Interno().codificacion)
+    Datos(const DocumentoItaca& doc, const std::filesystem::path& destino, const std::filesystem::path& temporal)
+        : origen(doc.Interno()), salida(destino, doc.Interno().codificacion, temporal)
     {
     }
 
@@ -151,8 +151,9 @@ struct EscritorDocumentoItaca::Datos {
 // supone cualquier lector.
 EscritorDocumentoItaca::EscritorDocumentoItaca(const DocumentoItaca& origen,
                                                std::initializer_list<AtributoXml> atributosRaiz,
-                                               const std::filesystem::path& destino)
-    : d_(std::make_unique<Datos>(origen, destino))
+                                               const std::filesystem::path& destino,
+                                               const std::filesystem::path& temporal)
+    : d_(std::make_unique<Datos>(origen, destino, temporal))
 {
     d_->Empezar();
     for (const auto& [nombre, valor] : atributosRaiz)
@@ -162,8 +163,9 @@ EscritorDocumentoItaca::EscritorDocumentoItaca(const DocumentoItaca& origen,
 
 EscritorDocumentoItaca::EscritorDocumentoItaca(const DocumentoItaca& origen,
                                                const std::vector<std::pair<std::string, std::string>>& atributosRaiz,
-                                               const std::filesystem::path& destino)
-    : d_(std::make_unique<Datos>(origen, destino))
+                                               const std::filesystem::path& destino,
+                                               const std::filesystem::path& temporal)
+    : d_(std::make_unique<Datos>(origen, destino, temporal))
 {
     d_->Empezar();
     for (const auto& [nombre, valor] : atributosRaiz)

@@ -23,11 +23,12 @@ public:
     // Escribe ya la declaración y lo de antes de la raíz, y abre la raíz con
     // sus atributos. La codificación es la declarada por `origen` (UTF-8 si
     // no declaraba ninguna).
+    // `temporal`: como en XmlSalidaAtomica.
     EscritorDocumentoItaca(const DocumentoItaca& origen, std::initializer_list<AtributoXml> atributosRaiz,
-                           const std::filesystem::path& destino);
+                           const std::filesystem::path& destino, const std::filesystem::path& temporal = {});
     EscritorDocumentoItaca(const DocumentoItaca& origen,
                            const std::vector<std::pair<std::string, std::string>>& atributosRaiz,
-                           const std::filesystem::path& destino);
+                           const std::filesystem::path& destino, const std::filesystem::path& temporal = {});
     ~EscritorDocumentoItaca();
     EscritorDocumentoItaca(const EscritorDocumentoItaca&) = delete;
     EscritorDocumentoItaca& operator=(const EscritorDocumentoItaca&) = delete;

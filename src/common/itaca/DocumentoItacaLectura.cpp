@@ -252,6 +252,22 @@ FinalDelFichero MirarFinal(const std::filesystem::path& fichero)
     return f;
 }
 
+// Línea y motivo con que se rechaza un fichero en el que libxml2 ha dado un
+// error: vacío o cortado se dicen así aunque libxml2 diga otra cosa. Lo usan
+// las dos lecturas, para que rechacen igual.
+PrimerError MotivoDelRechazo(const std::filesystem::path& fichero, const PrimerError& primerError)
+{
+    const FinalDelFichero final = MirarFinal(fichero);
+    if (final.vacio)
+        return {true, 1, "el fichero está vacío"};
+    if (final.cortado && primerError.linea >= final.lineas)
+        return {true, primerError.linea, "el documento está cortado: termina sin cerrar sus elementos"};
+    return primerError;
+}
+
+constexpr const char* kDemasiadoFueraDeRaiz =
+    "hay demasiados comentarios o instrucciones fuera del elemento raíz (más de 1 MB)";
+
 void Acumular(xmlDocPtr doc, xmlNodePtr nodo, std::string& valor, int anidacion)
 {
     if (anidacion > kMaximaAnidacion)
@@ -377,8 +393,7 @@ void Lectura::GuardarParteExterna(xmlTextReaderPtr lector, int tipo)
     parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
     tamFueraDeRaiz_ += parte.objetivo.size() + parte.texto.size() + sizeof(parte);
     if (tamFueraDeRaiz_ > kMaximoFueraDeRaiz)
-        NoEsXml(xmlTextReaderGetParserLineNumber(lector),
-                "hay demasiados comentarios o instrucciones fuera del elemento raíz (más de 1 MB)");
+        NoEsXml(xmlTextReaderGetParserLineNumber(lector), kDemasiadoFueraDeRaiz);
     (raizVista_ ? datos_->despuesDeRaiz : datos_->antesDeRaiz).push_back(std::move(parte));
 }
 
@@ -461,19 +476,13 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
         r = saltar ? xmlTextReaderNext(lector.get()) : xmlTextReaderRead(lector.get());
     }
 
-    const char* const demasiadoFuera =
-        "hay demasiados comentarios o instrucciones fuera del elemento raíz (más de 1 MB)";
     if (entrada.prologoExcesivo)
-        NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), demasiadoFuera);
+        NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), kDemasiadoFueraDeRaiz);
     // Un error en cualquier punto, también al final, rechaza el fichero
     // entero: nunca se devuelve un documento a medias.
     if (primerError.hay) {
-        const FinalDelFichero final = MirarFinal(datos_->fichero);
-        if (final.vacio)
-            NoEsXml(1, "el fichero está vacío");
-        if (final.cortado && primerError.linea >= final.lineas)
-            NoEsXml(primerError.linea, "el documento está cortado: termina sin cerrar sus elementos");
-        NoEsXml(primerError.linea, primerError.motivo);
+        const PrimerError rechazo = MotivoDelRechazo(datos_->fichero, primerError);
+        NoEsXml(rechazo.linea, rechazo.motivo);
     }
     if (r < 0)
         NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), "no se ha podido leer");
@@ -565,7 +574,7 @@ private:
         ParteExternaItaca parte;
         parte.tipo = ParteExternaItaca::Tipo::Comentario;
         parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
-        (l.raizVista_ ? l.datos_->despuesDeRaiz : l.datos_->antesDeRaiz).push_back(std::move(parte));
+        l.GuardarParteExterna(std::move(parte));
     }
 
     static void Instruccion(void* c, const xmlChar* objetivo, const xmlChar* texto)
@@ -577,13 +586,32 @@ private:
         parte.tipo = ParteExternaItaca::Tipo::Instruccion;
         parte.objetivo = objetivo != nullptr ? reinterpret_cast<const char*>(objetivo) : "";
         parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
-        (l.raizVista_ ? l.datos_->despuesDeRaiz : l.datos_->antesDeRaiz).push_back(std::move(parte));
+        l.GuardarParteExterna(std::move(parte));
     }
 
     static void Texto(void*, const xmlChar*, int) {}
     static void Referencia(void*, const xmlChar*) {}
 
-    static void Error(void* c, xmlErrorPtr error) { AnotarError(&De(c).primerError_, error); }
+    static void Error(void* c, xmlErrorPtr error)
+    {
+        LecturaSax& l = De(c);
+        ContextoErrores contexto{&l.primerError_, &l.codificacionDeclarada_};
+        AnotarError(&contexto, error);
+    }
+
+    // Lo de fuera de la raíz tiene el mismo tope que en Lectura.
+    void GuardarParteExterna(ParteExternaItaca parte)
+    {
+        if (parada_)
+            return;
+        tamFueraDeRaiz_ += parte.objetivo.size() + parte.texto.size() + sizeof(parte);
+        if (tamFueraDeRaiz_ > kMaximoFueraDeRaiz) {
+            Parar("El fichero «" + nombre_ + "» no es un documento XML válido (línea "
+                  + std::to_string(xmlSAX2GetLineNumber(ctxt_)) + ": " + kDemasiadoFueraDeRaiz + ").");
+            return;
+        }
+        (raizVista_ ? datos_->despuesDeRaiz : datos_->antesDeRaiz).push_back(std::move(parte));
+    }
 
     void Guardar(size_t ruta, int nAtributos, const xmlChar** atributos)
     {
@@ -622,6 +650,7 @@ private:
                 ultimo.id = datos_->valores.Guardar(valor);
                 ultimo.hay = true;
             }
+            datos_->sustituidos[ruta] += datos_->valores.Sustituidos(ultimo.id);
             destino.Casilla(primera + k) = ultimo.id + 1;
         }
     }
@@ -635,6 +664,8 @@ private:
     bool raizVista_ = false;
     std::optional<std::string> parada_;
     PrimerError primerError_;
+    std::string codificacionDeclarada_;   // para los mensajes, antes de que libxml2 la dé
+    size_t tamFueraDeRaiz_ = 0;
     std::string auxiliar_;
 
     struct Ultimo {
@@ -659,8 +690,7 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
     entrada.fichero.open(datos_->fichero, std::ios::binary);
     if (!entrada.fichero)
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
-    std::string codificacionDeclarada;
-    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada);
+    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada_);
 
     xmlSAXHandler sax;
     xmlSAXVersion(&sax, 2);
@@ -701,8 +731,10 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
 
     if (parada_)
         throw ErrorMolvaren(*parada_);
-    if (primerError_.hay)
-        NoEsXml(primerError_.linea, primerError_.motivo);
+    if (primerError_.hay) {
+        const PrimerError rechazo = MotivoDelRechazo(datos_->fichero, primerError_);
+        NoEsXml(rechazo.linea, rechazo.motivo);
+    }
     if (r != 0 || !bienFormado)
         NoEsXml(linea, "no se ha podido leer");
     if (!raizVista_)

@@ -40,7 +40,8 @@ private:
 
 } // namespace
 
-XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const std::string& codificacion)
+XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const std::string& codificacion,
+                                   const std::filesystem::path& temporal)
     : destino_(destino), nombre_(ParaMensaje(destino))
 {
     std::error_code ec;
@@ -65,7 +66,8 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
     // Temporal exclusivo en la misma carpeta, para que el cambio de nombre
     // no cruce de disco; el punto inicial lo oculta en los listados de Unix.
     // Toma los permisos del fichero al que sustituirá.
-    const std::filesystem::path candidato = NombreJunto(carpeta / destino_.filename(), "nuevo");
+    const std::filesystem::path candidato =
+        temporal.empty() ? NombreJunto(carpeta / destino_.filename(), "nuevo") : temporal;
     try {
         fichero_ = CrearFicheroExclusivo(candidato, destino_);
         temporal_ = candidato;

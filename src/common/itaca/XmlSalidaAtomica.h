@@ -17,7 +17,10 @@ class XmlSalidaAtomica {
 public:
     // `codificacion` vacía es UTF-8. Los caracteres que la codificación no
     // tiene salen como referencias de carácter (&#N;).
-    XmlSalidaAtomica(const std::filesystem::path& destino, const std::string& codificacion);
+    // `temporal`, si se da, es el nombre ya reservado para el fichero nuevo
+    // (BaseTablas::ReservarJunto); si no, se elige uno junto al destino.
+    XmlSalidaAtomica(const std::filesystem::path& destino, const std::string& codificacion,
+                     const std::filesystem::path& temporal = {});
     ~XmlSalidaAtomica();
     XmlSalidaAtomica(const XmlSalidaAtomica&) = delete;
     XmlSalidaAtomica& operator=(const XmlSalidaAtomica&) = delete;

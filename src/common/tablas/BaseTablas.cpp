@@ -1,6 +1,5 @@
 #include "common/tablas/BaseTablas.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "common/ficheros/Confirmacion.h"
@@ -17,8 +16,8 @@ namespace fs = std::filesystem;
 
 fs::path CarpetaTablasPorOmision()
 {
-    if (const char* k = std::getenv("MOLVAREN_KTEMP"); k && *k)
-        return fs::path(k);
+    if (auto k = RutaDeVariable("MOLVAREN_KTEMP"))
+        return *k;
     return CarpetaTablasDelSistema();
 }
 
@@ -36,18 +35,31 @@ std::string NombreNormal(const std::string& nombre) { return MayusculasAscii(Tri
 
 // Busca "NOMBRE.EXT" en la carpeta sin distinguir mayúsculas; prefiere el
 // nombre exacto en mayúsculas.
+// Devuelve el nombre tal como está en la carpeta: donde el sistema de
+// ficheros no distingue mayúsculas (Windows), "PROFT.DBF" abre también
+// "proft.dbf", y reescribirla debe dejarle su nombre.
 std::optional<fs::path> BuscarFichero(const fs::path& carpeta, const std::string& nombreEnMayusculas)
 {
     std::error_code ec;
-    const fs::path exacto = carpeta / nombreEnMayusculas;
-    if (fs::is_regular_file(exacto, ec))
-        return exacto;
+    std::optional<fs::path> otraCaja;
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string n = it->path().filename().string();
-        if (MayusculasAscii(n) == nombreEnMayusculas && it->is_regular_file(ec))
+        const std::u8string u = it->path().filename().u8string();
+        const std::string n(u.begin(), u.end());
+        if (MayusculasAscii(n) != nombreEnMayusculas || !it->is_regular_file(ec))
+            continue;
+        if (n == nombreEnMayusculas)
             return it->path();
+        if (!otraCaja)
+            otraCaja = it->path();
     }
-    return std::nullopt;
+    return otraCaja;
+}
+
+// ¿Nombran las dos rutas el mismo fichero? (Windows: la misma con otra caja.)
+bool MismoFichero(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
 }
 
 [[noreturn]] void EnUso(const std::string& tabla, const fs::path& ruta)
@@ -74,6 +86,7 @@ struct BaseTablas::Datos {
         std::string nombre;
     };
     std::vector<Otro> otros;   // de ConfirmarTambien, aún sin confirmar
+    std::optional<Otro> reserva;   // de ReservarJunto, aún sin confirmar
 
     std::unique_ptr<BloqueoTabla> Bloquear(const std::string& tabla, const fs::path& fichero)
     {
@@ -121,6 +134,28 @@ BaseTablas::~BaseTablas()
         std::error_code ec;
         fs::remove(o.temporal, ec);
     }
+    // Reserva sin confirmar: fuera su temporal y, después, su diario. Si
+    // algo no se deja quitar, el diario se queda y la próxima apertura lo
+    // arregla.
+    if (d_->reserva) {
+        try {
+            BorrarFichero(d_->reserva->temporal);
+            QuitarReserva(d_->carpeta, d_->reserva->destino, d_->reserva->temporal);
+        } catch (...) {
+        }
+    }
+}
+
+fs::path BaseTablas::ReservarJunto(const fs::path& destino)
+{
+    if (d_->reserva)
+        throw ErrorMolvaren("Ya hay un fichero reservado para confirmar con las tablas.");
+    // Nadie más confirma en la carpeta mientras el diario es el de la reserva.
+    d_->BloquearCarpeta("escribir " + RutaParaMensaje(destino));
+    const fs::path temporal = NombreJunto(destino, "nuevo");
+    EscribirReserva(d_->carpeta, destino, temporal);
+    d_->reserva = Datos::Otro{destino, temporal, {}};
+    return temporal;
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
@@ -153,7 +188,9 @@ Tabla& BaseTablas::Recrear(const std::string& nombre)
     Entrada& e = d_->Nueva(clave);
     e.tabla = std::make_unique<Tabla>(clave, campos);
     e.destino = destino;
-    if (existente && *existente != destino)
+    // El viejo con otro nombre se borra al terminar, salvo que sea el mismo
+    // fichero que el destino: se borraría la tabla recién escrita.
+    if (existente && *existente != destino && !MismoFichero(*existente, destino))
         e.viejo = *existente;
     e.recreada = true;
     e.bloqueo = std::move(bloqueo);
@@ -223,7 +260,7 @@ void BaseTablas::Confirmar()
         if (e.recreada || e.tabla->Modificada())
             pendientes.push_back(&e);
     }
-    if (pendientes.empty() && d_->otros.empty())
+    if (pendientes.empty() && d_->otros.empty() && !d_->reserva)
         return;
 
     // Nadie más confirma ni arregla la carpeta a la vez.
@@ -231,12 +268,17 @@ void BaseTablas::Confirmar()
     d_->BloquearCarpeta("escribir las tablas");
 
     Confirmacion c(d_->carpeta);
+    if (d_->reserva)
+        c.TrasReserva();
     for (Entrada* e : pendientes) {
         const Tabla* t = e->tabla.get();
-        c.Sustituir(e->destino, "la tabla " + t->Nombre(), [t](FicheroAbierto& f) {
-            const std::vector<unsigned char> bytes = BytesDbf(*t);
-            EscribirTodo(f, bytes.data(), bytes.size());
-        });
+        c.Sustituir(
+            e->destino, "la tabla " + t->Nombre(),
+            [t](FicheroAbierto& f) {
+                const std::vector<unsigned char> bytes = BytesDbf(*t);
+                EscribirTodo(f, bytes.data(), bytes.size());
+            },
+            [e] { e->bloqueo.reset(); });
         if (e->recreada) {
             if (e->viejo)
                 c.BorrarAlTerminar(*e->viejo);
@@ -249,9 +291,15 @@ void BaseTablas::Confirmar()
         c.SustituirPorEscrito(o.destino, o.temporal, o.nombre);
     d_->otros.clear();
 
+    // La reserva ya es de la confirmación (su temporal llegó por
+    // ConfirmarTambien, y su diario lo sustituye el de la confirmación).
+    const auto reserva = std::move(d_->reserva);
+    d_->reserva.reset();
     try {
         c.Ejecutar();
     } catch (...) {
+        if (reserva)
+            QuitarReserva(d_->carpeta, reserva->destino, reserva->temporal);
         if (carpetaTomadaAqui)
             d_->bloqueoCarpeta.reset();
         throw;

@@ -65,6 +65,12 @@ public:
     // NombreJunto(destino, "nuevo"), que entra en la próxima confirmación con
     // las tablas. Desde ahora el temporal es de la base: lo pone en su sitio
     // o lo borra. `nombre` es para los mensajes ("el documento «…»").
+    // Nombre del temporal que sustituirá a `destino` (fuera de la carpeta de
+    // tablas, como el documento resultado), apuntado ya en el diario de la
+    // carpeta: si el proceso muere antes de confirmar, la próxima apertura
+    // lo quita. Después se entrega con ConfirmarTambien.
+    std::filesystem::path ReservarJunto(const std::filesystem::path& destino);
+
     void ConfirmarTambien(const std::filesystem::path& destino, const std::filesystem::path& temporal,
                           std::string nombre);
 

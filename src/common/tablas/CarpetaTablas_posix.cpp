@@ -18,4 +18,11 @@ std::filesystem::path CarpetaTablasDelSistema()
     return prefijo / "drive_c" / "KTEMP";
 }
 
+std::optional<std::filesystem::path> RutaDeVariable(const char* nombre)
+{
+    if (const char* v = std::getenv(nombre); v && *v)
+        return std::filesystem::path(v);
+    return std::nullopt;
+}
+
 } // namespace molvaren

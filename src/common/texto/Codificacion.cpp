@@ -1,230 +1,18 @@
 #include "common/texto/Codificacion.h"
 
-#include "common/texto/ErrorMolvaren.h"
-
-#include <cerrno>
+#include <algorithm>
 #include <cstddef>
-#include <iconv.h>
-#include <memory>
-#include <utility>
+
+#include "common/texto/CodificacionSistema.h"
+#include "common/texto/ComposicionAcentos.h"
 
 namespace molvaren {
 
 namespace {
 
-constexpr const char* kCp1252 = "CP1252";
-constexpr const char* kUtf8 = "UTF-8";
-const iconv_t kSinConversor = reinterpret_cast<iconv_t>(-1);
-
-// Un descriptor de iconv por hilo y sentido: abrirlo en cada llamada cuesta
-// más que la propia conversión de un atributo.
-class Conversor {
-public:
-    Conversor(const char* hacia, const char* desde) : cd_(iconv_open(hacia, desde)) {}
-    ~Conversor()
-    {
-        if (cd_ != kSinConversor)
-            iconv_close(cd_);
-    }
-    Conversor(const Conversor&) = delete;
-    Conversor& operator=(const Conversor&) = delete;
-
-    bool Valido() const { return cd_ != kSinConversor; }
-    iconv_t Descriptor() const { return cd_; }
-
-private:
-    iconv_t cd_;
-};
-
 bool EsAscii(std::string_view texto)
 {
-    for (char c : texto)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-bool EsContinuacion(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Bytes que ocupa la secuencia UTF-8 que empieza en p: completa, o el trozo
-// cortado (inicial y continuaciones que le siguen), que vale por un solo
-// carácter; un byte suelto cuenta como uno.
-size_t LongitudSecuencia(const char* p, size_t quedan)
-{
-    const auto b = static_cast<unsigned char>(p[0]);
-    size_t n = 1;
-    if (b >= 0xC2 && b <= 0xDF)
-        n = 2;
-    else if (b >= 0xE0 && b <= 0xEF)
-        n = 3;
-    else if (b >= 0xF0 && b <= 0xF4)
-        n = 4;
-    size_t i = 1;
-    while (i < n && i < quedan && EsContinuacion(static_cast<unsigned char>(p[i])))
-        ++i;
-    return i;
-}
-
-// Los cinco bytes que Windows-1252 no define (0x81, 0x8D, 0x8F, 0x90, 0x9D)
-// van y vuelven como U+0081... igual que en Windows; iconv los rechaza.
-bool ByteSinDefinir(unsigned char b)
-{
-    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
-
-// Convierte con iconv; ante una secuencia que no se puede convertir llama a
-// `sustituir(entrada, quedan, salida)`, que escribe lo que toque y devuelve
-// cuántos bytes de entrada consume (al menos uno).
-template <typename Sustituir>
-std::string Convertir(iconv_t cd, std::string_view texto, size_t factor, Sustituir sustituir)
-{
-    std::string resultado;
-    resultado.resize(texto.size() * factor + 16);
-    char* entrada = const_cast<char*>(texto.data());
-    size_t quedanEntrada = texto.size();
-    size_t escritos = 0;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    while (quedanEntrada > 0) {
-        char* salida = resultado.data() + escritos;
-        size_t quedanSalida = resultado.size() - escritos;
-        const size_t r = iconv(cd, &entrada, &quedanEntrada, &salida, &quedanSalida);
-        escritos = resultado.size() - quedanSalida;
-        if (r != static_cast<size_t>(-1))
-            break;
-        if (errno == E2BIG) {
-            resultado.resize(resultado.size() * 2 + 16);
-            continue;
-        }
-        // EILSEQ o EINVAL (secuencia cortada al final): se sustituye y se sigue.
-        std::string sustituto;
-        const size_t consumidos = sustituir(entrada, quedanEntrada, sustituto);
-        entrada += consumidos;
-        quedanEntrada -= consumidos;
-        resultado.resize(escritos);
-        resultado += sustituto;
-        escritos = resultado.size();
-        resultado.resize(escritos + quedanEntrada * factor + 16);
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    // Cierra un posible estado de desplazamiento de la codificación destino.
-    for (;;) {
-        char* salida = resultado.data() + escritos;
-        size_t quedanSalida = resultado.size() - escritos;
-        const size_t r = iconv(cd, nullptr, nullptr, &salida, &quedanSalida);
-        escritos = resultado.size() - quedanSalida;
-        if (r != static_cast<size_t>(-1) || errno != E2BIG)
-            break;
-        resultado.resize(resultado.size() * 2 + 16);
-    }
-    resultado.resize(escritos);
-    return resultado;
-}
-
-// Letras con acento combinado que Windows-1252 tiene compuestas: letra
-// base, acento (U+0300...U+036F) y la letra compuesta. Las demás
-// combinaciones no tienen sitio en Windows-1252 y quedan como vienen (el
-// acento pasará a "?").
-struct Composicion {
-    char base;
-    char16_t acento;
-    char16_t compuesta;
-};
-
-constexpr Composicion kComposiciones[] = {
-    {'A', 0x300, 0xC0}, {'E', 0x300, 0xC8}, {'I', 0x300, 0xCC}, {'O', 0x300, 0xD2}, {'U', 0x300, 0xD9},
-    {'a', 0x300, 0xE0}, {'e', 0x300, 0xE8}, {'i', 0x300, 0xEC}, {'o', 0x300, 0xF2}, {'u', 0x300, 0xF9},
-    {'A', 0x301, 0xC1}, {'E', 0x301, 0xC9}, {'I', 0x301, 0xCD}, {'O', 0x301, 0xD3}, {'U', 0x301, 0xDA},
-    {'Y', 0x301, 0xDD}, {'a', 0x301, 0xE1}, {'e', 0x301, 0xE9}, {'i', 0x301, 0xED}, {'o', 0x301, 0xF3},
-    {'u', 0x301, 0xFA}, {'y', 0x301, 0xFD},
-    {'A', 0x302, 0xC2}, {'E', 0x302, 0xCA}, {'I', 0x302, 0xCE}, {'O', 0x302, 0xD4}, {'U', 0x302, 0xDB},
-    {'a', 0x302, 0xE2}, {'e', 0x302, 0xEA}, {'i', 0x302, 0xEE}, {'o', 0x302, 0xF4}, {'u', 0x302, 0xFB},
-    {'A', 0x303, 0xC3}, {'N', 0x303, 0xD1}, {'O', 0x303, 0xD5}, {'a', 0x303, 0xE3}, {'n', 0x303, 0xF1},
-    {'o', 0x303, 0xF5},
-    {'A', 0x308, 0xC4}, {'E', 0x308, 0xCB}, {'I', 0x308, 0xCF}, {'O', 0x308, 0xD6}, {'U', 0x308, 0xDC},
-    {'Y', 0x308, 0x178}, {'a', 0x308, 0xE4}, {'e', 0x308, 0xEB}, {'i', 0x308, 0xEF}, {'o', 0x308, 0xF6},
-    {'u', 0x308, 0xFC}, {'y', 0x308, 0xFF},
-    {'A', 0x30A, 0xC5}, {'a', 0x30A, 0xE5},
-    {'C', 0x327, 0xC7}, {'c', 0x327, 0xE7},
-    {'S', 0x30C, 0x160}, {'s', 0x30C, 0x161}, {'Z', 0x30C, 0x17D}, {'z', 0x30C, 0x17E},
-};
-
-void AnadirUtf8(std::string& s, char16_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Compone en `salida` las letras con acento combinado; falso (y salida sin
-// tocar) si no había ninguna que componer.
-bool ComponerAcentos(std::string_view t, std::string& salida)
-{
-    // Los acentos combinados U+0300...U+036F empiezan por 0xCC o 0xCD.
-    if (t.find('\xCC') == std::string_view::npos && t.find('\xCD') == std::string_view::npos)
-        return false;
-    bool cambiado = false;
-    std::string r;
-    r.reserve(t.size());
-    for (size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (i + 2 < t.size() && static_cast<unsigned char>(c) < 0x80) {
-            const auto b1 = static_cast<unsigned char>(t[i + 1]);
-            const auto b2 = static_cast<unsigned char>(t[i + 2]);
-            if ((b1 == 0xCC || b1 == 0xCD) && EsContinuacion(b2)) {
-                const auto acento = static_cast<char16_t>(((b1 & 0x1F) << 6) | (b2 & 0x3F));
-                const Composicion* encontrada = nullptr;
-                for (const Composicion& k : kComposiciones)
-                    if (k.base == c && k.acento == acento)
-                        encontrada = &k;
-                if (encontrada) {
-                    AnadirUtf8(r, encontrada->compuesta);
-                    i += 2;
-                    cambiado = true;
-                    continue;
-                }
-            }
-        }
-        r += c;
-    }
-    if (!cambiado)
-        return false;
-    salida = std::move(r);
-    return true;
-}
-
-Conversor& DeUtf8ACp1252()
-{
-    thread_local Conversor c(kCp1252, kUtf8);
-    return c;
-}
-
-Conversor& DeCp1252AUtf8()
-{
-    thread_local Conversor c(kUtf8, kCp1252);
-    return c;
-}
-
-iconv_t Exigir(Conversor& c, const std::string& codificacion)
-{
-    if (!c.Valido())
-        throw ErrorMolvaren("No se conoce la codificación de caracteres «" + codificacion + "».");
-    return c.Descriptor();
-}
-
-bool EsUtf8(const std::string& codificacion)
-{
-    std::string n;
-    for (char c : codificacion)
-        if (c != '-' && c != '_')
-            n += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return n == "UTF8";
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace
@@ -236,72 +24,15 @@ std::string Utf8ACp1252(std::string_view utf8, size_t* sustituidos)
     std::string compuesto;
     if (ComponerAcentos(utf8, compuesto))
         utf8 = compuesto;
-    const iconv_t cd = Exigir(DeUtf8ACp1252(), kCp1252);
-    size_t cambiados = 0;
-    std::string resultado = Convertir(cd, utf8, 1, [&](const char* p, size_t quedan, std::string& sustituto) {
-        const size_t n = LongitudSecuencia(p, quedan);
-        const auto b0 = static_cast<unsigned char>(p[0]);
-        const unsigned char b1 = n == 2 ? static_cast<unsigned char>(p[1]) : static_cast<unsigned char>(0);
-        if (b0 == 0xC2 && ByteSinDefinir(b1)) {
-            sustituto = std::string(1, static_cast<char>(b1));
-        } else {
-            sustituto = "?";
-            ++cambiados;
-        }
-        return n;
-    });
-    if (sustituidos)
-        *sustituidos += cambiados;
+    std::string resultado = Utf8ACp1252DelSistema(utf8);
+    // Cada sistema sólo escribe "?" donde ya lo había o donde un carácter no
+    // cabe: los que sobran son los sustituidos.
+    if (sustituidos) {
+        const auto antes = std::count(utf8.begin(), utf8.end(), '?');
+        const auto despues = std::count(resultado.begin(), resultado.end(), '?');
+        *sustituidos += static_cast<size_t>(despues - antes);
+    }
     return resultado;
-}
-
-std::string Cp1252AUtf8(std::string_view cp1252)
-{
-    if (EsAscii(cp1252))
-        return std::string(cp1252);
-    const iconv_t cd = Exigir(DeCp1252AUtf8(), kCp1252);
-    return Convertir(cd, cp1252, 3, [](const char* p, size_t, std::string& sustituto) {
-        const auto b = static_cast<unsigned char>(p[0]);
-        if (ByteSinDefinir(b)) {
-            sustituto = "\xC2";
-            sustituto += static_cast<char>(b);
-        } else {
-            sustituto = "?";
-        }
-        return size_t{1};
-    });
-}
-
-std::string DeCodificacionACp1252(std::string_view texto, const std::string& codificacion)
-{
-    if (EsUtf8(codificacion))
-        return Utf8ACp1252(texto);
-    Conversor c(kUtf8, codificacion.c_str());
-    const iconv_t cd = Exigir(c, codificacion);
-    // Un byte que no vale en la codificación de origen cuenta como un carácter.
-    const std::string utf8 = Convertir(cd, texto, 4, [](const char*, size_t, std::string& sustituto) {
-        sustituto = "?";
-        return size_t{1};
-    });
-    return Utf8ACp1252(utf8);
-}
-
-std::string DeCp1252ACodificacion(std::string_view cp1252, const std::string& codificacion)
-{
-    const std::string utf8 = Cp1252AUtf8(cp1252);
-    if (EsUtf8(codificacion))
-        return utf8;
-    Conversor c(codificacion.c_str(), kUtf8);
-    const iconv_t cd = Exigir(c, codificacion);
-    // El "?" se escribe en la codificación destino (UTF-16 no es ASCII).
-    const std::string interrogacion = Convertir(cd, "?", 4, [](const char*, size_t, std::string& s) {
-        s.clear();
-        return size_t{1};
-    });
-    return Convertir(cd, utf8, 4, [&](const char* p, size_t quedan, std::string& sustituto) {
-        sustituto = interrogacion;
-        return LongitudSecuencia(p, quedan);
-    });
 }
 
 } // namespace molvaren

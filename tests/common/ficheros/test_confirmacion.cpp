@@ -98,13 +98,13 @@ TEST_P(ConfirmacionConFallos, CadaOperacionDejaTodoViejoONuevo)
     const Foto antes = Todo();
     FallosInyectados::Armar(0);
     CarpetaTemporal otra;
-    fs::copy(raiz.Ruta(), otra.Ruta(), fs::copy_options::recursive);
+    CopiarCarpeta(raiz.Ruta(), otra.Ruta());
     Confirmar();
     const std::size_t operaciones = FallosInyectados::Contadas();
     const Foto despues = Todo();
     FallosInyectados::Desarmar();
     fs::remove_all(raiz.Ruta());
-    fs::copy(otra.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+    CopiarCarpeta(otra.Ruta(), raiz.Ruta());
     ASSERT_EQ(Todo(), antes);
 
     for (std::size_t k = 1; k <= operaciones; ++k) {
@@ -129,7 +129,7 @@ TEST_P(ConfirmacionConFallos, CadaOperacionDejaTodoViejoONuevo)
         }
         EXPECT_EQ(Todo(), fallo ? antes : despues) << mensaje;
         fs::remove_all(raiz.Ruta());
-        fs::copy(otra.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+        CopiarCarpeta(otra.Ruta(), raiz.Ruta());
     }
 }
 
@@ -139,13 +139,13 @@ TEST_P(ConfirmacionConFallos, RecuperacionCortadaSeRepite)
 {
     const Foto antes = Todo();
     CarpetaTemporal limpia, pendiente;
-    fs::copy(raiz.Ruta(), limpia.Ruta(), fs::copy_options::recursive);
+    CopiarCarpeta(raiz.Ruta(), limpia.Ruta());
     // Un estado pendiente con renombres ya hechos: el disco deja de responder
     // en mitad de ellos.
     bool hallado = false;
     for (std::size_t k = 1; k < 200 && !hallado; ++k) {
         fs::remove_all(raiz.Ruta());
-        fs::copy(limpia.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+        CopiarCarpeta(limpia.Ruta(), raiz.Ruta());
         FallosInyectados::Armar(k, true);
         try {
             Confirmar();
@@ -155,12 +155,12 @@ TEST_P(ConfirmacionConFallos, RecuperacionCortadaSeRepite)
         hallado = HayConfirmacionPendiente(tablas) && Instantanea(tablas)["A.DBF"] == "A nuevo";
     }
     ASSERT_TRUE(hallado);
-    fs::copy(raiz.Ruta(), pendiente.Ruta(), fs::copy_options::recursive);
+    CopiarCarpeta(raiz.Ruta(), pendiente.Ruta());
 
     for (std::size_t j = 1; j < 50; ++j) {
         SCOPED_TRACE("recuperaciÃ³n cortada en " + std::to_string(j));
         fs::remove_all(raiz.Ruta());
-        fs::copy(pendiente.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
+        CopiarCarpeta(pendiente.Ruta(), raiz.Ruta());
         FallosInyectados::Armar(j, GetParam().yLasSiguientes);
         try {
             RecuperarConfirmacion(tablas);
@@ -263,7 +263,10 @@ TEST_F(ConfirmacionPrueba, SinDiarioNoHayNadaQueContar)
 // nombre del temporal.
 TEST_F(ConfirmacionPrueba, CrearNoSigueEnlaces)
 {
-    fs::create_symlink(documentos / "no-existe", tablas / ".A.DBF.nuevo-x");
+    std::error_code ec;
+    fs::create_symlink(documentos / "no-existe", tablas / ".A.DBF.nuevo-x", ec);
+    if (ec)
+        GTEST_SKIP() << "sin enlaces simbólicos aquí";
     EXPECT_THROW(CrearFicheroExclusivo(tablas / ".A.DBF.nuevo-x"), ErrorFichero);
     fs::create_symlink(tablas / "OTRA.DBF", tablas / ".A.DBF.nuevo-y");
     EXPECT_THROW(CrearFicheroExclusivo(tablas / ".A.DBF.nuevo-y"), ErrorFichero);

@@ -8,6 +8,7 @@
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "common/texto/TextHelpers.h"
 #include "test_tabla_ayudas.h"
 
 namespace molvaren {
@@ -239,15 +240,25 @@ TEST(BaseTablas, NombresDeFicheroSinDistinguirMayusculas)
         p.PonerTexto("ABREV", "OTRO");
         base.Confirmar();
     }
-    // Una tabla abierta y cambiada se reescribe en su mismo fichero...
-    EXPECT_EQ(Ficheros(dir.Ruta()), (std::vector<std::string>{"AULAT.DBF", "proft.dbf"}));
-    // ...y una recreada queda con el nombre en mayúsculas, sin la vieja.
+    const auto enMayusculas = [&] {
+        std::vector<std::string> nombres;
+        for (const auto& n : Ficheros(dir.Ruta()))
+            nombres.push_back(MayusculasAscii(n));
+        return nombres;
+    };
+    // Una tabla abierta y cambiada se reescribe en su mismo fichero, sin
+    // dejar otro al lado (el nombre exacto, en las pruebas de cada sistema)...
+    EXPECT_EQ(enMayusculas(), (std::vector<std::string>{"AULAT.DBF", "PROFT.DBF"}));
+    // ...y una recreada sustituye a la vieja: un solo fichero PROFT. (Con
+    // qué mayúsculas queda es cosa de cada sistema: ver las pruebas propias.)
     {
         BaseTablas base(dir.Ruta());
         base.Recrear("PROFT");
         base.Confirmar();
     }
-    EXPECT_EQ(Ficheros(dir.Ruta()), (std::vector<std::string>{"AULAT.DBF", "PROFT.DBF"}));
+    EXPECT_EQ(enMayusculas(), (std::vector<std::string>{"AULAT.DBF", "PROFT.DBF"}));
+    BaseTablas base(dir.Ruta());
+    EXPECT_EQ(base.Abrir("PROFT").NumFilas(), 0u);
 }
 
 TEST(BaseTablas, TablaEnUsoPorOtroDaErrorQueLaNombra)

@@ -218,5 +218,34 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPermisos{"solo_lectura", std::filesystem::perms(0444), false}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// Aquí "proft.dbf" y "PROFT.DBF" serían ficheros distintos: la tabla
+// reescrita conserva su nombre; la recreada queda en mayúsculas y la vieja
+// se borra.
+TEST(BaseTablasPosix, OtraCajaSeReescribeYLaRecreadaQuedaEnMayusculas)
+{
+    prueba::CarpetaTemporal dir;
+    {
+        BaseTablas base(dir.Ruta());
+        base.Recrear("PROFT");
+        base.Confirmar();
+    }
+    std::filesystem::rename(dir / "PROFT.DBF", dir / "proft.dbf");
+    {
+        // Abierta y cambiada: se reescribe en su mismo fichero.
+        BaseTablas base(dir.Ruta());
+        Tabla& p = base.Abrir("PROFT");
+        p.Anadir();
+        p.Grabar();
+        base.Confirmar();
+    }
+    EXPECT_EQ(prueba::Ficheros(dir.Ruta()), (std::vector<std::string>{"proft.dbf"}));
+    {
+        BaseTablas base(dir.Ruta());
+        base.Recrear("PROFT");
+        base.Confirmar();
+    }
+    EXPECT_EQ(prueba::Ficheros(dir.Ruta()), (std::vector<std::string>{"PROFT.DBF"}));
+}
+
 } // namespace
 } // namespace molvaren
