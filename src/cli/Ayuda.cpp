@@ -24,6 +24,10 @@ std::string AyudaGeneral()
                "  exportar   de ITACA a Horavex: rehace las tablas de trabajo desde FICHERO.xml\n"
                "  importar   de Horavex a ITACA: escribe el horario de SOLUC como documento de ITACA\n"
                "\n"
+               "Cada opción se da una vez como mucho. El valor de una opción no puede\n"
+               "empezar por guion (\"--carpeta --todas-plantillas\" es un error); si hace\n"
+               "falta, se escribe pegado: --plantilla=-1.\n"
+               "\n"
                "Ayuda de cada orden: molvaren-cli ORDEN --help\n"
                "\n") +
            Estados;

@@ -1,5 +1,6 @@
 #include "cli/ComandoExportar.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <ostream>
 #include <string>
@@ -180,7 +181,11 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
     const FinEjecucion fin = EjecutarConversion(estado, ui, &informe);
 
     if (fin == FinEjecucion::Rechazada) {
-        errores << "molvaren-cli: No existe archivo: " << RutaUtf8(fichero_) << "\n";
+        std::error_code ec;
+        if (std::filesystem::is_directory(fichero_, ec))
+            errores << "molvaren-cli: " << RutaUtf8(fichero_) << " es una carpeta, no un documento XML\n";
+        else
+            errores << "molvaren-cli: No existe archivo: " << RutaUtf8(fichero_) << "\n";
         return SalidaFallo;
     }
     if (fin == FinEjecucion::Fallida) {
@@ -213,6 +218,19 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
     for (const auto& [tabla, filas] : informe.filasPorTabla)
         salida << "  " << std::left << std::setw(12) << tabla << std::right << std::setw(8) << filas << "\n";
     ContarOmitidas(salida, registro, detalle_);
+    if (estado.DocXML) {
+        // Lo que Windows-1252 no puede guardar llega a las tablas como "?":
+        // se dice cuánto y dónde, para que nadie lo descubra en Horavex.
+        size_t total = 0;
+        std::string donde;
+        for (const auto& [elemento, cuantos] : estado.DocXML->CaracteresSustituidos()) {
+            total += cuantos;
+            donde += (donde.empty() ? "" : ", ") + elemento + ": " + std::to_string(cuantos);
+        }
+        if (total > 0)
+            salida << "Caracteres que Windows-1252 no tiene, escritos como \"?\": " << total << " (" << donde
+                   << ")\n";
+    }
     for (const std::string& m : ui.Mensajes())
         salida << m << "\n";
     return SalidaBien;

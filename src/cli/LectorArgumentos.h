@@ -1,6 +1,7 @@
 #pragma once
 // Lectura de los argumentos de una orden: un fichero y opciones "--nombre
-// VALOR", "--nombre=VALOR" o banderas "--nombre".
+// VALOR", "--nombre=VALOR" o banderas "--nombre". "--help" o "-h" donde va
+// una opción lanzan PeticionAyuda antes de mirar nada más.
 #include <optional>
 #include <set>
 #include <string>
@@ -8,10 +9,16 @@
 
 namespace molvaren::cli {
 
+// Se pidió la ayuda de la orden: quien llama la muestra y termina bien.
+struct PeticionAyuda {};
+
 class LectorArgumentos {
 public:
     // conValor: opciones que llevan valor; banderas: las que no. Cualquier
     // otra opción, un valor que falte o una opción repetida es error de uso.
+    // El valor de "--nombre VALOR" nunca empieza por guion: así una opción
+    // nunca se come la siguiente ("--carpeta --todas-plantillas" es un
+    // error); un valor con guion delante se escribe "--nombre=-VALOR".
     LectorArgumentos(const std::vector<std::string>& argumentos, const std::set<std::string>& conValor,
                      const std::set<std::string>& banderas);
 

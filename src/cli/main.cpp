@@ -9,6 +9,7 @@
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoImportar.h"
 #include "cli/ErrorCli.h"
+#include "cli/LectorArgumentos.h"
 #include "cli/PrepararConsola.h"
 #include "cli/TextoArgumento.h"
 
@@ -21,6 +22,17 @@ bool PideAyuda(const std::string& a)
     return a == "--help" || a == "-h";
 }
 
+// El informe va a la salida estándar; si no se ha podido escribir entero
+// (disco lleno, tubería cerrada), la orden no ha terminado bien.
+int TerminarInforme(int salida)
+{
+    std::cout.flush();
+    if (std::cout)
+        return salida;
+    std::cerr << "molvaren-cli: no se ha podido escribir el informe en la salida estándar (lo demás de la orden sí se ha hecho)\n";
+    return SalidaFallo;
+}
+
 int Principal(const std::vector<std::string>& argumentos)
 {
     if (argumentos.empty())
@@ -28,7 +40,7 @@ int Principal(const std::vector<std::string>& argumentos)
     const std::string& orden = argumentos[0];
     if (PideAyuda(orden) || orden == "ayuda") {
         std::cout << AyudaGeneral();
-        return SalidaBien;
+        return TerminarInforme(SalidaBien);
     }
 
     std::unique_ptr<Comando> comando;
@@ -44,15 +56,13 @@ int Principal(const std::vector<std::string>& argumentos)
     }
 
     const std::vector<std::string> resto(argumentos.begin() + 1, argumentos.end());
-    for (const std::string& a : resto)
-        if (a == "--")
-            break;
-        else if (PideAyuda(a)) {
-            std::cout << ayuda;
-            return SalidaBien;
-        }
-    comando->setup(resto);
-    return comando->run(std::cout, std::cerr);
+    try {
+        comando->setup(resto);
+    } catch (const PeticionAyuda&) {
+        std::cout << ayuda;
+        return TerminarInforme(SalidaBien);
+    }
+    return TerminarInforme(comando->run(std::cout, std::cerr));
 }
 
 } // namespace

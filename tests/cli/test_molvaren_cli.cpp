@@ -111,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoUso{"OpcionCorta", {"exportar", "{muestra}", "-x"}, 2, "", "Opción desconocida: -x"},
         CasoUso{"BanderaConValor", {"exportar", "{muestra}", "--todas-plantillas=si"}, 2, "", "no lleva valor"},
         CasoUso{"OpcionRepetida", {"exportar", "{muestra}", "--plantilla", "1", "--plantilla=2"}, 2, "", "repetida"},
+        CasoUso{"BanderaRepetida", {"exportar", "{muestra}", "--dejar-sin-clases", "--dejar-sin-clases"}, 2, "",
+                "La opción --dejar-sin-clases está repetida"},
+        // Una opción con valor nunca se come la opción siguiente.
+        CasoUso{"ValorQueEsOtraOpcion", {"exportar", "{muestra}", "--carpeta", "--todas-plantillas"}, 2, "",
+                "Falta el valor de la opción --carpeta"},
+        CasoUso{"PlantillaMenosHNoEsAyuda", {"exportar", "{muestra}", "--plantilla", "-h"}, 2, "",
+                "Falta el valor de la opción --plantilla"},
+        CasoUso{"AyudaTrasLaPlantilla", {"exportar", "{muestra}", "--plantilla", "1", "-h"}, 0, "--dejar-sin-clases",
+                ""},
+        CasoUso{"CarpetaComoDocumento", {"exportar", "{raiz}", "--carpeta", "{tablas}"}, 1, "",
+                "es una carpeta, no un documento XML"},
         CasoUso{"ImportarSinFichero", {"importar"}, 2, "", "Falta el fichero"},
         CasoUso{"ImportarSinSolucion", {"importar", "{muestra}", "--carpeta", "{tablas}", "--curso", "2024"}, 1, "",
                 "No existe archivo XML o Solución"},
@@ -134,6 +145,29 @@ TEST_F(MolvarenCli, ExportarEscribeLasTablasYLoCuenta)
     EXPECT_EQ(Columna("DIASHORAST", "MARCOXML").front(), LeerAtributo(plantillas[0], "codigo"));
     EXPECT_EQ(Columna("DIASHORAST", "TEXTODIA").front(), "Dilluns");
     EXPECT_EQ(Columna("PROFT", "ABREV").size(), doc.Seleccionar("/centro/docentes/docente").size());
+}
+
+// Lo que Windows-1252 no tiene llega a las tablas como "?", y el informe dice
+// cuántos y en qué elementos; un acento combinado se compone y no cuenta.
+TEST_F(MolvarenCli, CuentaLosCaracteresQueNoCabenEnWindows1252)
+{
+    std::string texto = LeerFichero(Muestra);
+    const size_t docente = texto.find("<docente ");
+    ASSERT_NE(docente, std::string::npos);
+    const size_t nombre = texto.find(" nombre=\"", docente);
+    texto.insert(nombre + 9, "\xC5\x81\xE4\xB8\xAD" "e\xCC\x81");   // "Ł", "中", "e" + U+0301
+    const auto fichero = Escribir("raros.xml", texto);
+    ASSERT_EQ(Ejecutar({"exportar", fichero.string(), "--carpeta", "{tablas}"}), 0) << errores;
+    EXPECT_NE(salida.find("Caracteres que Windows-1252 no tiene, escritos como \"?\": 2 (docente: 2)"),
+              std::string::npos)
+        << salida;
+    bool escrito = false;
+    for (const std::string& n : Columna("PROFT", "NOMBRE"))
+        escrito = escrito || n.find("??\xE9") != std::string::npos;
+    EXPECT_TRUE(escrito);
+
+    ASSERT_EQ(Ejecutar({"exportar", "{muestra}", "--carpeta", "{tablas}"}), 0) << errores;
+    EXPECT_EQ(salida.find("Windows-1252"), std::string::npos) << salida;
 }
 
 // importar sobre la muestra convertida y colocada por el sustituto del

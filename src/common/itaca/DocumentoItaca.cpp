@@ -90,6 +90,16 @@ const DocumentoItaca::Datos& DocumentoItaca::Interno() const
     return d_ ? *d_ : vacio;
 }
 
+std::vector<std::pair<std::string, size_t>> DocumentoItaca::CaracteresSustituidos() const
+{
+    std::vector<std::pair<std::string, size_t>> r;
+    const Datos& d = Interno();
+    for (size_t i = 0; i < kNumRutasCatalogo; ++i)
+        if (d.sustituidos[i] > 0)
+            r.emplace_back(std::string(CatalogoItaca()[i].elemento), d.sustituidos[i]);
+    return r;
+}
+
 const std::filesystem::path& DocumentoItaca::Fichero() const
 {
     return Interno().fichero;

@@ -55,6 +55,11 @@ public:
 
     const std::filesystem::path& Fichero() const;
 
+    // Caracteres de los atributos leídos que Windows-1252 no tiene y se leen
+    // como "?", como hace la conversión de Windows: por nombre de elemento
+    // ("docente"), en orden de catálogo, sólo los elementos que tienen alguno.
+    std::vector<std::pair<std::string, size_t>> CaracteresSustituidos() const;
+
     struct Datos;
     const Datos& Interno() const;
 

@@ -55,6 +55,8 @@ struct DocumentoItaca::Datos {
 
     DocumentoItacaValores valores;
     std::array<ElementoItaca::Datos, kNumRutasCatalogo> rutas;
+    // Caracteres leídos como "?" en los atributos de cada ruta.
+    std::array<size_t, kNumRutasCatalogo> sustituidos{};
 
     Datos();
 };

@@ -11,6 +11,7 @@
 #include <libxml/xmlreader.h>
 
 #include <array>
+#include <cctype>
 #include <optional>
 #include <cstring>
 #include <tuple>
@@ -32,6 +33,10 @@ constexpr int kOpcionesLectura = XML_PARSE_NONET | XML_PARSE_COMPACT;
 // para un nodo de texto).
 constexpr size_t kMaximoValor = 10'000'000;
 constexpr int kMaximaAnidacion = 40;
+// Lo que hay fuera de la raíz se guarda para volver a escribirlo al
+// exportar; un documento de ITACA apenas trae una declaración. Sin tope,
+// un fichero de comentarios llenaría la memoria.
+constexpr size_t kMaximoFueraDeRaiz = 1'000'000;
 
 std::string NombreParaMensaje(const std::filesystem::path& fichero)
 {
@@ -45,29 +50,136 @@ struct PrimerError {
     std::string motivo;
 };
 
+// Texto de libxml2 en una línea, sin el salto del final.
+std::string TextoDeLibxml(const xmlError& error)
+{
+    std::string t = error.message != nullptr ? error.message : "error desconocido";
+    while (!t.empty() && (t.back() == '\n' || t.back() == ' '))
+        t.pop_back();
+    for (char& c : t)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return t;
+}
+
+std::string Nombre(const char* s)
+{
+    return s != nullptr ? std::string("«") + s + "»" : std::string();
+}
+
+// Motivo en español para los casos corrientes; los raros conservan el
+// texto de libxml2, que al menos dice qué pasó.
+std::string MotivoDeError(const xmlError& error, const std::string& codificacion)
+{
+    const std::string libxml = TextoDeLibxml(error);
+    switch (error.code) {
+    case XML_ERR_DOCUMENT_EMPTY:
+        return "el fichero está vacío o no tiene ningún elemento";
+    case XML_ERR_DOCUMENT_START:
+        return "no empieza por un elemento XML";
+    case XML_ERR_DOCUMENT_END:
+        return "hay contenido después del cierre del elemento raíz";
+    case XML_ERR_INVALID_ENCODING:
+    case XML_I18N_CONV_FAILED:
+        return "la codificación no es la que declara el documento (" +
+               (codificacion.empty() ? std::string("UTF-8") : codificacion) + "): hay bytes que no son de ella";
+    case XML_ERR_UNKNOWN_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        return "declara una codificación que no se conoce";
+    case XML_ERR_INVALID_CHAR:
+        // libxml2 da este código también a los bytes que no son de la
+        // codificación del documento.
+        if (libxml.find("UTF-8") != std::string::npos || libxml.find("encoding") != std::string::npos)
+            return "la codificación no es la que declara el documento (" +
+                   (codificacion.empty() ? std::string("UTF-8") : codificacion) + "): hay bytes que no son de ella";
+        return "tiene un carácter que XML no admite";
+    case XML_ERR_INVALID_CHARREF:
+        return "tiene un carácter que XML no admite";
+    case XML_ERR_TAG_NOT_FINISHED:
+    case XML_ERR_LTSLASH_REQUIRED:
+    case XML_ERR_COMMENT_NOT_FINISHED:
+    case XML_ERR_LITERAL_NOT_FINISHED:
+        return "el documento está cortado: termina sin cerrar sus elementos";
+    case XML_ERR_TAG_NAME_MISMATCH:
+        return "no está bien formado: la etiqueta de cierre no corresponde a la de apertura " +
+               Nombre(error.str1);
+    case XML_ERR_GT_REQUIRED:
+        return "no está bien formado: falta un «>»";
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+        return "no está bien formado: hay un atributo sin su valor entre comillas";
+    case XML_ERR_LT_IN_ATTRIBUTE:
+        return "no está bien formado: hay un «<» dentro del valor de un atributo";
+    case XML_ERR_NAME_REQUIRED:
+        if (libxml.find("EntityRef") != std::string::npos)
+            return "no está bien formado: hay un «&» suelto (dentro de un valor se escribe «&amp;»)";
+        return "no está bien formado: falta el nombre de un elemento o de un atributo";
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+        return "no está bien formado: hay un «&» suelto (dentro de un valor se escribe «&amp;»)";
+    case XML_ERR_SPACE_REQUIRED:
+        return "no está bien formado: faltan blancos entre los atributos";
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+        return "no está bien formado: un elemento tiene un atributo repetido";
+    case XML_ERR_LT_REQUIRED:
+        return "no empieza por un elemento XML";
+    case XML_ERR_ENTITY_IS_EXTERNAL:
+    case XML_ERR_EXT_ENTITY_STANDALONE:
+        return "usa una entidad externa, y las entidades externas no se cargan";
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+        return "usa la entidad " + Nombre(error.str1) + ", que no está declarada en el documento (las DTD " +
+               "externas no se leen)";
+    case XML_ERR_ENTITY_LOOP:
+        return "sus entidades se llaman a sí mismas o crecen sin medida";
+    default:
+        break;
+    }
+    if (libxml.find("Excessive depth") != std::string::npos)
+        return "tiene los elementos anidados a demasiada profundidad";
+    if (libxml.find("amplification") != std::string::npos)
+        return "sus entidades crecen sin medida";
+    return libxml;
+}
+
+struct ContextoErrores {
+    PrimerError* primero;
+    const std::string* codificacion;
+};
+
 void AnotarError(void* contexto, xmlErrorPtr error)
 {
-    auto* primero = static_cast<PrimerError*>(contexto);
+    auto* c = static_cast<ContextoErrores*>(contexto);
+    PrimerError* primero = c->primero;
     if (error == nullptr || error->level < XML_ERR_ERROR || primero->hay)
         return;
     primero->hay = true;
     primero->linea = error->line;
-    primero->motivo = error->message != nullptr ? error->message : "error desconocido";
-    while (!primero->motivo.empty() && (primero->motivo.back() == '\n' || primero->motivo.back() == ' '))
-        primero->motivo.pop_back();
-    // Algunos motivos vienen en dos líneas; el mensaje va en una.
-    for (char& c : primero->motivo)
-        if (c == '\n' || c == '\r')
-            c = ' ';
+    primero->motivo = MotivoDeError(*error, *c->codificacion);
 }
+
+// El lector de libxml2 no devuelve nada hasta llegar a la raíz: lo de antes
+// (comentarios, instrucciones, DTD interna) lo guarda entero en memoria. Por
+// eso la entrada se corta si antes de la raíz pasan más bytes de los que se
+// guardarían fuera de ella.
+struct Entrada {
+    std::ifstream fichero;
+    size_t leidos = 0;
+    bool raizVista = false;
+    bool prologoExcesivo = false;
+};
 
 int LeerBloque(void* contexto, char* destino, int largo)
 {
-    auto* f = static_cast<std::ifstream*>(contexto);
-    f->read(destino, largo);
-    if (f->bad())
+    auto* e = static_cast<Entrada*>(contexto);
+    if (!e->raizVista && e->leidos > kMaximoFueraDeRaiz + 65536) {
+        e->prologoExcesivo = true;
         return -1;
-    return static_cast<int>(f->gcount());
+    }
+    e->fichero.read(destino, largo);
+    if (e->fichero.bad())
+        return -1;
+    e->leidos += static_cast<size_t>(e->fichero.gcount());
+    return static_cast<int>(e->fichero.gcount());
 }
 
 int CerrarEntrada(void*)
@@ -77,7 +189,7 @@ int CerrarEntrada(void*)
 
 // libxml2 no dice si había declaración: se mira el principio del fichero
 // (tras una marca de orden de bytes; en UTF-16 sobran los bytes nulos).
-bool EmpiezaConDeclaracion(std::ifstream& f)
+bool EmpiezaConDeclaracion(std::ifstream& f, std::string& codificacion)
 {
     char bruto[64] = {};
     f.read(bruto, sizeof bruto);
@@ -90,9 +202,71 @@ bool EmpiezaConDeclaracion(std::ifstream& f)
         if (b != 0 && b != 0xEF && b != 0xBB && b != 0xBF && b != 0xFE && b != 0xFF)
             principio += static_cast<char>(b);
     }
-    return principio.size() > 5 && principio.compare(0, 5, "<?xml") == 0
+    const bool hay = principio.size() > 5 && principio.compare(0, 5, "<?xml") == 0
         && std::strchr(" \t\r\n", principio[5]) != nullptr;
+    if (hay) {
+        const size_t fin = principio.find("?>");
+        const size_t enc = principio.find("encoding=");
+        if (enc != std::string::npos && enc < fin && enc + 10 < principio.size()) {
+            const char comilla = principio[enc + 9];
+            const size_t cierre = principio.find(comilla, enc + 10);
+            if (cierre != std::string::npos && cierre < fin)
+                for (char c : principio.substr(enc + 10, cierre - enc - 10))
+                    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')
+                        codificacion += c;
+        }
+    }
+    return hay;
 }
+
+// Cómo acaba el fichero, para explicar un rechazo: sin nada más que
+// blancos (o la marca de orden de bytes) está vacío; si lo último no es un
+// ">", se cortó. Sólo se mira cuando ya hay error.
+struct FinalDelFichero {
+    bool vacio = true;
+    bool cortado = false;
+    int lineas = 1;
+};
+
+FinalDelFichero MirarFinal(const std::filesystem::path& fichero)
+{
+    FinalDelFichero f;
+    std::ifstream entrada(fichero, std::ios::binary);
+    char bloque[65536];
+    unsigned char ultimo = 0;
+    while (entrada) {
+        entrada.read(bloque, sizeof bloque);
+        const auto leidos = static_cast<size_t>(entrada.gcount());
+        for (size_t i = 0; i < leidos; ++i) {
+            const auto b = static_cast<unsigned char>(bloque[i]);
+            if (b == '\n')
+                ++f.lineas;
+            if (b == ' ' || b == '\t' || b == '\r' || b == '\n' || b == 0 || b == 0xEF || b == 0xBB || b == 0xBF ||
+                b == 0xFE || b == 0xFF)
+                continue;
+            f.vacio = false;
+            ultimo = b;
+        }
+    }
+    f.cortado = !f.vacio && ultimo != '>';
+    return f;
+}
+
+// Línea y motivo con que se rechaza un fichero en el que libxml2 ha dado un
+// error: vacío o cortado se dicen así aunque libxml2 diga otra cosa. Lo usan
+// las dos lecturas, para que rechacen igual.
+PrimerError MotivoDelRechazo(const std::filesystem::path& fichero, const PrimerError& primerError)
+{
+    const FinalDelFichero final = MirarFinal(fichero);
+    if (final.vacio)
+        return {true, 1, "el fichero está vacío"};
+    if (final.cortado && primerError.linea >= final.lineas)
+        return {true, primerError.linea, "el documento está cortado: termina sin cerrar sus elementos"};
+    return primerError;
+}
+
+constexpr const char* kDemasiadoFueraDeRaiz =
+    "hay demasiados comentarios o instrucciones fuera del elemento raíz (más de 1 MB)";
 
 void Acumular(xmlDocPtr doc, xmlNodePtr nodo, std::string& valor, int anidacion)
 {
@@ -159,6 +333,8 @@ private:
     std::unique_ptr<DocumentoItaca::Datos> datos_;
     bool raizVista_ = false;
     bool declaracionLeida_ = false;
+    std::string codificacionDeclarada_;   // para los mensajes, antes de que libxml2 la dé
+    size_t tamFueraDeRaiz_ = 0;
     std::string auxiliar_;
 
     struct Ultimo {
@@ -198,6 +374,7 @@ void Lectura::GuardarElemento(xmlTextReaderPtr lector, size_t ruta)
             ultimo.id = datos_->valores.Guardar(valor);
             ultimo.hay = true;
         }
+        datos_->sustituidos[ruta] += datos_->valores.Sustituidos(ultimo.id);
         destino.Casilla(primera + k) = ultimo.id + 1;
     }
 }
@@ -214,6 +391,9 @@ void Lectura::GuardarParteExterna(xmlTextReaderPtr lector, int tipo)
     }
     const xmlChar* texto = xmlTextReaderConstValue(lector);
     parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
+    tamFueraDeRaiz_ += parte.objetivo.size() + parte.texto.size() + sizeof(parte);
+    if (tamFueraDeRaiz_ > kMaximoFueraDeRaiz)
+        NoEsXml(xmlTextReaderGetParserLineNumber(lector), kDemasiadoFueraDeRaiz);
     (raizVista_ ? datos_->despuesDeRaiz : datos_->antesDeRaiz).push_back(std::move(parte));
 }
 
@@ -239,10 +419,11 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
 
     // El fichero lo abre el programa, no libxml2: así el nombre nunca se
     // interpreta como URI y en Windows valen las rutas con acentos.
-    std::ifstream entrada(datos_->fichero, std::ios::binary);
-    if (!entrada)
+    Entrada entrada;
+    entrada.fichero.open(datos_->fichero, std::ios::binary);
+    if (!entrada.fichero)
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
-    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada);
+    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada_);
 
     PrimerError primerError;
     const std::string url = nombre_;
@@ -251,7 +432,8 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
         xmlFreeTextReader);
     if (!lector)
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
-    xmlTextReaderSetStructuredErrorHandler(lector.get(), AnotarError, &primerError);
+    ContextoErrores contextoErrores{&primerError, &codificacionDeclarada_};
+    xmlTextReaderSetStructuredErrorHandler(lector.get(), AnotarError, &contextoErrores);
 
     const auto& catalogo = CatalogoItaca();
     size_t seccion = kNumRutasCatalogo;   // ruta cuyos elementos cuelgan de la sección abierta
@@ -273,6 +455,7 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
                     throw ErrorMolvaren("El fichero «" + nombre_ + "» no es un documento de ITACA: su raíz es «"
                                         + std::string(n) + "», no «centro».");
                 raizVista_ = true;
+                entrada.raizVista = true;
                 GuardarElemento(lector.get(), kRutaRaiz);
             } else if (profundidad == 1) {
                 seccion = kNumRutasCatalogo;
@@ -293,15 +476,19 @@ std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
         r = saltar ? xmlTextReaderNext(lector.get()) : xmlTextReaderRead(lector.get());
     }
 
+    if (entrada.prologoExcesivo)
+        NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), kDemasiadoFueraDeRaiz);
     // Un error en cualquier punto, también al final, rechaza el fichero
     // entero: nunca se devuelve un documento a medias.
-    if (primerError.hay)
-        NoEsXml(primerError.linea, primerError.motivo);
+    if (primerError.hay) {
+        const PrimerError rechazo = MotivoDelRechazo(datos_->fichero, primerError);
+        NoEsXml(rechazo.linea, rechazo.motivo);
+    }
     if (r < 0)
         NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), "no se ha podido leer");
     if (!raizVista_)
         NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), "no tiene elemento raíz");
-    if (entrada.bad())
+    if (entrada.fichero.bad())
         throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
     return std::move(datos_);
 }
@@ -387,7 +574,7 @@ private:
         ParteExternaItaca parte;
         parte.tipo = ParteExternaItaca::Tipo::Comentario;
         parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
-        (l.raizVista_ ? l.datos_->despuesDeRaiz : l.datos_->antesDeRaiz).push_back(std::move(parte));
+        l.GuardarParteExterna(std::move(parte));
     }
 
     static void Instruccion(void* c, const xmlChar* objetivo, const xmlChar* texto)
@@ -399,13 +586,32 @@ private:
         parte.tipo = ParteExternaItaca::Tipo::Instruccion;
         parte.objetivo = objetivo != nullptr ? reinterpret_cast<const char*>(objetivo) : "";
         parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
-        (l.raizVista_ ? l.datos_->despuesDeRaiz : l.datos_->antesDeRaiz).push_back(std::move(parte));
+        l.GuardarParteExterna(std::move(parte));
     }
 
     static void Texto(void*, const xmlChar*, int) {}
     static void Referencia(void*, const xmlChar*) {}
 
-    static void Error(void* c, xmlErrorPtr error) { AnotarError(&De(c).primerError_, error); }
+    static void Error(void* c, xmlErrorPtr error)
+    {
+        LecturaSax& l = De(c);
+        ContextoErrores contexto{&l.primerError_, &l.codificacionDeclarada_};
+        AnotarError(&contexto, error);
+    }
+
+    // Lo de fuera de la raíz tiene el mismo tope que en Lectura.
+    void GuardarParteExterna(ParteExternaItaca parte)
+    {
+        if (parada_)
+            return;
+        tamFueraDeRaiz_ += parte.objetivo.size() + parte.texto.size() + sizeof(parte);
+        if (tamFueraDeRaiz_ > kMaximoFueraDeRaiz) {
+            Parar("El fichero «" + nombre_ + "» no es un documento XML válido (línea "
+                  + std::to_string(xmlSAX2GetLineNumber(ctxt_)) + ": " + kDemasiadoFueraDeRaiz + ").");
+            return;
+        }
+        (raizVista_ ? datos_->despuesDeRaiz : datos_->antesDeRaiz).push_back(std::move(parte));
+    }
 
     void Guardar(size_t ruta, int nAtributos, const xmlChar** atributos)
     {
@@ -444,6 +650,7 @@ private:
                 ultimo.id = datos_->valores.Guardar(valor);
                 ultimo.hay = true;
             }
+            datos_->sustituidos[ruta] += datos_->valores.Sustituidos(ultimo.id);
             destino.Casilla(primera + k) = ultimo.id + 1;
         }
     }
@@ -457,6 +664,8 @@ private:
     bool raizVista_ = false;
     std::optional<std::string> parada_;
     PrimerError primerError_;
+    std::string codificacionDeclarada_;   // para los mensajes, antes de que libxml2 la dé
+    size_t tamFueraDeRaiz_ = 0;
     std::string auxiliar_;
 
     struct Ultimo {
@@ -474,10 +683,14 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
         throw ErrorMolvaren("No existe el fichero «" + nombre_ + "».");
     if (!std::filesystem::is_regular_file(datos_->fichero, ec))
         throw ErrorMolvaren("«" + nombre_ + "» no es un fichero.");
-    std::ifstream entrada(datos_->fichero, std::ios::binary);
-    if (!entrada)
+    // SAX da lo de antes de la raíz según llega: no hace falta cortar la
+    // entrada antes de verla.
+    Entrada entrada;
+    entrada.raizVista = true;
+    entrada.fichero.open(datos_->fichero, std::ios::binary);
+    if (!entrada.fichero)
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
-    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada);
+    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada_);
 
     xmlSAXHandler sax;
     xmlSAXVersion(&sax, 2);
@@ -518,13 +731,15 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
 
     if (parada_)
         throw ErrorMolvaren(*parada_);
-    if (primerError_.hay)
-        NoEsXml(primerError_.linea, primerError_.motivo);
+    if (primerError_.hay) {
+        const PrimerError rechazo = MotivoDelRechazo(datos_->fichero, primerError_);
+        NoEsXml(rechazo.linea, rechazo.motivo);
+    }
     if (r != 0 || !bienFormado)
         NoEsXml(linea, "no se ha podido leer");
     if (!raizVista_)
         NoEsXml(linea, "no tiene elemento raíz");
-    if (entrada.bad())
+    if (entrada.fichero.bad())
         throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
     return std::move(datos_);
 }

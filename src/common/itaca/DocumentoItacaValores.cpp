@@ -59,9 +59,12 @@ uint32_t DocumentoItacaValores::Guardar(std::string_view utf8)
         e.inicioCp = e.inicioUtf8;
         e.largoCp = e.largoUtf8;
     } else {
-        const std::string cp = Utf8ACp1252(utf8);
+        size_t cambiados = 0;
+        const std::string cp = Utf8ACp1252(utf8, &cambiados);
         e.largoCp = static_cast<uint32_t>(cp.size());
         e.inicioCp = Anotar(cp);
+        if (cambiados > 0)
+            sustituidos_[static_cast<uint32_t>(entradas_.size())] = static_cast<uint32_t>(cambiados);
     }
     const auto id = static_cast<uint32_t>(entradas_.size());
     entradas_.push_back(e);
@@ -95,6 +98,18 @@ std::string_view DocumentoItacaValores::Valor(uint32_t id) const
 size_t DocumentoItacaValores::MemoriaAproximada() const
 {
     return arena_.capacity() + entradas_.capacity() * sizeof(Entrada) + huecos_.capacity() * sizeof(Hueco);
+}
+
+} // namespace molvaren
+
+namespace molvaren {
+
+uint32_t DocumentoItacaValores::Sustituidos(uint32_t id) const
+{
+    if (sustituidos_.empty())
+        return 0;
+    const auto it = sustituidos_.find(id);
+    return it == sustituidos_.end() ? 0 : it->second;
 }
 
 } // namespace molvaren

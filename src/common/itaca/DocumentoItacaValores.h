@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace molvaren {
@@ -18,6 +19,9 @@ public:
 
     // El valor ya en Windows-1252.
     std::string_view Valor(uint32_t id) const;
+
+    // Caracteres del valor que Windows-1252 no tiene y han pasado a "?".
+    uint32_t Sustituidos(uint32_t id) const;
 
     size_t Cantidad() const { return entradas_.size(); }
     size_t MemoriaAproximada() const;
@@ -40,6 +44,8 @@ private:
     std::string arena_;
     std::vector<Entrada> entradas_;
     std::vector<Hueco> huecos_;
+    // Sólo los valores con algún "?" puesto, que son raros.
+    std::unordered_map<uint32_t, uint32_t> sustituidos_;
 };
 
 } // namespace molvaren

@@ -380,7 +380,7 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
     if (tamFila > 0xFFFF || tamCabecera > 0xFFFF)
         throw ErrorMolvaren("Tabla " + d.nombre + ": demasiados campos para una tabla dBase.");
 
-    std::vector<unsigned char> b(tamCabecera + tamFila * d.filas.size() + 1, 0);
+    std::vector<unsigned char> b(tamCabecera + tamFila * d.NumFilasGuardadas() + 1, 0);
     bool memo = false;
     for (size_t i = 0; i < nCampos; ++i)
         memo = memo || d.campos[i].tipo == TipoCampo::Memo;
@@ -392,7 +392,7 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
         b[2] = static_cast<unsigned char>(hoy->tm_mon + 1);
         b[3] = static_cast<unsigned char>(hoy->tm_mday);
     }
-    PonerLe(&b[4], d.filas.size(), 4);
+    PonerLe(&b[4], d.NumFilasGuardadas(), 4);
     PonerLe(&b[8], tamCabecera, 2);
     PonerLe(&b[10], tamFila, 2);
     b[29] = 0x57;   // identificador del controlador DBWINUS0
@@ -414,7 +414,9 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
     b[tamCabecera - 1] = 0x0D;
 
     unsigned char* fila = &b[tamCabecera];
-    for (const FilaTabla& f : d.filas) {
+    FilaTabla f;
+    for (size_t n = 0; n < d.NumFilasGuardadas(); ++n) {
+        d.LeerFila(n, f);
         fila[0] = f.borrada ? '*' : ' ';
         size_t pos = 1;
         for (size_t i = 0; i < nCampos; ++i) {
@@ -497,14 +499,15 @@ CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b,
             c.nativo = static_cast<char>(p[11]);
             c.ancho = p[16];
             c.def.decimales = p[17];
+            if (c.nativo == 'C') {
+                // Textos de más de 255 caracteres (Clipper, FoxPro): el byte
+                // de decimales es la parte alta del ancho.
+                c.ancho += static_cast<size_t>(c.def.decimales) << 8;
+                c.def.decimales = 0;
+            }
             if (fam == Familia::Fox) {
                 const unsigned char banderas = p[18];
                 c.sistema = (banderas & 0x01) != 0;
-                if (c.nativo == 'C') {
-                    // Textos largos: el byte de decimales es la parte alta del ancho.
-                    c.ancho += static_cast<size_t>(c.def.decimales) << 8;
-                    c.def.decimales = 0;
-                }
                 if (c.nativo == 'V' || c.nativo == 'Q')
                     c.bitLongitud = 0;   // se numeran después
                 if ((banderas & 0x02) != 0 && !c.sistema)
@@ -514,6 +517,9 @@ CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b,
         if (c.ancho == 0)
             l.NoEsTabla("el campo " + c.def.nombre + " mide 0 bytes");
         c.def.ancho = static_cast<int>(c.ancho);
+        for (const auto& otro : leidos)
+            if (IgualesSinMayusculas(otro.def.nombre, c.def.nombre))
+                l.NoEsTabla("el campo " + c.def.nombre + " est\xC3\xA1 repetido");
         ClasificarCampo(l, fam, c);
         c.desplazamiento = desplazamiento;
         desplazamiento += c.ancho;
@@ -524,6 +530,12 @@ CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b,
     }
     if (leidos.empty())
         l.NoEsTabla("no tiene campos");
+    // Los anchos de los campos, más el byte de borrado, son la fila entera:
+    // si no suman lo mismo, la cabecera miente y cada campo se leería de
+    // otro sitio.
+    if (desplazamiento != tamFila)
+        l.NoEsTabla("los campos suman " + std::to_string(desplazamiento) + " bytes y cada fila mide " +
+                    std::to_string(tamFila));
 
     // Marcas de nulo de Visual FoxPro, en el orden de los campos.
     {
@@ -602,7 +614,15 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
     const CabeceraLeida cab = LeerCabecera(l, b, b.size());
     Tabla tabla = TablaVacia(cab, nombreTabla);
     Tabla::Datos& d = tabla.Interno();
-    d.filas.reserve(static_cast<size_t>(cab.nFilas));
+    // Lo que ocupa, como mucho, una fila guardada en la tabla: un texto, su
+    // marca y su largo; cualquier otro valor, 9 bytes.
+    size_t maximoFila = 0;
+    for (size_t v : cab.visibles) {
+        const CampoLeido& c = cab.leidos[v];
+        const bool texto = c.codigo == Codigo::Texto || c.codigo == Codigo::NumeroTexto || c.codigo == Codigo::Crudo;
+        maximoFila += texto ? 1 + (c.ancho < 128 ? 1 : c.ancho < 16384 ? 2 : 3) + c.ancho : 9;
+    }
+    d.Reservar(static_cast<size_t>(cab.nFilas), static_cast<size_t>(cab.nFilas) * maximoFila);
     for (uint64_t i = 0; i < cab.nFilas; ++i)
         d.AnadirFilaLeida(LeerFila(cab, &b[cab.tamCabecera + static_cast<size_t>(i) * cab.tamFila]));
     d.modificada = false;
@@ -644,7 +664,7 @@ struct LectorDbf::Datos {
     void Buscar(uint64_t i)
     {
         Tabla::Datos& d = fila.Interno();
-        d.filas.clear();
+        d.VaciarFilas();
         d.vivas = 0;
         d.actual = Tabla::Datos::kSinFila;
         for (; i < cab.nFilas; ++i) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "common/tablas/TablaDatos.h"
@@ -61,18 +62,187 @@ void Tabla::Datos::PrepararCampos()
     }
 }
 
-void Tabla::Datos::AnadirFilaLeida(FilaTabla fila)
+// ---------------------------------------------------------------------------
+// Filas codificadas. Cada celda es una marca y su contenido:
+//   0 sin valor; 1 texto (largo en base 128 y los bytes); 2 entero y 3 real
+//   (8 bytes); 4 falso; 5 verdadero.
+// Una fila es la lista de sus celdas, tantas como campos.
+namespace {
+
+enum MarcaCelda : unsigned char { kSinValor, kTexto, kEntero, kReal, kFalso, kVerdadero };
+
+void Codificar(std::string& b, const ValorCelda& v)
 {
-    fila.celdas.resize(campos.size());
+    if (auto* s = std::get_if<std::string>(&v)) {
+        b += static_cast<char>(kTexto);
+        size_t n = s->size();
+        do {
+            const auto byte = static_cast<unsigned char>(n & 0x7F);
+            n >>= 7;
+            b += static_cast<char>(n ? byte | 0x80 : byte);
+        } while (n);
+        b += *s;
+    } else if (auto* e = std::get_if<int64_t>(&v)) {
+        b += static_cast<char>(kEntero);
+        b.append(reinterpret_cast<const char*>(e), 8);
+    } else if (auto* r = std::get_if<double>(&v)) {
+        b += static_cast<char>(kReal);
+        b.append(reinterpret_cast<const char*>(r), 8);
+    } else if (auto* l = std::get_if<bool>(&v)) {
+        b += static_cast<char>(*l ? kVerdadero : kFalso);
+    } else {
+        b += static_cast<char>(kSinValor);
+    }
+}
+
+// Lee la celda que empieza en p; deja p tras ella. Con `valor` nulo sólo salta.
+const char* Descodificar(const char* p, ValorCelda* valor)
+{
+    const auto marca = static_cast<unsigned char>(*p++);
+    switch (marca) {
+    case kTexto: {
+        size_t n = 0;
+        int desplazamiento = 0;
+        unsigned char byte = 0;
+        do {
+            byte = static_cast<unsigned char>(*p++);
+            n |= static_cast<size_t>(byte & 0x7F) << desplazamiento;
+            desplazamiento += 7;
+        } while (byte & 0x80);
+        if (valor)
+            *valor = std::string(p, n);
+        return p + n;
+    }
+    case kEntero: {
+        if (valor) {
+            int64_t e = 0;
+            std::memcpy(&e, p, 8);
+            *valor = e;
+        }
+        return p + 8;
+    }
+    case kReal: {
+        if (valor) {
+            double r = 0;
+            std::memcpy(&r, p, 8);
+            *valor = r;
+        }
+        return p + 8;
+    }
+    case kFalso:
+    case kVerdadero:
+        if (valor)
+            *valor = marca == kVerdadero;
+        return p;
+    default:
+        if (valor)
+            *valor = std::monostate{};
+        return p;
+    }
+}
+
+} // namespace
+
+void Tabla::Datos::GuardarFila(const FilaTabla& fila)
+{
+    if (bloque.size() > std::numeric_limits<uint32_t>::max())
+        Falla(*this, "la tabla es demasiado grande para tenerla en memoria.");
+    inicioFila.push_back(static_cast<uint32_t>(bloque.size()));
+    borradas.push_back(fila.borrada);
+    for (size_t i = 0; i < campos.size(); ++i) {
+        static const ValorCelda vacio;
+        Codificar(bloque, i < fila.celdas.size() ? fila.celdas[i] : vacio);
+    }
+}
+
+ValorCelda Tabla::Datos::CeldaDe(size_t fila, size_t campo) const
+{
+    const char* p = bloque.data() + inicioFila[fila];
+    for (size_t i = 0; i < campo; ++i)
+        p = Descodificar(p, nullptr);
+    ValorCelda v;
+    Descodificar(p, &v);
+    return v;
+}
+
+void Tabla::Datos::LeerFila(size_t fila, FilaTabla& destino) const
+{
+    destino.celdas.resize(campos.size());
+    destino.borrada = borradas[fila];
+    const char* p = bloque.data() + inicioFila[fila];
+    for (size_t i = 0; i < campos.size(); ++i)
+        p = Descodificar(p, &destino.celdas[i]);
+}
+
+size_t Tabla::Datos::LargoFila(size_t fila) const
+{
+    const char* p = bloque.data() + inicioFila[fila];
+    const char* q = p;
+    for (size_t c = 0; c < campos.size(); ++c)
+        q = Descodificar(q, nullptr);
+    return static_cast<size_t>(q - p);
+}
+
+void Tabla::Datos::SustituirFila(size_t fila, const FilaTabla& nueva)
+{
+    // La fila nueva va al final del bloque; la vieja queda como desperdicio
+    // hasta que haya tanto que merezca rehacer el bloque.
+    desperdicio += LargoFila(fila);
+    GuardarFila(nueva);
+    inicioFila[fila] = inicioFila.back();
+    borradas[fila] = nueva.borrada;
+    inicioFila.pop_back();
+    borradas.pop_back();
+    if (desperdicio > 65536 && desperdicio > bloque.size() / 2)
+        Rehacer(false, kSinFila);
+}
+
+void Tabla::Datos::MarcarBorrada(size_t fila) { borradas[fila] = true; }
+
+size_t Tabla::Datos::QuitarBorradas(size_t fila) { return Rehacer(true, fila); }
+
+size_t Tabla::Datos::Rehacer(bool quitarBorradas, size_t fila)
+{
+    std::string nuevo;
+    std::vector<uint32_t> inicios;
+    std::vector<bool> nuevasBorradas;
+    nuevo.reserve(bloque.size() - std::min(bloque.size(), desperdicio));
+    inicios.reserve(quitarBorradas ? vivas : inicioFila.size());
+    size_t nuevaFila = kSinFila;
+    for (size_t i = 0; i < inicioFila.size(); ++i) {
+        if (quitarBorradas && borradas[i])
+            continue;
+        if (i == fila)
+            nuevaFila = inicios.size();
+        inicios.push_back(static_cast<uint32_t>(nuevo.size()));
+        nuevasBorradas.push_back(borradas[i]);
+        nuevo.append(bloque, inicioFila[i], LargoFila(i));
+    }
+    bloque = std::move(nuevo);
+    inicioFila = std::move(inicios);
+    borradas = std::move(nuevasBorradas);
+    desperdicio = 0;
+    return nuevaFila;
+}
+
+void Tabla::Datos::Reservar(size_t filas, size_t bytes)
+{
+    inicioFila.reserve(filas);
+    borradas.reserve(filas);
+    bloque.reserve(bytes);
+}
+
+void Tabla::Datos::AnadirFilaLeida(const FilaTabla& fila)
+{
     if (!fila.borrada)
         ++vivas;
-    for (size_t i = 0; i < campos.size(); ++i) {
+    for (size_t i = 0; i < campos.size() && i < fila.celdas.size(); ++i) {
         if (campos[i].tipo == TipoCampo::Autoincremento) {
             if (auto* v = std::get_if<int64_t>(&fila.celdas[i]))
                 siguienteAutoincremento = std::max(siguienteAutoincremento, *v + 1);
         }
     }
-    filas.push_back(std::move(fila));
+    GuardarFila(fila);
 }
 
 // ---------------------------------------------------------------------------
@@ -92,21 +262,15 @@ size_t PosicionCampo(const Tabla::Datos& d, std::string_view campo)
     return it->second;
 }
 
-// Fila que se lee: la de edición si la hay; si no, la actual (o ninguna).
-const FilaTabla* FilaLeida(const Tabla::Datos& d)
+// Celda que se lee: la de la fila en edición si la hay; si no, la de la
+// actual (o ninguna: sin valor).
+ValorCelda Celda(const Tabla::Datos& d, size_t campo)
 {
     if (d.modo != Modo::Consulta)
-        return &d.edicion;
+        return d.edicion.celdas[campo];
     if (d.actual == Tabla::Datos::kSinFila)
-        return nullptr;
-    return &d.filas[d.actual];
-}
-
-const ValorCelda& Celda(const Tabla::Datos& d, size_t campo)
-{
-    static const ValorCelda vacio;
-    const FilaTabla* f = FilaLeida(d);
-    return f ? f->celdas[campo] : vacio;
+        return {};
+    return d.CeldaDe(d.actual, campo);
 }
 
 ValorCelda& CeldaEnEdicion(Tabla::Datos& d, std::string_view campo, size_t& pos)
@@ -140,13 +304,26 @@ void AnadirParteClave(std::string& clave, std::string_view parte)
     clave.append(parte);
 }
 
-std::string ClaveDeFila(const Tabla::Datos& d, const IndiceTabla& ind, const FilaTabla& f)
+std::string ClaveDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila)
 {
     std::string clave;
     for (size_t c : ind.campos) {
-        // El texto se añade sin copiarlo antes: es el caso de casi todas.
-        if (auto* s = std::get_if<std::string>(&f.celdas[c]))
-            AnadirParteClave(clave, *s);
+        const ValorCelda v = d.CeldaDe(fila, c);
+        if (auto* t = std::get_if<std::string>(&v))
+            AnadirParteClave(clave, *t);
+        else
+            AnadirParteClave(clave, TextoDeCelda(d.campos[c], v));
+    }
+    return clave;
+}
+
+// La misma clave, de una fila ya descodificada (la que está en edición).
+std::string ClaveDeCeldas(const Tabla::Datos& d, const IndiceTabla& ind, const FilaTabla& f)
+{
+    std::string clave;
+    for (size_t c : ind.campos) {
+        if (auto* t = std::get_if<std::string>(&f.celdas[c]))
+            AnadirParteClave(clave, *t);
         else
             AnadirParteClave(clave, TextoDeCelda(d.campos[c], f.celdas[c]));
     }
@@ -187,13 +364,13 @@ void PonerEnIndice(IndiceTabla& ind, const std::string& clave, size_t fila)
 void QuitarDeIndices(Tabla::Datos& d, size_t fila)
 {
     for (auto& [nombre, ind] : d.indices)
-        QuitarDeIndice(ind, ClaveDeFila(d, ind, d.filas[fila]), fila);
+        QuitarDeIndice(ind, ClaveDeFila(d, ind, fila), fila);
 }
 
 void PonerEnIndices(Tabla::Datos& d, size_t fila)
 {
     for (auto& [nombre, ind] : d.indices)
-        PonerEnIndice(ind, ClaveDeFila(d, ind, d.filas[fila]), fila);
+        PonerEnIndice(ind, ClaveDeFila(d, ind, fila), fila);
 }
 
 IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
@@ -206,9 +383,9 @@ IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
         return it->second;
     IndiceTabla ind;
     ind.campos = campos;
-    for (size_t i = 0; i < d.filas.size(); ++i)
-        if (!d.filas[i].borrada)
-            ind.filas[ClaveDeFila(d, ind, d.filas[i])].push_back(i);
+    for (size_t i = 0; i < d.NumFilasGuardadas(); ++i)
+        if (!d.Borrada(i))
+            ind.filas[ClaveDeFila(d, ind, i)].push_back(i);
     return d.indices.emplace(nombre, std::move(ind)).first->second;
 }
 
@@ -228,20 +405,23 @@ void GrabarPendiente(Tabla::Datos& d)
             if (d.campos[i].tipo == TipoCampo::Autoincremento &&
                 std::holds_alternative<std::monostate>(d.edicion.celdas[i]))
                 d.edicion.celdas[i] = d.siguienteAutoincremento++;
-        d.filas.push_back(std::move(d.edicion));
-        d.actual = d.filas.size() - 1;
+        d.GuardarFila(d.edicion);
+        d.actual = d.NumFilasGuardadas() - 1;
         ++d.vivas;
         PonerEnIndices(d, d.actual);
     } else {
         // Sólo se mueve la fila en los índices cuya clave cambió: editar un
         // campo que no es clave (las horas) no recorre cubetas grandes.
+        FilaTabla vieja;
+        if (!d.indices.empty())
+            d.LeerFila(d.actual, vieja);
         for (auto& [nombre, ind] : d.indices) {
-            if (MismaClave(ind, d.filas[d.actual], d.edicion))
+            if (MismaClave(ind, vieja, d.edicion))
                 continue;
-            QuitarDeIndice(ind, ClaveDeFila(d, ind, d.filas[d.actual]), d.actual);
-            PonerEnIndice(ind, ClaveDeFila(d, ind, d.edicion), d.actual);
+            QuitarDeIndice(ind, ClaveDeCeldas(d, ind, vieja), d.actual);
+            PonerEnIndice(ind, ClaveDeCeldas(d, ind, d.edicion), d.actual);
         }
-        d.filas[d.actual] = std::move(d.edicion);
+        d.SustituirFila(d.actual, d.edicion);
     }
     d.edicion = FilaTabla{};
     d.modo = Modo::Consulta;
@@ -250,8 +430,8 @@ void GrabarPendiente(Tabla::Datos& d)
 
 size_t SiguienteViva(const Tabla::Datos& d, size_t desde)
 {
-    for (size_t i = desde; i < d.filas.size(); ++i)
-        if (!d.filas[i].borrada)
+    for (size_t i = desde; i < d.NumFilasGuardadas(); ++i)
+        if (!d.Borrada(i))
             return i;
     return Tabla::Datos::kSinFila;
 }
@@ -273,6 +453,16 @@ int64_t EnteroEnRango(const Tabla::Datos& d, const DefCampo& def, int64_t valor)
     if (valor < kEnteroMin || valor > kEnteroMax)
         Falla(d, "el valor " + std::to_string(valor) + " no cabe en el campo entero " + def.nombre + ".");
     return valor;
+}
+
+// Un número no se corta nunca: "12345" en N(3) no puede quedar en "123".
+std::string NumeroQueCabe(const Tabla::Datos& d, const DefCampo& def, std::string_view texto)
+{
+    if (def.ancho > 0 && texto.size() > static_cast<size_t>(def.ancho))
+        Falla(d, "el n\xC3\xBAmero " + TextoParaMensaje(texto) + " no cabe en el campo " + def.nombre + " (" +
+                     std::string(1, static_cast<char>(def.tipo)) + " de " + std::to_string(def.ancho) +
+                     " caracteres).");
+    return std::string(texto);
 }
 
 std::string Cortado(const DefCampo& def, std::string_view texto)
@@ -328,7 +518,7 @@ bool Tabla::Fin() const
 int Tabla::NumRegistro() const
 {
     if (d_->modo == Modo::Alta)
-        return static_cast<int>(d_->filas.size() + 1);
+        return static_cast<int>(d_->NumFilasGuardadas() + 1);
     if (d_->actual == Datos::kSinFila)
         return 0;
     return static_cast<int>(d_->actual + 1);
@@ -347,7 +537,7 @@ void Tabla::Editar()
         return;
     if (d_->actual == Datos::kSinFila)
         Falla(*d_, "no hay fila actual que editar.");
-    d_->edicion = d_->filas[d_->actual];
+    d_->LeerFila(d_->actual, d_->edicion);
     d_->modo = Modo::Edicion;
 }
 
@@ -370,7 +560,7 @@ void Tabla::Borrar()
     if (d.actual == Datos::kSinFila)
         Falla(d, "no hay fila actual que borrar.");
     QuitarDeIndices(d, d.actual);
-    d.filas[d.actual].borrada = true;
+    d.MarcarBorrada(d.actual);
     --d.vivas;
     d.modificada = true;
     d.actual = SiguienteViva(d, d.actual + 1);
@@ -380,20 +570,9 @@ void Tabla::Empaquetar()
 {
     auto& d = *d_;
     GrabarPendiente(d);
-    if (d.vivas == d.filas.size())
+    if (d.vivas == d.NumFilasGuardadas())
         return;
-    size_t nuevaActual = Datos::kSinFila;
-    std::vector<FilaTabla> quedan;
-    quedan.reserve(d.vivas);
-    for (size_t i = 0; i < d.filas.size(); ++i) {
-        if (d.filas[i].borrada)
-            continue;
-        if (i == d.actual)
-            nuevaActual = quedan.size();
-        quedan.push_back(std::move(d.filas[i]));
-    }
-    d.filas = std::move(quedan);
-    d.actual = nuevaActual;
+    d.actual = d.QuitarBorradas(d.actual);
     // Los números de fila cambian: los índices se rehacen cuando se usen.
     d.indices.clear();
     d.busquedas.clear();
@@ -559,10 +738,9 @@ void Tabla::PonerTexto(std::string_view campo, std::string_view valor)
     case Clase::Texto: {
         std::string_view v = valor;
         // En los números en texto sobran los blancos de los dos lados.
-        std::string limpio;
         if (EsNumeroEnTexto(def.tipo)) {
-            limpio = TrimBoth(valor);
-            v = limpio;
+            celda = NumeroQueCabe(d, def, TrimBoth(valor));
+            return;
         }
         celda = Cortado(def, v);
         return;
@@ -616,7 +794,8 @@ void Tabla::PonerEntero(std::string_view campo, int64_t valor)
     const DefCampo& def = d.campos[p];
     switch (ClaseDe(def.tipo)) {
     case Clase::Texto:
-        celda = Cortado(def, std::to_string(valor));
+        celda = EsNumeroEnTexto(def.tipo) ? NumeroQueCabe(d, def, std::to_string(valor))
+                                          : Cortado(def, std::to_string(valor));
         return;
     case Clase::Entero:
         celda = EnteroEnRango(d, def, valor);
@@ -642,7 +821,9 @@ void Tabla::PonerFlotante(std::string_view campo, double valor)
         if (EsNumeroEnTexto(def.tipo) && def.decimales > 0) {
             char buf[400];
             std::snprintf(buf, sizeof buf, "%.*f", def.decimales, valor);
-            celda = Cortado(def, buf);
+            celda = NumeroQueCabe(d, def, buf);
+        } else if (EsNumeroEnTexto(def.tipo)) {
+            celda = NumeroQueCabe(d, def, TextoDeReal(valor));
         } else {
             celda = Cortado(def, TextoDeReal(valor));
         }

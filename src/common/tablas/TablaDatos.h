@@ -39,7 +39,14 @@ struct Tabla::Datos {
     std::vector<char> tiposNativos;
     std::unordered_map<std::string, size_t> posicionCampo;   // nombre en mayúsculas
 
-    std::vector<FilaTabla> filas;   // incluye las borradas sin empaquetar
+    // Filas guardadas (también las borradas sin empaquetar), codificadas
+    // una tras otra en un solo bloque de bytes: una tabla de filas pequeñas
+    // no paga por fila lo que cuestan un vector y sus variantes (una tabla
+    // de filas de 2 bytes costaba 40 veces su tamaño). Ver Tabla.cpp.
+    std::string bloque;
+    std::vector<uint32_t> inicioFila;   // posición de cada fila en el bloque
+    std::vector<bool> borradas;
+    size_t desperdicio = 0;             // bytes del bloque de filas ya reescritas
     size_t vivas = 0;
     static constexpr size_t kSinFila = static_cast<size_t>(-1);
     size_t actual = kSinFila;
@@ -58,7 +65,34 @@ struct Tabla::Datos {
 
     void PrepararCampos();
     // Añade una fila ya leída de un fichero (sin tocar índices ni el estado).
-    void AnadirFilaLeida(FilaTabla fila);
+    void AnadirFilaLeida(const FilaTabla& fila);
+
+    size_t NumFilasGuardadas() const { return inicioFila.size(); }
+    bool Borrada(size_t fila) const { return borradas[fila]; }
+    ValorCelda CeldaDe(size_t fila, size_t campo) const;
+    // Fila guardada entera, en `destino` (reutiliza su memoria).
+    void LeerFila(size_t fila, FilaTabla& destino) const;
+    // Añade al final o sustituye una fila guardada.
+    void GuardarFila(const FilaTabla& fila);
+    void SustituirFila(size_t fila, const FilaTabla& nueva);
+    void MarcarBorrada(size_t fila);
+    // Quita las borradas; devuelve la nueva posición de `fila` (o kSinFila).
+    size_t QuitarBorradas(size_t fila);
+    // Sin ninguna fila guardada (no toca vivas, actual ni índices).
+    void VaciarFilas()
+    {
+        bloque.clear();
+        inicioFila.clear();
+        borradas.clear();
+        desperdicio = 0;
+    }
+    // Sitio para `filas` filas que ocupan a lo sumo `bytes` codificadas.
+    void Reservar(size_t filas, size_t bytes);
+
+private:
+    size_t LargoFila(size_t fila) const;
+    size_t Rehacer(bool quitarBorradas, size_t fila);
+public:
 };
 
 } // namespace molvaren

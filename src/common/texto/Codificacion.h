@@ -3,12 +3,17 @@
 // tablas dBase): con iconv, o en Windows con las funciones del propio
 // sistema para la página 1252. Un carácter que Windows-1252 no tiene pasa a "?",
 // como hace la conversión de Windows.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace molvaren {
 
-std::string Utf8ACp1252(std::string_view utf8);
+// Antes de convertir compone las letras escritas con un acento combinado
+// ("e" + U+0301 pasa a "é"), como las guardan algunos sistemas, cuando
+// Windows-1252 tiene la letra compuesta. Si se da `sustituidos`, le suma los
+// caracteres que han pasado a "?".
+std::string Utf8ACp1252(std::string_view utf8, size_t* sustituidos = nullptr);
 std::string Cp1252AUtf8(std::string_view cp1252);
 
 // Conversión general para el límite XML (codificación declarada del fichero).

@@ -1,4 +1,5 @@
 #include "common/texto/Codificacion.h"
+#include "common/texto/CodificacionSistema.h"
 
 #include "common/texto/ErrorMolvaren.h"
 
@@ -149,10 +150,8 @@ bool EsUtf8(const std::string& codificacion)
 
 } // namespace
 
-std::string Utf8ACp1252(std::string_view utf8)
+std::string Utf8ACp1252DelSistema(std::string_view utf8)
 {
-    if (EsAscii(utf8))
-        return std::string(utf8);
     const iconv_t cd = Exigir(DeUtf8ACp1252(), kCp1252);
     return Convertir(cd, utf8, 1, [](const char* p, size_t quedan, std::string& sustituto) {
         const size_t n = LongitudSecuencia(p, quedan);

@@ -1,4 +1,5 @@
 #include "common/texto/Codificacion.h"
+#include "common/texto/CodificacionSistema.h"
 
 #include <windows.h>
 
@@ -185,10 +186,8 @@ std::string DeUtf16(const std::wstring& w, UINT pagina)
 
 } // namespace
 
-std::string Utf8ACp1252(std::string_view utf8)
+std::string Utf8ACp1252DelSistema(std::string_view utf8)
 {
-    if (EsAscii(utf8))
-        return std::string(utf8);
     return DeUtf16(AUtf16(utf8, CP_UTF8), kCp1252);
 }
 

@@ -241,6 +241,8 @@ struct CasoRechazo {
     std::vector<std::string> textos;   // partes que el mensaje debe llevar
 };
 
+void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.fichero; }
+
 class DocumentoRechazado : public testing::TestWithParam<CasoRechazo> {};
 
 TEST_P(DocumentoRechazado, ConMensajeClaro)
@@ -257,15 +259,26 @@ TEST_P(DocumentoRechazado, ConMensajeClaro)
 INSTANTIATE_TEST_SUITE_P(
     Ficheros, DocumentoRechazado,
     testing::Values(
-        CasoRechazo{"roto_al_final.xml", {"no es un documento XML válido", "(línea 1005: "}},
+        // Los motivos corrientes, en español; el texto de libxml2 sólo para los raros.
+        CasoRechazo{"roto_al_final.xml",
+                    {"no es un documento XML válido", "(línea 1005: no está bien formado: la etiqueta de cierre "
+                                                      "no corresponde a la de apertura «centro»)"}},
         // Bytes de Latin-1 en un fichero que se dice UTF-8.
-        CasoRechazo{"latin1_declarado_utf8.xml", {"no es un documento XML válido", "(línea 3: "}},
+        CasoRechazo{"latin1_declarado_utf8.xml",
+                    {"no es un documento XML válido", "(línea 3: la codificación no es la que declara el documento "
+                                                      "(UTF-8)"}},
         CasoRechazo{"raiz_otra.xml", {"no es un documento de ITACA: su raíz es «escuela», no «centro»"}},
-        CasoRechazo{"vacio.xml", {"no es un documento XML válido", "(línea "}},
+        CasoRechazo{"vacio.xml", {"no es un documento XML válido", "(línea ", "el fichero está vacío"}},
+        CasoRechazo{"cortado.xml", {"no es un documento XML válido", "(línea 5: el documento está cortado"}},
+        CasoRechazo{"atributo_sin_comillas.xml",
+                    {"(línea 2: no está bien formado: hay un atributo sin su valor entre comillas)"}},
+        CasoRechazo{"ampersand_suelto.xml", {"(línea 3: no está bien formado: hay un «&» suelto"}},
         // Una entidad externa en un atributo ya es un error de formato.
-        CasoRechazo{"entidad_externa_atributo.xml", {"no es un documento XML válido", "(línea 5: "}},
+        CasoRechazo{"entidad_externa_atributo.xml",
+                    {"no es un documento XML válido", "(línea 5: usa una entidad externa"}},
         // La entidad vendría de una DTD externa que no se lee: no hay valor que dar.
-        CasoRechazo{"entidad_de_dtd_externa.xml", {"no es un documento XML válido", "(línea 8: "}},
+        CasoRechazo{"entidad_de_dtd_externa.xml",
+                    {"no es un documento XML válido", "(línea 8: usa la entidad «", "no está declarada"}},
         CasoRechazo{"no_existe.xml", {"No existe el fichero"}}));
 
 TEST(DocumentoItaca, UnaEntidadExternaEnElTextoNoLeeElFicheroLocal)
@@ -393,3 +406,58 @@ TEST(DocumentoItaca, Utf16VaYVuelve)
 }
 
 } // namespace
+
+// Documentos hechos para pasarse de la raya: la carga los rechaza con un
+// motivo en español y sin gastar memoria de más.
+TEST(DocumentoItaca, AnidacionExcesivaSeRechazaEnEspanol)
+{
+    CarpetaTemporal carpeta;
+    std::string xml = "<centro codigo=\"1\"><otra>";
+    for (int i = 0; i < 400; ++i)
+        xml += "<a>";
+    for (int i = 0; i < 400; ++i)
+        xml += "</a>";
+    xml += "</otra></centro>";
+    EscribirFichero(carpeta / "hondo.xml", xml);
+    const std::string m = MensajeAlCargar(carpeta / "hondo.xml");
+    EXPECT_NE(m.find("demasiada profundidad"), std::string::npos) << m;
+}
+
+TEST(DocumentoItaca, ComentariosSinFinFueraDeLaRaizSeRechazan)
+{
+    // Lo de fuera de la raíz se guarda para la exportación: tiene tope.
+    // Antes de la raíz, libxml2 lo guardaría todo antes de dar nada: se corta
+    // la entrada. Después, se cuenta lo guardado.
+    CarpetaTemporal carpeta;
+    const std::string comentario = "<!--" + std::string(100'000, 'x') + "-->\n";
+    std::string muchos;
+    for (int i = 0; i < 12; ++i)
+        muchos += comentario;
+    for (const std::string& xml : {"<?xml version=\"1.0\"?>\n" + muchos + "<centro codigo=\"1\"/>\n",
+                                   "<?xml version=\"1.0\"?>\n<centro codigo=\"1\"/>\n" + muchos}) {
+        EscribirFichero(carpeta / "comentarios.xml", xml);
+        const std::string m = MensajeAlCargar(carpeta / "comentarios.xml");
+        EXPECT_NE(m.find("fuera del elemento raíz"), std::string::npos) << m;
+    }
+
+    // Unos pocos comentarios se conservan como siempre.
+    EscribirFichero(carpeta / "pocos.xml", "<?xml version=\"1.0\"?>\n" + comentario + "<centro codigo=\"1\"/>\n");
+    EXPECT_NO_THROW(DocumentoItaca::Cargar(carpeta / "pocos.xml"));
+}
+
+TEST(DocumentoItaca, CuentaLosCaracteresQueWindows1252NoTienePorElemento)
+{
+    CarpetaTemporal carpeta;
+    // "e" + U+0301 se compone y no cuenta; "Ł" y "中" no caben. Un valor
+    // repetido cuenta cada vez que se lee.
+    EscribirFichero(carpeta / "d.xml",
+                    "<centro codigo=\"1\"><docentes>"
+                    "<docente documento=\"1\" nombre=\"Jose\xCC\x81\" apellido1=\"\xC5\x81ukasz\"/>"
+                    "<docente documento=\"2\" nombre=\"Ana\" apellido1=\"\xC5\x81ukasz\"/>"
+                    "</docentes><aulas><aula codigo=\"A\" nombre=\"\xE4\xB8\xAD\"/><aula codigo=\"B\" nombre=\"x\"/>"
+                    "</aulas></centro>");
+    const DocumentoItaca doc = DocumentoItaca::Cargar(carpeta / "d.xml");
+    EXPECT_EQ(LeerAtributo(doc.Seleccionar("/centro/docentes/docente")[0], "nombre"), "Jos\xE9");
+    const std::vector<std::pair<std::string, size_t>> esperado = {{"docente", 2}, {"aula", 1}};
+    EXPECT_EQ(doc.CaracteresSustituidos(), esperado);
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,52 @@ TEST(CargaDeRutas, CasosEscritosAqui)
             << i;
         EXPECT_EQ(Fuera(rutas, dir / "r.xml"), Fuera(entero, dir / "e.xml")) << i;
     }
+}
+
+// Los rechazos corrientes se explican con las mismas palabras en las dos
+// cargas: la exportación y la conversión dicen lo mismo del mismo fichero.
+struct CasoRechazo {
+    const char* nombre;
+    const char* texto;
+};
+
+void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
+
+class RechazoDeRutas : public ::testing::TestWithParam<CasoRechazo> {};
+
+TEST_P(RechazoDeRutas, MismoMensajeQueLaCargaEntera)
+{
+    CarpetaTemporal dir;
+    const fs::path f = dir / "d.xml";
+    EscribirFichero(f, GetParam().texto);
+    DocumentoItaca entero, rutas;
+    const std::string a = Cargar(f, false, entero);
+    ASSERT_NE(a, "bien");
+    EXPECT_EQ(Cargar(f, true, rutas), a);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RechazoDeRutas,
+    ::testing::Values(CasoRechazo{"vacio", ""}, CasoRechazo{"solo_blancos", " \n\t\n"},
+                      CasoRechazo{"cortado", "<centro>\n<plantillas_horario>\n<plantilla_horario codigo=\"M"},
+                      CasoRechazo{"codificacion_falsa",
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro codigo=\"\xD1\"/>"},
+                      CasoRechazo{"ampersand_suelto", "<centro codigo=\"A & B\"/>"},
+                      CasoRechazo{"cierre_cruzado", "<centro><docentes></centro></docentes>"}),
+    [](const ::testing::TestParamInfo<CasoRechazo>& i) { return std::string(i.param.nombre); });
+
+// Lo que pasa a "?" se cuenta igual en las dos cargas.
+TEST(CargaDeRutas, CuentaLosMismosSustituidos)
+{
+    CarpetaTemporal dir;
+    const fs::path f = dir / "d.xml";
+    EscribirFichero(f, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro denominacion=\"\xE2\x82\xAC \xE4\xB8\xAD\">"
+                       "<plantillas_horario><plantilla_horario codigo=\"\xE2\x98\x83\"/></plantillas_horario></centro>");
+    DocumentoItaca entero, rutas;
+    ASSERT_EQ(Cargar(f, false, entero), "bien");
+    ASSERT_EQ(Cargar(f, true, rutas), "bien");
+    EXPECT_FALSE(entero.CaracteresSustituidos().empty());
+    EXPECT_EQ(rutas.CaracteresSustituidos(), entero.CaracteresSustituidos());
 }
 
 } // namespace

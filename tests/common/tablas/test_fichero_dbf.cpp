@@ -71,7 +71,8 @@ std::string FicheroHecho(unsigned char version, const std::vector<CampoHecho>& c
             d.replace(0, c.nombre.size(), c.nombre);
             d[11] = c.tipo;
             d[16] = static_cast<char>(c.ancho & 0xFF);
-            d[17] = static_cast<char>(c.decimales);
+            // Textos de más de 255: la parte alta va en el byte de decimales.
+            d[17] = static_cast<char>(c.tipo == 'C' ? c.ancho >> 8 : c.decimales);
             d[18] = static_cast<char>(c.banderas);
             desc += d;
         }
@@ -174,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {" AAA", "*BBB", " CCC", "*DDD"},
                     {{"AAA"}, {"CCC"}},
                     {1, 3}},
+        // Antes se leía como 44 caracteres y el campo siguiente salía de en
+        // medio del primero.
+        CasoLectura{"dbase3_texto_de_300_caracteres", 0x03, {{"NOMBRE", 'C', 300}, {"COD", 'C', 2}},
+                    {" " + std::string(299, 'x') + "y" + "AB"}, {{std::string(299, 'x') + "y", "AB"}}},
         CasoLectura{"texto_relleno_con_ceros", 0x03, {{"ASIG", 'C', 5}}, {std::string(" AB\0\0\0", 6)}, {{"AB"}}},
         CasoLectura{"nivel7_i_o_l_arroba_mas",
                     0x04,
@@ -281,6 +286,16 @@ INSTANTIATE_TEST_SUITE_P(
                      return b;
                  }(),
                  "no es"},
+        CasoMalo{"campos_que_no_llenan_la_fila",
+                 [] {
+                     // La fila mide 5 y los campos suman 3: cada campo se
+                     // leería de otro sitio.
+                     std::string b = FicheroHecho(0x03, {{"A", 'C', 2}}, {" XY  ", " ZW  "});
+                     b[10] = 5;
+                     return b;
+                 }(),
+                 "no es"},
+        CasoMalo{"campo_repetido", FicheroHecho(0x03, {{"ASIG", 'C', 2}, {"asig", 'C', 2}}, {" ABCD"}), "no es"},
         CasoMalo{"entero_de_ancho_raro", FicheroHecho(0x04, {{"N", 'I', 7}}, {" 1234567"}), "no es"},
         CasoMalo{"cabecera_de_tamano_cero",
                  [] {

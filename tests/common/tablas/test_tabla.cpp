@@ -175,6 +175,43 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// Un número que no cabe en su campo N o F es un error; nunca se corta
+// ("12345" en N(3) no puede quedar en "123").
+struct CasoNumeroAncho {
+    const char* nombre;
+    std::function<void(Tabla&)> poner;
+    const char* cabe;   // nullptr: debe fallar; si no, lo que se lee
+};
+
+class NumeroEnTexto : public ::testing::TestWithParam<CasoNumeroAncho> {};
+
+TEST_P(NumeroEnTexto, NoSeCortaNunca)
+{
+    Tabla t("SOLUC", {{"N3", TipoCampo::Numerico, 3, 0}, {"F52", TipoCampo::FlotanteF, 5, 2}});
+    t.Anadir();
+    if (GetParam().cabe == nullptr) {
+        EXPECT_THROW(GetParam().poner(t), ErrorMolvaren);
+        return;
+    }
+    GetParam().poner(t);
+    t.Grabar();
+    t.Primero();
+    EXPECT_EQ(t.LeerTexto("N3") + t.LeerTexto("F52"), GetParam().cabe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NumeroEnTexto,
+    ::testing::Values(CasoNumeroAncho{"texto_de_cinco_cifras", [](Tabla& tb) { tb.PonerTexto("N3", "12345"); }, nullptr},
+                      CasoNumeroAncho{"entero_de_cinco_cifras", [](Tabla& tb) { tb.PonerEntero("N3", 12345); }, nullptr},
+                      CasoNumeroAncho{"negativo_de_tres_cifras", [](Tabla& tb) { tb.PonerEntero("N3", -123); }, nullptr},
+                      CasoNumeroAncho{"real_con_decimales_que_no_caben",
+                                      [](Tabla& tb) { tb.PonerFlotante("F52", 1234.5); }, nullptr},
+                      CasoNumeroAncho{"real_en_campo_sin_decimales", [](Tabla& tb) { tb.PonerFlotante("N3", 1.25); },
+                                      nullptr},
+                      CasoNumeroAncho{"tres_cifras_caben", [](Tabla& tb) { tb.PonerTexto("N3", " 123 "); }, "123"},
+                      CasoNumeroAncho{"real_que_cabe", [](Tabla& tb) { tb.PonerFlotante("F52", 12.5); }, "12.50"}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
 // --- Localizar -------------------------------------------------------------
 
 struct CasoBusqueda {
@@ -409,6 +446,47 @@ TEST(Tabla, ModificadaSoloTrasCambios)
     t.Anadir();
     t.Grabar();
     EXPECT_TRUE(t.Modificada());
+}
+
+} // namespace
+} // namespace molvaren
+
+namespace molvaren {
+namespace {
+
+// Las filas se guardan codificadas en un bloque; cada edición escribe la
+// fila de nuevo al final, y de vez en cuando el bloque se rehace. Nada de eso
+// debe cambiar valores, filas borradas ni números de registro.
+TEST(Tabla, MuchasEdicionesConservanValoresYNumeros)
+{
+    Tabla t("T", {{"A", TipoCampo::Caracter, 200}, {"N", TipoCampo::Entero, 4}});
+    for (int i = 0; i < 100; ++i) {
+        t.Anadir();
+        t.PonerTexto("A", std::string(150, 'x') + std::to_string(i));
+        t.PonerEntero("N", i);
+        t.Grabar();
+    }
+    ASSERT_TRUE(t.Localizar("N", "10"));
+    t.Borrar();
+    for (int vuelta = 0; vuelta < 30; ++vuelta)
+        for (t.Primero(); !t.Fin(); t.Siguiente()) {
+            t.Editar();
+            t.PonerTexto("A", std::string(150, static_cast<char>('a' + vuelta % 26)) + t.LeerTexto("N"));
+            t.Grabar();
+        }
+    EXPECT_EQ(t.NumFilas(), 99u);
+    int vistas = 0;
+    for (t.Primero(); !t.Fin(); t.Siguiente(), ++vistas) {
+        const int n = static_cast<int>(*t.LeerEntero("N"));
+        EXPECT_EQ(t.LeerTexto("A"), std::string(150, static_cast<char>('a' + 29 % 26)) + std::to_string(n));
+        EXPECT_EQ(t.NumRegistro(), n + 1);   // la borrada sigue contando
+    }
+    EXPECT_EQ(vistas, 99);
+    ASSERT_TRUE(t.Localizar("A", std::string(150, 'd') + "57"));
+    EXPECT_EQ(t.LeerEntero("N"), 57);
+    t.Empaquetar();
+    ASSERT_TRUE(t.Localizar("N", "57"));
+    EXPECT_EQ(t.NumRegistro(), 57);
 }
 
 } // namespace

@@ -147,3 +147,41 @@ TEST(Codificacion, CodificacionDesconocidaDaErrorClaro)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoCompuesto {
+    const char* nombre;
+    const char* utf8;
+    const char* cp1252;
+    size_t sustituidos;
+};
+
+void PrintTo(const CasoCompuesto& c, std::ostream* os) { *os << c.nombre; }
+
+class AcentoCombinado : public testing::TestWithParam<CasoCompuesto> {};
+
+} // namespace
+
+// Algunos sistemas guardan "é" como "e" + U+0301: se compone antes de pasar a
+// Windows-1252, y sólo lo que de verdad no cabe pasa a "?" (y se cuenta).
+TEST_P(AcentoCombinado, SeComponeAntesDeConvertir)
+{
+    size_t sustituidos = 0;
+    EXPECT_EQ(Utf8ACp1252(GetParam().utf8, &sustituidos), GetParam().cp1252);
+    EXPECT_EQ(sustituidos, GetParam().sustituidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AcentoCombinado,
+    testing::Values(CasoCompuesto{"agudo", "Jose\xCC\x81", "Jos\xE9", 0},
+                    CasoCompuesto{"grave_y_dieresis", "Vale\xCC\x80ncia Lu\xCC\x88", "Val\xE8ncia L\xFC", 0},
+                    CasoCompuesto{"tilde_y_cedilla", "Nun\xCC\x83" "ez Franc\xCC\xA7" "a", "Nu\xF1" "ez Fran\xE7" "a", 0},
+                    CasoCompuesto{"caron_de_windows_1252", "S\xCC\x8C" "z\xCC\x8C", "\x8A\x9E", 0},
+                    CasoCompuesto{"mayusculas", "A\xCC\x81" "NGEL E\xCC\x81", "\xC1NGEL \xC9", 0},
+                    // "ą" no existe en Windows-1252: el acento suelto pasa a "?".
+                    CasoCompuesto{"sin_letra_compuesta", "a\xCC\xA8", "a?", 1},
+                    CasoCompuesto{"acento_al_principio", "\xCC\x81" "a", "?a", 1},
+                    CasoCompuesto{"dos_acentos", "e\xCC\x81\xCC\x81", "\xE9?", 1},
+                    CasoCompuesto{"que_no_caben_se_cuentan", "\xC5\x81ukasz \xE4\xB8\xAD", "?ukasz ?", 2},
+                    CasoCompuesto{"bytes_sin_definir_no_cuentan", "\xC2\x81", "\x81", 0}));

@@ -1,0 +1,40 @@
+#pragma once
+// Usuario de los objetivos de fuzzing: elige el fichero dado, deja la
+// plantilla que ofrece el diálogo y contesta No a todo, como molvaren-cli
+// sin opciones.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
+#include "common/programa/ModeloPlantillas.h"
+
+namespace molvaren::fuzz {
+
+class InteraccionFuzz : public Interaccion {
+public:
+    explicit InteraccionFuzz(std::filesystem::path fichero) : fichero_(std::move(fichero)) {}
+
+    std::optional<std::filesystem::path> ElegirFichero() override { return fichero_; }
+    ResultadoPlantillas DialogoPlantillas(int modo, const EstadoPrograma& estado) override
+    {
+        ModeloPlantillas modelo(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
+        modelo.Activar();
+        return modelo.Resultado();
+    }
+    std::string DialogoCurso(const std::string& cursoActual) override { return cursoActual; }
+    void Mensaje(const std::string&) override {}
+    void MensajeError(const std::string& texto) override { ultimoError = texto; }
+    bool Pregunta(const std::string&) override { return false; }
+    void CursorOcupado(bool) override {}
+    void CerrarVentana() override {}
+
+    std::string ultimoError;
+
+private:
+    std::filesystem::path fichero_;
+};
+
+} // namespace molvaren::fuzz
