@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/CarpetaYDocumento.h"
 #include "cli/ErrorCli.h"
 #include "cli/InteraccionConsola.h"
 #include "cli/LectorArgumentos.h"
@@ -25,19 +26,8 @@ void ComandoExportar::setup(const std::vector<std::string>& argumentos)
 {
     LectorArgumentos lector(argumentos, {"--carpeta", "--plantilla", "--idioma"},
                             {"--todas-plantillas", "--dejar-sin-clases", "--detalle"});
-    if (lector.Posicionales().empty())
-        throw ErrorUso("Falta el fichero XML de ITACA");
-    if (lector.Posicionales().size() > 1)
-        throw ErrorUso("Sobra el argumento: " + lector.Posicionales()[1]);
-
-    fichero_ = RutaDesdeArgumento(lector.Posicionales()[0]);
-    if (auto carpeta = lector.Valor("--carpeta")) {
-        if (carpeta->empty())
-            throw ErrorUso("La carpeta de tablas no puede estar vacía");
-        carpeta_ = RutaDesdeArgumento(*carpeta);
-    } else {
-        carpeta_ = CarpetaTablasPorOmision();
-    }
+    fichero_ = DocumentoDeArgumentos(lector);
+    carpeta_ = CarpetaDeArgumentos(lector);
     // Los códigos de plantilla del documento van en Windows-1252.
     if (auto plantilla = lector.Valor("--plantilla"))
         plantilla_ = ArgumentoACp1252(*plantilla);
@@ -162,14 +152,8 @@ void ContarOmitidas(std::ostream& salida, const RegistroConversion& r, bool deta
 
 int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
 {
-    // Antes de nada: una confirmación de tablas que quedó cortada.
-    try {
-        if (auto aviso = ArreglarCarpetaTablas(carpeta_))
-            errores << "molvaren-cli: " << *aviso << "\n";
-    } catch (const ErrorMolvaren& e) {
-        errores << "molvaren-cli: " << e.what() << "\n";
+    if (!ArreglarCarpetaAntes(carpeta_, errores))
         return SalidaFallo;
-    }
 
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;

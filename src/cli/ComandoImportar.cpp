@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/CarpetaYDocumento.h"
 #include "cli/ErrorCli.h"
 #include "cli/InteraccionConsola.h"
 #include "cli/LectorArgumentos.h"
@@ -19,19 +20,8 @@ namespace molvaren::cli {
 void ComandoImportar::setup(const std::vector<std::string>& argumentos)
 {
     LectorArgumentos lector(argumentos, {"--carpeta", "--plantilla", "--curso", "--idioma"}, {});
-    if (lector.Posicionales().empty())
-        throw ErrorUso("Falta el fichero XML de ITACA");
-    if (lector.Posicionales().size() > 1)
-        throw ErrorUso("Sobra el argumento: " + lector.Posicionales()[1]);
-
-    fichero_ = RutaDesdeArgumento(lector.Posicionales()[0]);
-    if (auto carpeta = lector.Valor("--carpeta")) {
-        if (carpeta->empty())
-            throw ErrorUso("La carpeta de tablas no puede estar vacía");
-        carpeta_ = RutaDesdeArgumento(*carpeta);
-    } else {
-        carpeta_ = CarpetaTablasPorOmision();
-    }
+    fichero_ = DocumentoDeArgumentos(lector);
+    carpeta_ = CarpetaDeArgumentos(lector);
     if (auto plantilla = lector.Valor("--plantilla"))
         plantilla_ = ArgumentoACp1252(*plantilla);
     if (auto curso = lector.Valor("--curso"))
@@ -41,14 +31,8 @@ void ComandoImportar::setup(const std::vector<std::string>& argumentos)
 
 int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
 {
-    // Antes de nada: una confirmación de tablas que quedó cortada.
-    try {
-        if (auto aviso = ArreglarCarpetaTablas(carpeta_))
-            errores << "molvaren-cli: " << *aviso << "\n";
-    } catch (const ErrorMolvaren& e) {
-        errores << "molvaren-cli: " << e.what() << "\n";
+    if (!ArreglarCarpetaAntes(carpeta_, errores))
         return SalidaFallo;
-    }
 
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;

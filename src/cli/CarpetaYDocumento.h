@@ -1,0 +1,51 @@
+#pragma once
+// Lo que las dos órdenes leen y hacen igual: el documento y la carpeta de
+// tablas de la línea de órdenes, y el arreglo de una confirmación cortada
+// antes de nada.
+#include <filesystem>
+#include <ostream>
+
+#include "cli/ErrorCli.h"
+#include "cli/LectorArgumentos.h"
+#include "cli/RutaUtf8.h"
+#include "common/tablas/BaseTablas.h"
+#include "common/texto/ErrorMolvaren.h"
+
+namespace molvaren::cli {
+
+// El único argumento posicional: el fichero XML de ITACA.
+inline std::filesystem::path DocumentoDeArgumentos(const LectorArgumentos& lector)
+{
+    if (lector.Posicionales().empty())
+        throw ErrorUso("Falta el fichero XML de ITACA");
+    if (lector.Posicionales().size() > 1)
+        throw ErrorUso("Sobra el argumento: " + lector.Posicionales()[1]);
+    return RutaDesdeArgumento(lector.Posicionales()[0]);
+}
+
+// --carpeta DIR, o la carpeta de tablas del programa.
+inline std::filesystem::path CarpetaDeArgumentos(const LectorArgumentos& lector)
+{
+    if (auto carpeta = lector.Valor("--carpeta")) {
+        if (carpeta->empty())
+            throw ErrorUso("La carpeta de tablas no puede estar vacía");
+        return RutaDesdeArgumento(*carpeta);
+    }
+    return CarpetaTablasPorOmision();
+}
+
+// Una confirmación de tablas que quedó cortada se termina o se deshace, y se
+// dice en una línea. Falso si no se pudo: la orden no debe seguir.
+inline bool ArreglarCarpetaAntes(const std::filesystem::path& carpeta, std::ostream& errores)
+{
+    try {
+        if (auto aviso = ArreglarCarpetaTablas(carpeta))
+            errores << "molvaren-cli: " << *aviso << "\n";
+    } catch (const ErrorMolvaren& e) {
+        errores << "molvaren-cli: " << e.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace molvaren::cli
