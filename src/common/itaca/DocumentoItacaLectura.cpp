@@ -748,7 +748,9 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
 
 std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero)
 {
-    Lectura lectura(fichero);
+    std::vector<std::string_view> todas;
+    for (const auto& r : CatalogoItaca()) todas.push_back(r.ruta);
+    LecturaSax lectura(fichero, todas);
     return lectura.Leer();
 }
 

@@ -614,15 +614,7 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
     const CabeceraLeida cab = LeerCabecera(l, b, b.size());
     Tabla tabla = TablaVacia(cab, nombreTabla);
     Tabla::Datos& d = tabla.Interno();
-    // Lo que ocupa, como mucho, una fila guardada en la tabla: un texto, su
-    // marca y su largo; cualquier otro valor, 9 bytes.
-    size_t maximoFila = 0;
-    for (size_t v : cab.visibles) {
-        const CampoLeido& c = cab.leidos[v];
-        const bool texto = c.codigo == Codigo::Texto || c.codigo == Codigo::NumeroTexto || c.codigo == Codigo::Crudo;
-        maximoFila += texto ? 1 + (c.ancho < 128 ? 1 : c.ancho < 16384 ? 2 : 3) + c.ancho : 9;
-    }
-    d.Reservar(static_cast<size_t>(cab.nFilas), static_cast<size_t>(cab.nFilas) * maximoFila);
+    d.Reservar(static_cast<size_t>(cab.nFilas));
     for (uint64_t i = 0; i < cab.nFilas; ++i)
         d.AnadirFilaLeida(LeerFila(cab, &b[cab.tamCabecera + static_cast<size_t>(i) * cab.tamFila]));
     d.modificada = false;

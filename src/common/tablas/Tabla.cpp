@@ -64,30 +64,53 @@ void Tabla::Datos::PrepararCampos()
 
 // ---------------------------------------------------------------------------
 // Filas codificadas. Cada celda es una marca y su contenido:
-//   0 sin valor; 1 texto (largo en base 128 y los bytes); 2 entero y 3 real
-//   (8 bytes); 4 falso; 5 verdadero.
+//   0 sin valor; 1 a 0xEF texto de largo marca - 1 y sus bytes; 0xF0 texto
+//   más largo (largo en base 128 y los bytes); 0xF1 entero y 0xF2 real (8
+//   bytes); 0xF3 falso; 0xF4 verdadero; 0xF5 real entero de 0 a 255 (1
+//   byte: las horas casi siempre).
 // Una fila es la lista de sus celdas, tantas como campos.
 namespace {
 
-enum MarcaCelda : unsigned char { kSinValor, kTexto, kEntero, kReal, kFalso, kVerdadero };
+constexpr unsigned char kSinValor = 0;
+constexpr size_t kMaxTextoCorto = 0xEE;
+constexpr unsigned char kTextoLargo = 0xF0;
+constexpr unsigned char kEntero = 0xF1;
+constexpr unsigned char kReal = 0xF2;
+constexpr unsigned char kFalso = 0xF3;
+constexpr unsigned char kVerdadero = 0xF4;
+constexpr unsigned char kRealPequeno = 0xF5;
+
+bool EsRealPequeno(double r)
+{
+    return r >= 0 && r <= 255 && r == std::floor(r) && !(r == 0 && std::signbit(r));
+}
 
 void Codificar(std::string& b, const ValorCelda& v)
 {
     if (auto* s = std::get_if<std::string>(&v)) {
-        b += static_cast<char>(kTexto);
-        size_t n = s->size();
-        do {
-            const auto byte = static_cast<unsigned char>(n & 0x7F);
-            n >>= 7;
-            b += static_cast<char>(n ? byte | 0x80 : byte);
-        } while (n);
+        if (s->size() <= kMaxTextoCorto) {
+            b += static_cast<char>(s->size() + 1);
+        } else {
+            b += static_cast<char>(kTextoLargo);
+            size_t n = s->size();
+            do {
+                const auto byte = static_cast<unsigned char>(n & 0x7F);
+                n >>= 7;
+                b += static_cast<char>(n ? byte | 0x80 : byte);
+            } while (n);
+        }
         b += *s;
     } else if (auto* e = std::get_if<int64_t>(&v)) {
         b += static_cast<char>(kEntero);
         b.append(reinterpret_cast<const char*>(e), 8);
     } else if (auto* r = std::get_if<double>(&v)) {
-        b += static_cast<char>(kReal);
-        b.append(reinterpret_cast<const char*>(r), 8);
+        if (EsRealPequeno(*r)) {
+            b += static_cast<char>(kRealPequeno);
+            b += static_cast<char>(static_cast<unsigned char>(*r));
+        } else {
+            b += static_cast<char>(kReal);
+            b.append(reinterpret_cast<const char*>(r), 8);
+        }
     } else if (auto* l = std::get_if<bool>(&v)) {
         b += static_cast<char>(*l ? kVerdadero : kFalso);
     } else {
@@ -95,73 +118,134 @@ void Codificar(std::string& b, const ValorCelda& v)
     }
 }
 
-// Lee la celda que empieza en p; deja p tras ella. Con `valor` nulo sólo salta.
-const char* Descodificar(const char* p, ValorCelda* valor)
+// Texto de la celda que empieza en p, sin copiarlo; falso si no es texto.
+bool VistaTexto(const char* p, std::string_view& texto)
 {
-    const auto marca = static_cast<unsigned char>(*p++);
-    switch (marca) {
-    case kTexto: {
-        size_t n = 0;
-        int desplazamiento = 0;
-        unsigned char byte = 0;
-        do {
-            byte = static_cast<unsigned char>(*p++);
-            n |= static_cast<size_t>(byte & 0x7F) << desplazamiento;
-            desplazamiento += 7;
-        } while (byte & 0x80);
-        if (valor)
-            *valor = std::string(p, n);
-        return p + n;
+    const auto marca = static_cast<unsigned char>(*p);
+    if (marca >= 1 && marca <= kMaxTextoCorto + 1) {
+        texto = std::string_view(p + 1, marca - 1u);
+        return true;
     }
+    if (marca != kTextoLargo)
+        return false;
+    ++p;
+    size_t n = 0;
+    int desplazamiento = 0;
+    unsigned char byte = 0;
+    do {
+        byte = static_cast<unsigned char>(*p++);
+        n |= static_cast<size_t>(byte & 0x7F) << desplazamiento;
+        desplazamiento += 7;
+    } while (byte & 0x80);
+    texto = std::string_view(p, n);
+    return true;
+}
+
+// La celda siguiente a la que empieza en p.
+const char* Saltar(const char* p)
+{
+    const auto marca = static_cast<unsigned char>(*p);
+    if (marca >= 1 && marca <= kMaxTextoCorto + 1)
+        return p + marca;
+    switch (marca) {
+    case kTextoLargo: {
+        std::string_view t;
+        VistaTexto(p, t);
+        return t.data() + t.size();
+    }
+    case kEntero:
+    case kReal:
+        return p + 9;
+    case kRealPequeno:
+        return p + 2;
+    default:
+        return p + 1;
+    }
+}
+
+// Lee la celda que empieza en p.
+void Descodificar(const char* p, ValorCelda& valor)
+{
+    std::string_view t;
+    if (VistaTexto(p, t)) {
+        if (auto* s = std::get_if<std::string>(&valor))
+            s->assign(t);
+        else
+            valor = std::string(t);
+        return;
+    }
+    switch (static_cast<unsigned char>(*p)) {
     case kEntero: {
-        if (valor) {
-            int64_t e = 0;
-            std::memcpy(&e, p, 8);
-            *valor = e;
-        }
-        return p + 8;
+        int64_t e = 0;
+        std::memcpy(&e, p + 1, 8);
+        valor = e;
+        return;
     }
     case kReal: {
-        if (valor) {
-            double r = 0;
-            std::memcpy(&r, p, 8);
-            *valor = r;
-        }
-        return p + 8;
+        double r = 0;
+        std::memcpy(&r, p + 1, 8);
+        valor = r;
+        return;
     }
+    case kRealPequeno:
+        valor = static_cast<double>(static_cast<unsigned char>(p[1]));
+        return;
     case kFalso:
+        valor = false;
+        return;
     case kVerdadero:
-        if (valor)
-            *valor = marca == kVerdadero;
-        return p;
+        valor = true;
+        return;
     default:
-        if (valor)
-            *valor = std::monostate{};
-        return p;
+        valor = std::monostate{};
+        return;
     }
+}
+
+const char* CeldaEnFila(const Tabla::Datos& d, size_t fila, size_t campo)
+{
+    const char* p = d.Fila(fila);
+    for (size_t i = 0; i < campo; ++i)
+        p = Saltar(p);
+    return p;
 }
 
 } // namespace
 
+uint32_t Tabla::Datos::GuardarCodificada(std::string_view bytes)
+{
+    if (bytes.size() > kTamTrozo)
+        Falla(*this, "una fila es demasiado grande para tenerla en memoria.");
+    if (usadoUltimo + bytes.size() > kTamTrozo) {
+        if (trozos.size() >= (size_t{1} << (32 - kBitsTrozo)))
+            Falla(*this, "la tabla es demasiado grande para tenerla en memoria.");
+        // Sin iniciar: sólo se usa lo que se escribe.
+        trozos.emplace_back(new char[kTamTrozo]);
+        usadoUltimo = 0;
+    }
+    const auto inicio = static_cast<uint32_t>(((trozos.size() - 1) << kBitsTrozo) | usadoUltimo);
+    if (!bytes.empty())
+        std::memcpy(trozos.back().get() + usadoUltimo, bytes.data(), bytes.size());
+    usadoUltimo += bytes.size();
+    ocupado += bytes.size();
+    return inicio;
+}
+
 void Tabla::Datos::GuardarFila(const FilaTabla& fila)
 {
-    if (bloque.size() > std::numeric_limits<uint32_t>::max())
-        Falla(*this, "la tabla es demasiado grande para tenerla en memoria.");
-    inicioFila.push_back(static_cast<uint32_t>(bloque.size()));
-    borradas.push_back(fila.borrada);
+    auxiliar.clear();
     for (size_t i = 0; i < campos.size(); ++i) {
         static const ValorCelda vacio;
-        Codificar(bloque, i < fila.celdas.size() ? fila.celdas[i] : vacio);
+        Codificar(auxiliar, i < fila.celdas.size() ? fila.celdas[i] : vacio);
     }
+    inicioFila.push_back(GuardarCodificada(auxiliar));
+    borradas.push_back(fila.borrada);
 }
 
 ValorCelda Tabla::Datos::CeldaDe(size_t fila, size_t campo) const
 {
-    const char* p = bloque.data() + inicioFila[fila];
-    for (size_t i = 0; i < campo; ++i)
-        p = Descodificar(p, nullptr);
     ValorCelda v;
-    Descodificar(p, &v);
+    Descodificar(CeldaEnFila(*this, fila, campo), v);
     return v;
 }
 
@@ -169,67 +253,94 @@ void Tabla::Datos::LeerFila(size_t fila, FilaTabla& destino) const
 {
     destino.celdas.resize(campos.size());
     destino.borrada = borradas[fila];
-    const char* p = bloque.data() + inicioFila[fila];
-    for (size_t i = 0; i < campos.size(); ++i)
-        p = Descodificar(p, &destino.celdas[i]);
+    const char* p = Fila(fila);
+    for (size_t i = 0; i < campos.size(); ++i) {
+        Descodificar(p, destino.celdas[i]);
+        p = Saltar(p);
+    }
 }
 
 size_t Tabla::Datos::LargoFila(size_t fila) const
 {
-    const char* p = bloque.data() + inicioFila[fila];
+    const char* p = Fila(fila);
     const char* q = p;
     for (size_t c = 0; c < campos.size(); ++c)
-        q = Descodificar(q, nullptr);
+        q = Saltar(q);
     return static_cast<size_t>(q - p);
-}
-
-void Tabla::Datos::SustituirFila(size_t fila, const FilaTabla& nueva)
-{
-    // La fila nueva va al final del bloque; la vieja queda como desperdicio
-    // hasta que haya tanto que merezca rehacer el bloque.
-    desperdicio += LargoFila(fila);
-    GuardarFila(nueva);
-    inicioFila[fila] = inicioFila.back();
-    borradas[fila] = nueva.borrada;
-    inicioFila.pop_back();
-    borradas.pop_back();
-    if (desperdicio > 65536 && desperdicio > bloque.size() / 2)
-        Rehacer(false, kSinFila);
 }
 
 void Tabla::Datos::MarcarBorrada(size_t fila) { borradas[fila] = true; }
 
 size_t Tabla::Datos::QuitarBorradas(size_t fila) { return Rehacer(true, fila); }
 
+void Tabla::Datos::VaciarFilas()
+{
+    // El primer trozo se queda: quien lee fila a fila vacía la tabla en
+    // cada fila.
+    if (trozos.size() > 1)
+        trozos.resize(1);
+    usadoUltimo = trozos.empty() ? kTamTrozo : 0;
+    inicioFila.clear();
+    borradas.clear();
+    ocupado = 0;
+    desperdicio = 0;
+}
+
 size_t Tabla::Datos::Rehacer(bool quitarBorradas, size_t fila)
 {
-    std::string nuevo;
-    std::vector<uint32_t> inicios;
-    std::vector<bool> nuevasBorradas;
-    nuevo.reserve(bloque.size() - std::min(bloque.size(), desperdicio));
-    inicios.reserve(quitarBorradas ? vivas : inicioFila.size());
+    // Se compacta en el sitio, en orden de posición y no de tabla: así cada
+    // fila sólo baja, y rehacer no llega a tener la tabla dos veces.
+    std::vector<uint32_t> orden;
+    orden.reserve(quitarBorradas ? vivas : inicioFila.size());
+    for (size_t i = 0; i < inicioFila.size(); ++i)
+        if (!(quitarBorradas && borradas[i]))
+            orden.push_back(static_cast<uint32_t>(i));
+    std::sort(orden.begin(), orden.end(), [this](uint32_t a, uint32_t b) { return inicioFila[a] < inicioFila[b]; });
+    size_t trozo = 0;
+    size_t posicion = 0;
+    ocupado = 0;
+    for (uint32_t i : orden) {
+        const char* p = Fila(i);
+        const size_t largo = LargoFila(i);
+        if (posicion + largo > kTamTrozo) {
+            ++trozo;
+            posicion = 0;
+        }
+        char* destino = trozos[trozo].get() + posicion;
+        if (destino != p)
+            std::memmove(destino, p, largo);
+        inicioFila[i] = static_cast<uint32_t>((trozo << kBitsTrozo) | posicion);
+        posicion += largo;
+        ocupado += largo;
+    }
+    if (!trozos.empty())
+        trozos.resize(trozo + 1);
+    usadoUltimo = trozos.empty() ? kTamTrozo : posicion;
+    desperdicio = 0;
+    if (!quitarBorradas)
+        return fila;
+
     size_t nuevaFila = kSinFila;
+    size_t n = 0;
     for (size_t i = 0; i < inicioFila.size(); ++i) {
-        if (quitarBorradas && borradas[i])
+        if (borradas[i])
             continue;
         if (i == fila)
-            nuevaFila = inicios.size();
-        inicios.push_back(static_cast<uint32_t>(nuevo.size()));
-        nuevasBorradas.push_back(borradas[i]);
-        nuevo.append(bloque, inicioFila[i], LargoFila(i));
+            nuevaFila = n;
+        inicioFila[n] = inicioFila[i];
+        borradas[n] = false;
+        ++n;
     }
-    bloque = std::move(nuevo);
-    inicioFila = std::move(inicios);
-    borradas = std::move(nuevasBorradas);
-    desperdicio = 0;
+    inicioFila.resize(n);
+    borradas.resize(n);
+    inicioFila.shrink_to_fit();
     return nuevaFila;
 }
 
-void Tabla::Datos::Reservar(size_t filas, size_t bytes)
+void Tabla::Datos::Reservar(size_t filas)
 {
     inicioFila.reserve(filas);
     borradas.reserve(filas);
-    bloque.reserve(bytes);
 }
 
 void Tabla::Datos::AnadirFilaLeida(const FilaTabla& fila)
@@ -251,34 +362,21 @@ namespace {
 
 size_t PosicionCampo(const Tabla::Datos& d, std::string_view campo)
 {
-    // Casi siempre llega el nombre tal como está en la disposición: se busca
-    // así primero, sin hacer copias; las tablas tienen pocos campos.
+    // Casi siempre llega un literal con el nombre tal como está en la
+    // disposición: se prueba primero el campo que dio la última vez esa
+    // dirección, comprobando el nombre.
+    auto& reciente = d.camposRecientes[(reinterpret_cast<uintptr_t>(campo.data()) >> 3) % d.camposRecientes.size()];
+    if (reciente.first == campo.data() && reciente.second < d.campos.size() && d.campos[reciente.second].nombre == campo)
+        return reciente.second;
     for (size_t i = 0; i < d.campos.size(); ++i)
-        if (d.campos[i].nombre == campo)
+        if (d.campos[i].nombre == campo) {
+            reciente = {campo.data(), i};
             return i;
+        }
     auto it = d.posicionCampo.find(MayusculasAscii(TrimBoth(campo)));
     if (it == d.posicionCampo.end())
         Falla(d, "no tiene el campo " + TextoParaMensaje(campo) + ".");
     return it->second;
-}
-
-// Celda que se lee: la de la fila en edición si la hay; si no, la de la
-// actual (o ninguna: sin valor).
-ValorCelda Celda(const Tabla::Datos& d, size_t campo)
-{
-    if (d.modo != Modo::Consulta)
-        return d.edicion.celdas[campo];
-    if (d.actual == Tabla::Datos::kSinFila)
-        return {};
-    return d.CeldaDe(d.actual, campo);
-}
-
-ValorCelda& CeldaEnEdicion(Tabla::Datos& d, std::string_view campo, size_t& pos)
-{
-    pos = PosicionCampo(d, campo);
-    if (d.modo == Modo::Consulta)
-        Falla(d, "no hay ninguna fila en alta ni en edici\xC3\xB3n para poner el campo " + d.campos[pos].nombre + ".");
-    return d.edicion.celdas[pos];
 }
 
 std::string TextoDeCelda(const DefCampo& def, const ValorCelda& v)
@@ -294,83 +392,290 @@ std::string TextoDeCelda(const DefCampo& def, const ValorCelda& v)
     return std::get<bool>(v) ? "T" : "F";
 }
 
-// Clave de búsqueda: cada parte con su longitud delante, para que ningún
-// contenido pueda confundirse con el separador.
-void AnadirParteClave(std::string& clave, std::string_view parte)
+// Celda que se lee: la de la fila en edición si está puesta; si no, la
+// guardada de la actual (o ninguna: sin valor). Devuelve el puntero a la
+// celda guardada, o nulo si el valor está en `valor`.
+const char* CeldaLeida(const Tabla::Datos& d, size_t campo, const ValorCelda*& valor)
 {
-    const auto n = static_cast<uint32_t>(parte.size());
-    for (int i = 0; i < 4; ++i)
-        clave.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
-    clave.append(parte);
-}
-
-std::string ClaveDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila)
-{
-    std::string clave;
-    for (size_t c : ind.campos) {
-        const ValorCelda v = d.CeldaDe(fila, c);
-        if (auto* t = std::get_if<std::string>(&v))
-            AnadirParteClave(clave, *t);
-        else
-            AnadirParteClave(clave, TextoDeCelda(d.campos[c], v));
+    static const ValorCelda vacio;
+    valor = nullptr;
+    if (d.modo == Modo::Alta || (d.modo == Modo::Edicion && d.puestas[campo])) {
+        valor = &d.edicion.celdas[campo];
+        return nullptr;
     }
-    return clave;
-}
-
-// La misma clave, de una fila ya descodificada (la que está en edición).
-std::string ClaveDeCeldas(const Tabla::Datos& d, const IndiceTabla& ind, const FilaTabla& f)
-{
-    std::string clave;
-    for (size_t c : ind.campos) {
-        if (auto* t = std::get_if<std::string>(&f.celdas[c]))
-            AnadirParteClave(clave, *t);
-        else
-            AnadirParteClave(clave, TextoDeCelda(d.campos[c], f.celdas[c]));
+    if (d.actual == Tabla::Datos::kSinFila) {
+        valor = &vacio;
+        return nullptr;
     }
-    return clave;
+    return CeldaEnFila(d, d.actual, campo);
 }
 
-bool MismaClave(const IndiceTabla& ind, const FilaTabla& a, const FilaTabla& b)
+ValorCelda Celda(const Tabla::Datos& d, size_t campo)
 {
+    const ValorCelda* valor = nullptr;
+    const char* p = CeldaLeida(d, campo, valor);
+    if (valor)
+        return *valor;
+    ValorCelda v;
+    Descodificar(p, v);
+    return v;
+}
+
+ValorCelda& CeldaEnEdicion(Tabla::Datos& d, std::string_view campo, size_t& pos)
+{
+    pos = PosicionCampo(d, campo);
+    if (d.modo == Modo::Consulta)
+        Falla(d, "no hay ninguna fila en alta ni en edici\xC3\xB3n para poner el campo " + d.campos[pos].nombre + ".");
+    if (d.modo == Modo::Edicion)
+        d.puestas[pos] = true;
+    return d.edicion.celdas[pos];
+}
+
+// ---------------------------------------------------------------------------
+// Índices. La clave de una fila es la forma de texto de sus campos (la de
+// LeerTexto); dos claves son iguales si lo son parte a parte.
+
+// Parte de la clave de la celda que empieza en p.
+std::string_view ParteClave(const DefCampo& def, const char* p, std::string& auxiliar)
+{
+    std::string_view t;
+    if (VistaTexto(p, t))
+        return t;
+    ValorCelda v;
+    Descodificar(p, v);
+    auxiliar = TextoDeCelda(def, v);
+    return auxiliar;
+}
+
+uint64_t MezclarParte(uint64_t h, std::string_view parte)
+{
+    constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
+    h = (h ^ parte.size()) * k;
+    size_t i = 0;
+    for (; i + 8 <= parte.size(); i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, parte.data() + i, 8);
+        h = (h ^ w) * k;
+        h ^= h >> 32;
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, parte.data() + i, parte.size() - i);
+    h = (h ^ w) * k;
+    return h ^ (h >> 29);
+}
+
+uint32_t Resumen(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 32)); }
+
+// Puntero a cada celda de una fila, en una sola pasada.
+void CeldasDeFila(const Tabla::Datos& d, size_t fila, std::vector<const char*>& celdas)
+{
+    celdas.resize(d.campos.size());
+    const char* p = d.Fila(fila);
+    for (size_t i = 0; i < d.campos.size(); ++i) {
+        celdas[i] = p;
+        p = Saltar(p);
+    }
+}
+
+uint32_t ResumenDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila)
+{
+    thread_local std::vector<const char*> celdas;
+    thread_local std::string auxiliar;
+    CeldasDeFila(d, fila, celdas);
+    uint64_t h = 0;
     for (size_t c : ind.campos)
-        if (!(a.celdas[c] == b.celdas[c]))
+        h = MezclarParte(h, ParteClave(d.campos[c], celdas[c], auxiliar));
+    return Resumen(h);
+}
+
+bool MismaClaveFilas(const Tabla::Datos& d, const IndiceTabla& ind, size_t a, size_t b)
+{
+    if (a == b)
+        return true;
+    thread_local std::vector<const char*> celdasA, celdasB;
+    thread_local std::string auxA, auxB;
+    CeldasDeFila(d, a, celdasA);
+    CeldasDeFila(d, b, celdasB);
+    for (size_t c : ind.campos)
+        if (ParteClave(d.campos[c], celdasA[c], auxA) != ParteClave(d.campos[c], celdasB[c], auxB))
             return false;
     return true;
 }
 
-void QuitarDeIndice(IndiceTabla& ind, const std::string& clave, size_t fila)
+bool FilaConValores(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, const std::string_view* valores)
 {
-    auto it = ind.filas.find(clave);
-    if (it == ind.filas.end())
-        return;
-    auto& v = it->second;
-    auto p = std::lower_bound(v.begin(), v.end(), fila);
-    if (p != v.end() && *p == fila)
-        v.erase(p);
-    if (v.empty())
-        ind.filas.erase(it);
+    thread_local std::vector<const char*> celdas;
+    thread_local std::string auxiliar;
+    CeldasDeFila(d, fila, celdas);
+    for (size_t k = 0; k < ind.campos.size(); ++k)
+        if (ParteClave(d.campos[ind.campos[k]], celdas[ind.campos[k]], auxiliar) != valores[k])
+            return false;
+    return true;
 }
 
-void PonerEnIndice(IndiceTabla& ind, const std::string& clave, size_t fila)
+size_t Mascara(const IndiceTabla& ind) { return ind.huecos.size() - 1; }
+
+void Agrandar(IndiceTabla& ind)
 {
-    auto& v = ind.filas[clave];
-    // Casi siempre es la última fila: se añade al final sin buscar.
-    if (v.empty() || v.back() < fila)
-        v.push_back(fila);
-    else
-        v.insert(std::lower_bound(v.begin(), v.end(), fila), fila);
+    std::vector<IndiceTabla::Hueco> viejos(std::max<size_t>(16, ind.huecos.size() * 2));
+    viejos.swap(ind.huecos);
+    const size_t m = Mascara(ind);
+    for (const auto& h : viejos) {
+        if (h.primera == 0)
+            continue;
+        size_t i = h.resumen & m;
+        while (ind.huecos[i].primera != 0)
+            i = (i + 1) & m;
+        ind.huecos[i] = h;
+    }
+}
+
+// Hueco del grupo de la fila (que está en el índice), o el tamaño si no.
+size_t HuecoDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, uint32_t resumen)
+{
+    if (ind.huecos.empty())
+        return 0;
+    const size_t m = Mascara(ind);
+    for (size_t i = resumen & m;; i = (i + 1) & m) {
+        const auto& h = ind.huecos[i];
+        if (h.primera == 0)
+            return ind.huecos.size();
+        if (h.resumen == resumen && MismaClaveFilas(d, ind, h.primera - 1, fila))
+            return i;
+    }
+}
+
+void PonerEnIndice(const Tabla::Datos& d, IndiceTabla& ind, size_t fila)
+{
+    if (ind.siguiente.size() <= fila) {
+        const size_t n = std::max(fila + 1, d.NumFilasGuardadas());
+        ind.siguiente.resize(n, 0);
+        ind.anterior.resize(n, 0);
+    }
+    if ((ind.grupos + 1) * 10 > ind.huecos.size() * 7)
+        Agrandar(ind);
+    const auto f = static_cast<uint32_t>(fila + 1);
+    const uint32_t resumen = ResumenDeFila(d, ind, fila);
+    const size_t m = Mascara(ind);
+    size_t i = resumen & m;
+    for (;; i = (i + 1) & m) {
+        const auto& h = ind.huecos[i];
+        if (h.primera == 0 || (h.resumen == resumen && MismaClaveFilas(d, ind, h.primera - 1, fila)))
+            break;
+    }
+    auto& h = ind.huecos[i];
+    if (h.primera == 0) {
+        h = {resumen, f};
+        ind.siguiente[fila] = 0;
+        ind.anterior[fila] = f;
+        ++ind.grupos;
+        return;
+    }
+    const uint32_t primera = h.primera;
+    const uint32_t ultima = ind.anterior[primera - 1];
+    if (f > ultima) {
+        // Casi siempre: la fila va al final del grupo.
+        ind.siguiente[ultima - 1] = f;
+        ind.anterior[fila] = ultima;
+        ind.siguiente[fila] = 0;
+        ind.anterior[primera - 1] = f;
+        return;
+    }
+    if (f < primera) {
+        ind.siguiente[fila] = primera;
+        ind.anterior[fila] = ultima;
+        ind.anterior[primera - 1] = f;
+        h.primera = f;
+        return;
+    }
+    uint32_t antes = primera;
+    while (ind.siguiente[antes - 1] != 0 && ind.siguiente[antes - 1] < f)
+        antes = ind.siguiente[antes - 1];
+    const uint32_t despues = ind.siguiente[antes - 1];   // no es 0: f < ultima
+    ind.siguiente[antes - 1] = f;
+    ind.anterior[fila] = antes;
+    ind.siguiente[fila] = despues;
+    ind.anterior[despues - 1] = f;
+}
+
+// Vacía el hueco i sin romper las secuencias de prueba de los demás.
+void VaciarHueco(IndiceTabla& ind, size_t i)
+{
+    const size_t m = Mascara(ind);
+    size_t j = i;
+    while (true) {
+        j = (j + 1) & m;
+        if (ind.huecos[j].primera == 0)
+            break;
+        const size_t k = ind.huecos[j].resumen & m;
+        const bool seQueda = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (seQueda)
+            continue;
+        ind.huecos[i] = ind.huecos[j];
+        i = j;
+    }
+    ind.huecos[i] = {};
+    --ind.grupos;
+}
+
+void QuitarDeIndice(const Tabla::Datos& d, IndiceTabla& ind, size_t fila)
+{
+    const size_t i = HuecoDeFila(d, ind, fila, ResumenDeFila(d, ind, fila));
+    if (i >= ind.huecos.size())
+        return;
+    auto& h = ind.huecos[i];
+    const auto f = static_cast<uint32_t>(fila + 1);
+    const uint32_t primera = h.primera;
+    const uint32_t ultima = ind.anterior[primera - 1];
+    const uint32_t siguiente = ind.siguiente[fila];
+    if (f == primera) {
+        if (siguiente == 0) {
+            VaciarHueco(ind, i);
+        } else {
+            ind.anterior[siguiente - 1] = ultima;
+            h.primera = siguiente;
+        }
+    } else {
+        const uint32_t anterior = ind.anterior[fila];
+        ind.siguiente[anterior - 1] = siguiente;
+        if (siguiente != 0)
+            ind.anterior[siguiente - 1] = anterior;
+        else
+            ind.anterior[primera - 1] = anterior;   // era la última
+    }
+    ind.siguiente[fila] = 0;
+    ind.anterior[fila] = 0;
+}
+
+// Primera fila (en orden de tabla) con esos valores, o kSinFila.
+size_t BuscarEnIndice(const Tabla::Datos& d, const IndiceTabla& ind, const std::string_view* valores)
+{
+    if (ind.huecos.empty())
+        return Tabla::Datos::kSinFila;
+    uint64_t hh = 0;
+    for (size_t k = 0; k < ind.campos.size(); ++k)
+        hh = MezclarParte(hh, valores[k]);
+    const uint32_t resumen = Resumen(hh);
+    const size_t m = Mascara(ind);
+    for (size_t i = resumen & m;; i = (i + 1) & m) {
+        const auto& h = ind.huecos[i];
+        if (h.primera == 0)
+            return Tabla::Datos::kSinFila;
+        if (h.resumen == resumen && FilaConValores(d, ind, h.primera - 1, valores))
+            return h.primera - 1;
+    }
 }
 
 void QuitarDeIndices(Tabla::Datos& d, size_t fila)
 {
     for (auto& [nombre, ind] : d.indices)
-        QuitarDeIndice(ind, ClaveDeFila(d, ind, fila), fila);
+        QuitarDeIndice(d, ind, fila);
 }
 
 void PonerEnIndices(Tabla::Datos& d, size_t fila)
 {
     for (auto& [nombre, ind] : d.indices)
-        PonerEnIndice(ind, ClaveDeFila(d, ind, fila), fila);
+        PonerEnIndice(d, ind, fila);
 }
 
 IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
@@ -383,17 +688,74 @@ IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
         return it->second;
     IndiceTabla ind;
     ind.campos = campos;
+    ind.siguiente.assign(d.NumFilasGuardadas(), 0);
+    ind.anterior.assign(d.NumFilasGuardadas(), 0);
     for (size_t i = 0; i < d.NumFilasGuardadas(); ++i)
         if (!d.Borrada(i))
-            ind.filas[ClaveDeFila(d, ind, i)].push_back(i);
+            PonerEnIndice(d, ind, i);
     return d.indices.emplace(nombre, std::move(ind)).first->second;
 }
 
-FilaTabla FilaNueva(Tabla::Datos& d)
+void FilaNueva(Tabla::Datos& d)
 {
-    FilaTabla f;
-    f.celdas.resize(d.campos.size());
-    return f;
+    d.edicion.celdas.assign(d.campos.size(), ValorCelda{});
+    d.edicion.borrada = false;
+}
+
+void TerminarEdicion(Tabla::Datos& d)
+{
+    d.edicion.celdas.clear();
+    d.puestas.clear();
+    d.modo = Modo::Consulta;
+}
+
+// Guarda la fila en edición: sólo cambian los bytes de las celdas puestas.
+// Si mide lo mismo se escribe en su sitio; si no, al final, y la vieja
+// queda como desperdicio hasta que haya tanto que merezca rehacer.
+void GuardarEdicion(Tabla::Datos& d)
+{
+    const size_t fila = d.actual;
+    thread_local std::vector<const char*> celdas;
+    CeldasDeFila(d, fila, celdas);
+
+    // Los índices cuya clave cambia se quitan antes de tocar la fila.
+    thread_local std::vector<IndiceTabla*> cambian;
+    cambian.clear();
+    for (auto& [nombre, ind] : d.indices) {
+        for (size_t c : ind.campos) {
+            if (!d.puestas[c])
+                continue;
+            ValorCelda viejo;
+            Descodificar(celdas[c], viejo);
+            if (!(viejo == d.edicion.celdas[c])) {
+                cambian.push_back(&ind);
+                break;
+            }
+        }
+    }
+    for (IndiceTabla* ind : cambian)
+        QuitarDeIndice(d, *ind, fila);
+
+    const char* inicio = d.Fila(fila);
+    std::string& b = d.auxiliar;
+    b.clear();
+    for (size_t c = 0; c < d.campos.size(); ++c) {
+        if (d.puestas[c])
+            Codificar(b, d.edicion.celdas[c]);
+        else
+            b.append(celdas[c], static_cast<size_t>(Saltar(celdas[c]) - celdas[c]));
+    }
+    const size_t largoViejo = static_cast<size_t>(Saltar(celdas.back()) - inicio);
+    if (b.size() == largoViejo) {
+        std::memcpy(const_cast<char*>(inicio), b.data(), b.size());
+    } else {
+        d.inicioFila[fila] = d.GuardarCodificada(b);
+        d.desperdicio += largoViejo;
+    }
+    for (IndiceTabla* ind : cambian)
+        PonerEnIndice(d, *ind, fila);
+    if (d.desperdicio > 65536 && d.desperdicio > d.ocupado / 2)
+        d.Rehacer(false, Tabla::Datos::kSinFila);
 }
 
 void GrabarPendiente(Tabla::Datos& d)
@@ -409,22 +771,10 @@ void GrabarPendiente(Tabla::Datos& d)
         d.actual = d.NumFilasGuardadas() - 1;
         ++d.vivas;
         PonerEnIndices(d, d.actual);
-    } else {
-        // Sólo se mueve la fila en los índices cuya clave cambió: editar un
-        // campo que no es clave (las horas) no recorre cubetas grandes.
-        FilaTabla vieja;
-        if (!d.indices.empty())
-            d.LeerFila(d.actual, vieja);
-        for (auto& [nombre, ind] : d.indices) {
-            if (MismaClave(ind, vieja, d.edicion))
-                continue;
-            QuitarDeIndice(ind, ClaveDeCeldas(d, ind, vieja), d.actual);
-            PonerEnIndice(ind, ClaveDeCeldas(d, ind, d.edicion), d.actual);
-        }
-        d.SustituirFila(d.actual, d.edicion);
+    } else if (!d.campos.empty()) {
+        GuardarEdicion(d);
     }
-    d.edicion = FilaTabla{};
-    d.modo = Modo::Consulta;
+    TerminarEdicion(d);
     d.modificada = true;
 }
 
@@ -527,7 +877,7 @@ int Tabla::NumRegistro() const
 void Tabla::Anadir()
 {
     GrabarPendiente(*d_);
-    d_->edicion = FilaNueva(*d_);
+    FilaNueva(*d_);
     d_->modo = Modo::Alta;
 }
 
@@ -537,7 +887,9 @@ void Tabla::Editar()
         return;
     if (d_->actual == Datos::kSinFila)
         Falla(*d_, "no hay fila actual que editar.");
-    d_->LeerFila(d_->actual, d_->edicion);
+    // Nada se copia: sólo lo que se ponga se guarda aparte.
+    FilaNueva(*d_);
+    d_->puestas.assign(d_->campos.size(), false);
     d_->modo = Modo::Edicion;
 }
 
@@ -548,15 +900,12 @@ void Tabla::Borrar()
     auto& d = *d_;
     if (d.modo == Modo::Alta) {
         // Un alta sin grabar se descarta: nunca llegó a ser fila.
-        d.edicion = FilaTabla{};
-        d.modo = Modo::Consulta;
+        TerminarEdicion(d);
         d.actual = Datos::kSinFila;
         return;
     }
-    if (d.modo == Modo::Edicion) {
-        d.edicion = FilaTabla{};
-        d.modo = Modo::Consulta;
-    }
+    if (d.modo == Modo::Edicion)
+        TerminarEdicion(d);
     if (d.actual == Datos::kSinFila)
         Falla(d, "no hay fila actual que borrar.");
     QuitarDeIndices(d, d.actual);
@@ -572,10 +921,11 @@ void Tabla::Empaquetar()
     GrabarPendiente(d);
     if (d.vivas == d.NumFilasGuardadas())
         return;
-    d.actual = d.QuitarBorradas(d.actual);
     // Los números de fila cambian: los índices se rehacen cuando se usen.
+    // Se sueltan antes de mover las filas.
     d.indices.clear();
     d.busquedas.clear();
+    d.actual = d.QuitarBorradas(d.actual);
     d.modificada = true;
 }
 
@@ -602,12 +952,18 @@ const IndiceTabla& IndiceDeBusqueda(Tabla::Datos& d, std::string_view campos)
     return *ind;
 }
 
-bool IrAClave(Tabla::Datos& d, const IndiceTabla& ind, const std::string& clave)
+bool LocalizarValores(Tabla::Datos& d, std::string_view campos, const std::string_view* valores, size_t n)
 {
-    auto it = ind.filas.find(clave);
-    if (it == ind.filas.end() || it->second.empty())
+    GrabarPendiente(d);
+    const IndiceTabla& ind = IndiceDeBusqueda(d, campos);
+    if (ind.campos.size() != n)
+        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campos) + " necesita " + std::to_string(ind.campos.size()) +
+                     (n == 1 ? std::string(" valores y se dio 1.")
+                             : " valores y se dieron " + std::to_string(n) + "."));
+    const size_t fila = BuscarEnIndice(d, ind, valores);
+    if (fila == Tabla::Datos::kSinFila)
         return false;   // la fila actual no cambia
-    d.actual = it->second.front();
+    d.actual = fila;
     return true;
 }
 
@@ -615,30 +971,19 @@ bool IrAClave(Tabla::Datos& d, const IndiceTabla& ind, const std::string& clave)
 
 bool Tabla::Localizar(std::string_view campos, const std::vector<std::string>& valores)
 {
-    auto& d = *d_;
-    GrabarPendiente(d);
-    const IndiceTabla& ind = IndiceDeBusqueda(d, campos);
-    if (ind.campos.size() != valores.size())
-        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campos) + " necesita " + std::to_string(ind.campos.size()) +
-                     " valores y se dieron " + std::to_string(valores.size()) + ".");
-    std::string clave;
-    for (const auto& v : valores)
-        AnadirParteClave(clave, v);
-    return IrAClave(d, ind, clave);
+    std::vector<std::string_view> vistas(valores.begin(), valores.end());
+    return LocalizarValores(*d_, campos, vistas.data(), vistas.size());
+}
+
+bool Tabla::Localizar(std::string_view campos, std::initializer_list<std::string_view> valores)
+{
+    return LocalizarValores(*d_, campos, valores.begin(), valores.size());
 }
 
 bool Tabla::Localizar(std::string_view campo, const std::string& valor)
 {
-    // Sin la lista de un solo valor: es la búsqueda más frecuente.
-    auto& d = *d_;
-    GrabarPendiente(d);
-    const IndiceTabla& ind = IndiceDeBusqueda(d, campo);
-    if (ind.campos.size() != 1)
-        Falla(d, "la b\xC3\xBAsqueda por " + std::string(campo) + " necesita " + std::to_string(ind.campos.size()) +
-                     " valores y se dio 1.");
-    std::string clave;
-    AnadirParteClave(clave, valor);
-    return IrAClave(d, ind, clave);
+    const std::string_view v = valor;
+    return LocalizarValores(*d_, campo, &v, 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -646,8 +991,17 @@ bool Tabla::Localizar(std::string_view campo, const std::string& valor)
 
 std::string Tabla::LeerTexto(std::string_view campo) const
 {
-    size_t p = PosicionCampo(*d_, campo);
-    return TextoDeCelda(d_->campos[p], Celda(*d_, p));
+    const size_t p = PosicionCampo(*d_, campo);
+    const ValorCelda* valor = nullptr;
+    const char* celda = CeldaLeida(*d_, p, valor);
+    if (valor)
+        return TextoDeCelda(d_->campos[p], *valor);
+    std::string_view t;
+    if (VistaTexto(celda, t))
+        return std::string(t);
+    ValorCelda v;
+    Descodificar(celda, v);
+    return TextoDeCelda(d_->campos[p], v);
 }
 
 std::optional<int64_t> Tabla::LeerEntero(std::string_view campo) const

@@ -9,6 +9,7 @@
 //   deja actual la primera fila que coincide en orden de tabla;
 // - Borrar deja actual la fila siguiente; Empaquetar quita las borradas.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ public:
 
     // Búsqueda. campos: "CAMPO" o "CAMPO1;CAMPO2"; valores en el mismo orden.
     bool Localizar(std::string_view campos, const std::vector<std::string>& valores);
+    bool Localizar(std::string_view campos, std::initializer_list<std::string_view> valores);
     bool Localizar(std::string_view campo, const std::string& valor);
 
     // Lectura de la fila actual (o de la que está en edición).

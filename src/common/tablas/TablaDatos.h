@@ -2,10 +2,13 @@
 // Interior de Tabla, compartido sólo por Tabla.cpp y FicheroDbf.cpp (el
 // lector y el escritor llenan y recorren las filas sin pasar por la fila
 // actual ni por la edición).
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -24,11 +27,23 @@ struct FilaTabla {
     bool borrada = false;
 };
 
-// Índice de búsqueda para una combinación de campos: clave -> filas que la
-// tienen, en orden de tabla y sin las borradas.
+// Índice de búsqueda para una combinación de campos. Las filas con la misma
+// clave forman un grupo, encadenado en orden de tabla; la tabla de huecos
+// (direccionamiento abierto) lleva a la primera fila de cada grupo. Sin
+// copias de las claves: se comparan leyendo las filas guardadas. Cuesta unos
+// pocos bytes por fila, no un nodo y una cadena por clave.
 struct IndiceTabla {
+    struct Hueco {
+        uint32_t resumen = 0;
+        uint32_t primera = 0;   // fila + 1; 0 = hueco libre
+    };
     std::vector<size_t> campos;
-    std::unordered_map<std::string, std::vector<size_t>> filas;
+    std::vector<Hueco> huecos;      // tamaño potencia de dos
+    size_t grupos = 0;
+    // Por fila guardada (fila + 1; 0 = ninguna). La anterior de la primera
+    // fila de un grupo es la última: añadir al final no recorre el grupo.
+    std::vector<uint32_t> siguiente;
+    std::vector<uint32_t> anterior;
 };
 
 struct Tabla::Datos {
@@ -40,20 +55,27 @@ struct Tabla::Datos {
     std::unordered_map<std::string, size_t> posicionCampo;   // nombre en mayúsculas
 
     // Filas guardadas (también las borradas sin empaquetar), codificadas
-    // una tras otra en un solo bloque de bytes: una tabla de filas pequeñas
-    // no paga por fila lo que cuestan un vector y sus variantes (una tabla
-    // de filas de 2 bytes costaba 40 veces su tamaño). Ver Tabla.cpp.
-    std::string bloque;
-    std::vector<uint32_t> inicioFila;   // posición de cada fila en el bloque
+    // una tras otra en trozos de bytes de tamaño fijo: una tabla de filas
+    // pequeñas no paga por fila lo que cuestan un vector y sus variantes, y
+    // crecer no copia lo que ya hay. Ver Tabla.cpp.
+    static constexpr unsigned kBitsTrozo = 20;
+    static constexpr size_t kTamTrozo = size_t{1} << kBitsTrozo;
+    std::vector<std::unique_ptr<char[]>> trozos;
+    size_t usadoUltimo = kTamTrozo;     // bytes ocupados del último trozo
+    std::vector<uint32_t> inicioFila;   // trozo << kBitsTrozo | posición
     std::vector<bool> borradas;
-    size_t desperdicio = 0;             // bytes del bloque de filas ya reescritas
+    size_t ocupado = 0;                 // bytes de filas en los trozos
+    size_t desperdicio = 0;             // de ellos, los de filas ya reescritas
     size_t vivas = 0;
     static constexpr size_t kSinFila = static_cast<size_t>(-1);
     size_t actual = kSinFila;
 
     enum class Modo { Consulta, Alta, Edicion };
     Modo modo = Modo::Consulta;
+    // En alta, la fila entera; en edición, sólo las celdas puestas (las
+    // demás se leen de la fila guardada).
     FilaTabla edicion;
+    std::vector<bool> puestas;
 
     bool modificada = false;
     std::map<std::string, IndiceTabla> indices;   // por lista de campos normalizada
@@ -62,6 +84,11 @@ struct Tabla::Datos {
     // vacía con los índices.
     std::vector<std::pair<std::string, IndiceTabla*>> busquedas;
     int64_t siguienteAutoincremento = 1;
+    // Último campo resuelto por nombre en cada casilla: los nombres llegan
+    // casi siempre como literales, con la misma dirección.
+    mutable std::array<std::pair<const char*, size_t>, 32> camposRecientes{};
+    // Espacio de trabajo para codificar una fila.
+    std::string auxiliar;
 
     void PrepararCampos();
     // Añade una fila ya leída de un fichero (sin tocar índices ni el estado).
@@ -69,30 +96,29 @@ struct Tabla::Datos {
 
     size_t NumFilasGuardadas() const { return inicioFila.size(); }
     bool Borrada(size_t fila) const { return borradas[fila]; }
+    const char* Fila(size_t fila) const
+    {
+        const uint32_t i = inicioFila[fila];
+        return trozos[i >> kBitsTrozo].get() + (i & (kTamTrozo - 1));
+    }
     ValorCelda CeldaDe(size_t fila, size_t campo) const;
     // Fila guardada entera, en `destino` (reutiliza su memoria).
     void LeerFila(size_t fila, FilaTabla& destino) const;
-    // Añade al final o sustituye una fila guardada.
+    // Añade al final una fila.
     void GuardarFila(const FilaTabla& fila);
-    void SustituirFila(size_t fila, const FilaTabla& nueva);
+    // Añade al final una fila ya codificada; devuelve dónde quedó.
+    uint32_t GuardarCodificada(std::string_view bytes);
     void MarcarBorrada(size_t fila);
     // Quita las borradas; devuelve la nueva posición de `fila` (o kSinFila).
     size_t QuitarBorradas(size_t fila);
     // Sin ninguna fila guardada (no toca vivas, actual ni índices).
-    void VaciarFilas()
-    {
-        bloque.clear();
-        inicioFila.clear();
-        borradas.clear();
-        desperdicio = 0;
-    }
-    // Sitio para `filas` filas que ocupan a lo sumo `bytes` codificadas.
-    void Reservar(size_t filas, size_t bytes);
-
-private:
-    size_t LargoFila(size_t fila) const;
+    void VaciarFilas();
+    // Sitio para `filas` filas.
+    void Reservar(size_t filas);
+    // Rehace los trozos sin las filas reescritas (y sin las borradas si se
+    // pide); devuelve la nueva posición de `fila`.
     size_t Rehacer(bool quitarBorradas, size_t fila);
-public:
+    size_t LargoFila(size_t fila) const;
 };
 
 } // namespace molvaren
