@@ -9,7 +9,7 @@
 
 namespace molvaren {
 
-inline std::vector<ElementoItaca> ElementosSeccion(const EstadoPrograma& estado, std::string_view ruta)
+inline SeleccionItaca ElementosSeccion(const EstadoPrograma& estado, std::string_view ruta)
 {
     if (!estado.DocXML)
         return {};

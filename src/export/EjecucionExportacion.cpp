@@ -80,8 +80,8 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
                 t[nombre] = &tablas.Abrir(nombre);
         }
 
-        const std::vector<ElementoItaca> raiz = estado.DocXML->Seleccionar("/centro");
-        const ElementoItaca& centro = raiz.front();
+        const SeleccionItaca raiz = estado.DocXML->Seleccionar("/centro");
+        const ElementoItaca centro = raiz.front();
         const std::string codigo = LeerAtributo(centro, "codigo");
         const std::string denominacion = LeerAtributo(centro, "denominacion");
         const std::string version = LeerAtributo(centro, "version");

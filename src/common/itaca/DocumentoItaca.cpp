@@ -68,19 +68,15 @@ DocumentoItaca DocumentoItaca::Cargar(const std::filesystem::path& fichero, cons
     return documento;
 }
 
-std::vector<ElementoItaca> DocumentoItaca::Seleccionar(std::string_view ruta) const
+SeleccionItaca DocumentoItaca::Seleccionar(std::string_view ruta) const
 {
-    std::vector<ElementoItaca> elementos;
     if (!d_)
-        return elementos;
+        return {};
     const size_t r = BuscarRutaCatalogo(ruta);
     if (r == kNumRutasCatalogo)
-        return elementos;
+        return {};
     const ElementoItaca::Datos& datos = d_->rutas[r];
-    elementos.reserve(datos.numElementos);
-    for (uint32_t i = 0; i < datos.numElementos; ++i)
-        elementos.emplace_back(&datos, i);
-    return elementos;
+    return {&datos, datos.numElementos};
 }
 
 // Un documento del que se ha movido el contenido se ve vacío, no rompe.

@@ -1,5 +1,5 @@
 #pragma once
-// El documento ITACA: una sola pasada del lector en flujo de libxml2 que
+// El documento ITACA: una sola pasada en flujo (SAX2 de libxml2) que
 // guarda, en orden de documento, sólo los elementos de las rutas del
 // catálogo con sus atributos, y lo que hay fuera de la raíz (declaración,
 // comentarios, instrucciones) para la exportación. La memoria sigue a los
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,47 @@ private:
     uint32_t indice_ = 0;   // posición del elemento dentro de su ruta
 };
 
+// Elementos de una ruta, en orden de documento, sin copiarlos: una sección
+// de cientos de miles de entradas no necesita una lista aparte.
+class SeleccionItaca {
+public:
+    SeleccionItaca() = default;
+    SeleccionItaca(const ElementoItaca::Datos* d, uint32_t n) : d_(d), n_(n) {}
+
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    ElementoItaca operator[](size_t i) const { return ElementoItaca(d_, static_cast<uint32_t>(i)); }
+    ElementoItaca front() const { return (*this)[0]; }
+    ElementoItaca at(size_t i) const
+    {
+        if (i >= n_)
+            throw std::out_of_range("SeleccionItaca::at");
+        return (*this)[i];
+    }
+
+    class Iterador {
+    public:
+        Iterador(const ElementoItaca::Datos* d, uint32_t i) : d_(d), i_(i) {}
+        ElementoItaca operator*() const { return ElementoItaca(d_, i_); }
+        Iterador& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const Iterador& otro) const { return i_ != otro.i_; }
+
+    private:
+        const ElementoItaca::Datos* d_;
+        uint32_t i_;
+    };
+    Iterador begin() const { return {d_, 0}; }
+    Iterador end() const { return {d_, n_}; }
+
+private:
+    const ElementoItaca::Datos* d_ = nullptr;
+    uint32_t n_ = 0;
+};
+
 class DocumentoItaca {
 public:
     // Carga segura: sin red, sin entidades externas, sin DTD. Lanza
@@ -51,7 +93,8 @@ public:
     // Elementos de una ruta absoluta del catálogo ("/centro/docentes/docente"),
     // en orden de documento. "/centro" da la raíz. Una ruta ausente da una
     // lista vacía.
-    std::vector<ElementoItaca> Seleccionar(std::string_view ruta) const;
+    // Vale mientras viva el documento.
+    SeleccionItaca Seleccionar(std::string_view ruta) const;
 
     const std::filesystem::path& Fichero() const;
 

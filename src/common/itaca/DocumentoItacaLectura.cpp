@@ -8,7 +8,6 @@
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlreader.h>
 
 #include <array>
 #include <cctype>
@@ -157,10 +156,10 @@ void AnotarError(void* contexto, xmlErrorPtr error)
     primero->motivo = MotivoDeError(*error, *c->codificacion);
 }
 
-// El lector de libxml2 no devuelve nada hasta llegar a la raíz: lo de antes
-// (comentarios, instrucciones, DTD interna) lo guarda entero en memoria. Por
-// eso la entrada se corta si antes de la raíz pasan más bytes de los que se
-// guardarían fuera de ella.
+// Lo de antes de la raíz que no llega a los manejadores (la DTD interna y
+// sus entidades) libxml2 lo guarda entero en memoria. Por eso la entrada se
+// corta si antes de la raíz pasan más bytes de los que se guardarían fuera
+// de ella.
 struct Entrada {
     std::ifstream fichero;
     size_t leidos = 0;
@@ -293,212 +292,12 @@ void Acumular(xmlDocPtr doc, xmlNodePtr nodo, std::string& valor, int anidacion)
     }
 }
 
-// Valor de un atributo en UTF-8; casi siempre es un solo nodo de texto y no
-// hace falta copiarlo.
-std::string_view ValorAtributo(xmlAttrPtr atributo, std::string& auxiliar)
-{
-    xmlNodePtr hijo = atributo->children;
-    if (hijo == nullptr)
-        return {};
-    if (hijo->next == nullptr && hijo->type == XML_TEXT_NODE)
-        return hijo->content != nullptr ? std::string_view(reinterpret_cast<const char*>(hijo->content))
-                                        : std::string_view();
-    auxiliar.clear();
-    Acumular(atributo->doc, hijo, auxiliar, 0);
-    return auxiliar;
-}
-
-class Lectura {
-public:
-    explicit Lectura(const std::filesystem::path& fichero)
-        : nombre_(NombreParaMensaje(fichero)), datos_(std::make_unique<DocumentoItaca::Datos>())
-    {
-        datos_->fichero = fichero;
-    }
-
-    std::unique_ptr<DocumentoItaca::Datos> Leer();
-
-private:
-    [[noreturn]] void NoEsXml(int linea, const std::string& motivo) const
-    {
-        throw ErrorMolvaren("El fichero «" + nombre_ + "» no es un documento XML válido (línea "
-                            + std::to_string(linea) + ": " + motivo + ").");
-    }
-
-    void GuardarElemento(xmlTextReaderPtr lector, size_t ruta);
-    void GuardarParteExterna(xmlTextReaderPtr lector, int tipo);
-    void LeerDeclaracion(xmlTextReaderPtr lector);
-
-    std::string nombre_;
-    std::unique_ptr<DocumentoItaca::Datos> datos_;
-    bool raizVista_ = false;
-    bool declaracionLeida_ = false;
-    std::string codificacionDeclarada_;   // para los mensajes, antes de que libxml2 la dé
-    size_t tamFueraDeRaiz_ = 0;
-    std::string auxiliar_;
-
-    struct Ultimo {
-        bool hay = false;
-        std::string utf8;
-        uint32_t id = 0;
-    };
-    std::array<std::array<Ultimo, std::tuple_size_v<decltype(RutaCatalogo::atributos)>>, kNumRutasCatalogo> ultimos_;
-};
-
-void Lectura::GuardarElemento(xmlTextReaderPtr lector, size_t ruta)
-{
-    ElementoItaca::Datos& destino = datos_->rutas[ruta];
-    const RutaCatalogo& catalogo = *destino.ruta;
-    const size_t primera = destino.NuevoElemento();
-    xmlNodePtr nodo = xmlTextReaderCurrentNode(lector);
-    if (nodo == nullptr)
-        return;
-    for (xmlAttrPtr a = nodo->properties; a != nullptr; a = a->next) {
-        // Nombres exactos: un atributo con prefijo es otro atributo.
-        if (a->ns != nullptr)
-            continue;
-        const size_t k = catalogo.PosicionAtributo(reinterpret_cast<const char*>(a->name));
-        if (k == catalogo.numAtributos)
-            continue;
-        std::string_view valor;
-        try {
-            valor = ValorAtributo(a, auxiliar_);
-        } catch (const ErrorMolvaren& e) {
-            NoEsXml(xmlTextReaderGetParserLineNumber(lector), e.what());
-        }
-        // Filas seguidas suelen repetir valor (plantilla, curso, grupo): se
-        // ahorra buscarlo en el almacén.
-        Ultimo& ultimo = ultimos_[ruta][k];
-        if (!ultimo.hay || valor != ultimo.utf8) {
-            ultimo.utf8.assign(valor);
-            ultimo.id = datos_->valores.Guardar(valor);
-            ultimo.hay = true;
-        }
-        datos_->sustituidos[ruta] += datos_->valores.Sustituidos(ultimo.id);
-        destino.Casilla(primera + k) = ultimo.id + 1;
-    }
-}
-
-void Lectura::GuardarParteExterna(xmlTextReaderPtr lector, int tipo)
-{
-    ParteExternaItaca parte;
-    if (tipo == XML_READER_TYPE_COMMENT) {
-        parte.tipo = ParteExternaItaca::Tipo::Comentario;
-    } else {
-        parte.tipo = ParteExternaItaca::Tipo::Instruccion;
-        const xmlChar* objetivo = xmlTextReaderConstName(lector);
-        parte.objetivo = objetivo != nullptr ? reinterpret_cast<const char*>(objetivo) : "";
-    }
-    const xmlChar* texto = xmlTextReaderConstValue(lector);
-    parte.texto = texto != nullptr ? reinterpret_cast<const char*>(texto) : "";
-    tamFueraDeRaiz_ += parte.objetivo.size() + parte.texto.size() + sizeof(parte);
-    if (tamFueraDeRaiz_ > kMaximoFueraDeRaiz)
-        NoEsXml(xmlTextReaderGetParserLineNumber(lector), kDemasiadoFueraDeRaiz);
-    (raizVista_ ? datos_->despuesDeRaiz : datos_->antesDeRaiz).push_back(std::move(parte));
-}
-
-void Lectura::LeerDeclaracion(xmlTextReaderPtr lector)
-{
-    declaracionLeida_ = true;
-    if (!datos_->tieneDeclaracion)
-        return;
-    if (const xmlChar* v = xmlTextReaderConstXmlVersion(lector))
-        datos_->version = reinterpret_cast<const char*>(v);
-    if (const xmlChar* c = xmlTextReaderConstEncoding(lector))
-        datos_->codificacion = reinterpret_cast<const char*>(c);
-    datos_->independiente = xmlTextReaderStandalone(lector);
-}
-
-std::unique_ptr<DocumentoItaca::Datos> Lectura::Leer()
-{
-    std::error_code ec;
-    if (!std::filesystem::exists(datos_->fichero, ec))
-        throw ErrorMolvaren("No existe el fichero «" + nombre_ + "».");
-    if (!std::filesystem::is_regular_file(datos_->fichero, ec))
-        throw ErrorMolvaren("«" + nombre_ + "» no es un fichero.");
-
-    // El fichero lo abre el programa, no libxml2: así el nombre nunca se
-    // interpreta como URI y en Windows valen las rutas con acentos.
-    Entrada entrada;
-    entrada.fichero.open(datos_->fichero, std::ios::binary);
-    if (!entrada.fichero)
-        throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
-    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada_);
-
-    PrimerError primerError;
-    const std::string url = nombre_;
-    std::unique_ptr<xmlTextReader, void (*)(xmlTextReaderPtr)> lector(
-        xmlReaderForIO(LeerBloque, CerrarEntrada, &entrada, url.c_str(), nullptr, kOpcionesLectura),
-        xmlFreeTextReader);
-    if (!lector)
-        throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
-    ContextoErrores contextoErrores{&primerError, &codificacionDeclarada_};
-    xmlTextReaderSetStructuredErrorHandler(lector.get(), AnotarError, &contextoErrores);
-
-    const auto& catalogo = CatalogoItaca();
-    size_t seccion = kNumRutasCatalogo;   // ruta cuyos elementos cuelgan de la sección abierta
-    int r = xmlTextReaderRead(lector.get());
-    while (r == 1) {
-        if (primerError.hay)
-            break;
-        if (!declaracionLeida_)
-            LeerDeclaracion(lector.get());
-        const int tipo = xmlTextReaderNodeType(lector.get());
-        const int profundidad = xmlTextReaderDepth(lector.get());
-        bool saltar = false;   // saltar el subárbol del nodo actual
-
-        if (tipo == XML_READER_TYPE_ELEMENT) {
-            const char* nombre = reinterpret_cast<const char*>(xmlTextReaderConstName(lector.get()));
-            const std::string_view n = nombre != nullptr ? nombre : "";
-            if (profundidad == 0) {
-                if (n != "centro")
-                    throw ErrorMolvaren("El fichero «" + nombre_ + "» no es un documento de ITACA: su raíz es «"
-                                        + std::string(n) + "», no «centro».");
-                raizVista_ = true;
-                entrada.raizVista = true;
-                GuardarElemento(lector.get(), kRutaRaiz);
-            } else if (profundidad == 1) {
-                seccion = kNumRutasCatalogo;
-                for (size_t i = 1; i < catalogo.size(); ++i)
-                    if (catalogo[i].seccion == n)
-                        seccion = i;
-                // Las secciones que no se leen se saltan enteras.
-                saltar = seccion == kNumRutasCatalogo;
-            } else {
-                if (profundidad == 2 && seccion != kNumRutasCatalogo && catalogo[seccion].elemento == n)
-                    GuardarElemento(lector.get(), seccion);
-                saltar = true;
-            }
-        } else if (profundidad == 0
-                   && (tipo == XML_READER_TYPE_COMMENT || tipo == XML_READER_TYPE_PROCESSING_INSTRUCTION)) {
-            GuardarParteExterna(lector.get(), tipo);
-        }
-        r = saltar ? xmlTextReaderNext(lector.get()) : xmlTextReaderRead(lector.get());
-    }
-
-    if (entrada.prologoExcesivo)
-        NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), kDemasiadoFueraDeRaiz);
-    // Un error en cualquier punto, también al final, rechaza el fichero
-    // entero: nunca se devuelve un documento a medias.
-    if (primerError.hay) {
-        const PrimerError rechazo = MotivoDelRechazo(datos_->fichero, primerError);
-        NoEsXml(rechazo.linea, rechazo.motivo);
-    }
-    if (r < 0)
-        NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), "no se ha podido leer");
-    if (!raizVista_)
-        NoEsXml(xmlTextReaderGetParserLineNumber(lector.get()), "no tiene elemento raíz");
-    if (entrada.fichero.bad())
-        throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
-    return std::move(datos_);
-}
-
-// Lectura de sólo unas rutas sin árbol: el analizador SAX2 de libxml2 con
-// sus manejadores de siempre para la declaración, la DTD interna y las
-// entidades, y los propios para los elementos, que no crean ningún nodo.
-// Lo que guarda es lo mismo que guardaría Lectura con esas rutas; en un
-// documento grande, saltarse las secciones que no se quieren sale a menos
-// de la mitad de trabajo.
+// Lectura en flujo sin árbol: el analizador SAX2 de libxml2 con sus
+// manejadores de siempre para la declaración, la DTD interna y las
+// entidades, y los propios para los elementos, que no crean ningún nodo
+// (el lector de libxml2 arma y suelta un nodo por elemento: en un documento
+// grande es casi la mitad del trabajo). Guarda las rutas del catálogo
+// pedidas, o todas; las secciones que no se quieren se saltan.
 class LecturaSax {
 public:
     LecturaSax(const std::filesystem::path& fichero, const std::vector<std::string_view>& rutas)
@@ -553,6 +352,7 @@ private:
                 return;
             }
             l.raizVista_ = true;
+            l.entrada_->raizVista = true;
             l.Guardar(kRutaRaiz, nAtributos, atributos);
         } else if (profundidad == 1) {
             l.seccion_ = kNumRutasCatalogo;
@@ -599,7 +399,7 @@ private:
         AnotarError(&contexto, error);
     }
 
-    // Lo de fuera de la raíz tiene el mismo tope que en Lectura.
+    // Lo de fuera de la raíz que se guarda tiene un tope.
     void GuardarParteExterna(ParteExternaItaca parte)
     {
         if (parada_)
@@ -662,6 +462,7 @@ private:
     int profundidad_ = 0;
     size_t seccion_ = kNumRutasCatalogo;
     bool raizVista_ = false;
+    Entrada* entrada_ = nullptr;
     std::optional<std::string> parada_;
     PrimerError primerError_;
     std::string codificacionDeclarada_;   // para los mensajes, antes de que libxml2 la dé
@@ -683,10 +484,8 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
         throw ErrorMolvaren("No existe el fichero «" + nombre_ + "».");
     if (!std::filesystem::is_regular_file(datos_->fichero, ec))
         throw ErrorMolvaren("«" + nombre_ + "» no es un fichero.");
-    // SAX da lo de antes de la raíz según llega: no hace falta cortar la
-    // entrada antes de verla.
     Entrada entrada;
-    entrada.raizVista = true;
+    entrada_ = &entrada;
     entrada.fichero.open(datos_->fichero, std::ios::binary);
     if (!entrada.fichero)
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
@@ -731,6 +530,8 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
 
     if (parada_)
         throw ErrorMolvaren(*parada_);
+    if (entrada.prologoExcesivo)
+        NoEsXml(linea, kDemasiadoFueraDeRaiz);
     if (primerError_.hay) {
         const PrimerError rechazo = MotivoDelRechazo(datos_->fichero, primerError_);
         NoEsXml(rechazo.linea, rechazo.motivo);
@@ -749,7 +550,8 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
 std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero)
 {
     std::vector<std::string_view> todas;
-    for (const auto& r : CatalogoItaca()) todas.push_back(r.ruta);
+    for (const auto& r : CatalogoItaca())
+        todas.push_back(r.ruta);
     LecturaSax lectura(fichero, todas);
     return lectura.Leer();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Carga de un documento ITACA: una pasada del lector en flujo de libxml2.
+// Carga de un documento ITACA: una pasada del analizador SAX2 de libxml2,
+// sin árbol.
 #include "common/itaca/DocumentoItacaDatos.h"
 
 #include <filesystem>

@@ -67,7 +67,7 @@ void ModeloPlantillas::Activar()
     if (!d_->documento)
         d_->documento = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(d_->fichero));
 
-    std::vector<ElementoItaca> plantillas = d_->documento->Seleccionar(RutaPlantillas);
+    const SeleccionItaca plantillas = d_->documento->Seleccionar(RutaPlantillas);
     if (!plantillas.empty()) {
         d_->codigos.clear();
         for (const ElementoItaca& p : plantillas)
@@ -99,7 +99,7 @@ void ModeloPlantillas::CambiarPlantilla(const std::string& texto)
         d_->rotuloTurno = LeerAtributoPlantilla(p, "turno");
     }
 
-    std::vector<ElementoItaca> sesiones = d_->documento->Seleccionar(RutaSesiones);
+    const SeleccionItaca sesiones = d_->documento->Seleccionar(RutaSesiones);
     // Una sección de una sola sesión se trata como vacía.
     if (sesiones.size() > 1) {
         d_->lineas.clear();

@@ -275,8 +275,7 @@ void BaseTablas::Confirmar()
         c.Sustituir(
             e->destino, "la tabla " + t->Nombre(),
             [t](FicheroAbierto& f) {
-                const std::vector<unsigned char> bytes = BytesDbf(*t);
-                EscribirTodo(f, bytes.data(), bytes.size());
+                EscribirDbf(*t, [&f](const unsigned char* p, size_t n) { EscribirTodo(f, p, n); });
             },
             [e] { e->bloqueo.reset(); });
         if (e->recreada) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/TablaDatos.h"
@@ -364,7 +365,9 @@ void EscribirCelda(const DefCampo& c, const ValorCelda& v, unsigned char* p, siz
         std::memcpy(p, s->data(), n);
 }
 
-std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
+// La tabla tal como se escribe, a trozos: la cabecera y las filas de 64 KB
+// en 64 KB. Escribir una tabla grande no la tiene dos veces en memoria.
+void BytesDeTabla(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir)
 {
     const Tabla::Datos& d = tabla.Interno();
     const size_t nCampos = d.campos.size();
@@ -380,7 +383,7 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
     if (tamFila > 0xFFFF || tamCabecera > 0xFFFF)
         throw ErrorMolvaren("Tabla " + d.nombre + ": demasiados campos para una tabla dBase.");
 
-    std::vector<unsigned char> b(tamCabecera + tamFila * d.NumFilasGuardadas() + 1, 0);
+    std::vector<unsigned char> b(tamCabecera, 0);
     bool memo = false;
     for (size_t i = 0; i < nCampos; ++i)
         memo = memo || d.campos[i].tipo == TipoCampo::Memo;
@@ -413,9 +416,14 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
     }
     b[tamCabecera - 1] = 0x0D;
 
-    unsigned char* fila = &b[tamCabecera];
+    escribir(b.data(), b.size());
+
+    const size_t filasPorTrozo = std::max<size_t>(1, 65536 / tamFila);
+    b.assign(filasPorTrozo * tamFila + 1, 0);
     FilaTabla f;
+    size_t enTrozo = 0;
     for (size_t n = 0; n < d.NumFilasGuardadas(); ++n) {
+        unsigned char* fila = &b[enTrozo * tamFila];
         d.LeerFila(n, f);
         fila[0] = f.borrada ? '*' : ' ';
         size_t pos = 1;
@@ -424,10 +432,14 @@ std::vector<unsigned char> BytesDeTabla(const Tabla& tabla)
             EscribirCelda(d.campos[i], i < f.celdas.size() ? f.celdas[i] : vacio, fila + pos, anchos[i]);
             pos += anchos[i];
         }
-        fila += tamFila;
+        if (++enTrozo == filasPorTrozo && n + 1 < d.NumFilasGuardadas()) {
+            escribir(b.data(), enTrozo * tamFila);
+            enTrozo = 0;
+        }
     }
-    b.back() = 0x1A;
-    return b;
+    // La marca de fin va con las últimas filas.
+    b[enTrozo * tamFila] = 0x1A;
+    escribir(b.data(), enTrozo * tamFila + 1);
 }
 
 // Lo que dice la cabecera de una tabla leída: campos, filas y dónde están.
@@ -727,16 +739,25 @@ int64_t LectorDbf::NumRegistro() const { return Fin() ? 0 : static_cast<int64_t>
 
 const Tabla& LectorDbf::Fila() const { return d_->fila; }
 
-std::vector<unsigned char> BytesDbf(const Tabla& tabla) { return BytesDeTabla(tabla); }
+std::vector<unsigned char> BytesDbf(const Tabla& tabla)
+{
+    std::vector<unsigned char> bytes;
+    BytesDeTabla(tabla, [&](const unsigned char* p, size_t n) { bytes.insert(bytes.end(), p, p + n); });
+    return bytes;
+}
+
+void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir)
+{
+    BytesDeTabla(tabla, escribir);
+}
 
 void EscribirDbf(const Tabla& tabla, const fs::path& fichero)
 {
-    const std::vector<unsigned char> bytes = BytesDeTabla(tabla);
     const fs::path temporal = NombreJunto(fichero, "nuevo");
     try {
         FicheroAbierto f = CrearFicheroExclusivo(temporal, fichero);
         try {
-            EscribirTodo(f, bytes.data(), bytes.size());
+            BytesDeTabla(tabla, [&f](const unsigned char* p, size_t n) { EscribirTodo(f, p, n); });
             VolcarFichero(f);
             f.Cerrar();
             Renombrar(temporal, fichero);

@@ -6,6 +6,7 @@
 // Visual FoxPro, sin leer nunca fuera del fichero.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ void EscribirDbf(const Tabla& tabla, const std::filesystem::path& fichero);
 
 // El fichero entero de la tabla, tal como se escribe.
 std::vector<unsigned char> BytesDbf(const Tabla& tabla);
+// Lo mismo, entregado a trozos de unos 64 KB, en orden.
+void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir);
 
 // Ruta en UTF-8 para los mensajes.
 std::string RutaParaMensaje(const std::filesystem::path& ruta);

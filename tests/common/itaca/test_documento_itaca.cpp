@@ -196,6 +196,7 @@ TEST(DocumentoItaca, LecturaDeAtributos)
     const DocumentoItaca doc = DocumentoItaca::Cargar(kDatos / "estructura.xml");
     const auto docentes = doc.Seleccionar("/centro/docentes/docente");
     ASSERT_EQ(docentes.size(), 4u);
+    const ElementoItaca docente0 = docentes[0], docente2 = docentes[2], docente3 = docentes[3];
     const auto plantilla = doc.Seleccionar("/centro/plantillas_horario/plantilla_horario").at(0);
     const auto grupo = doc.Seleccionar("/centro/grupos/grupo").at(0);
 
@@ -205,14 +206,14 @@ TEST(DocumentoItaca, LecturaDeAtributos)
         std::string crudo, leido, plantilla;
         bool tiene;
     } casos[] = {
-        {&docentes[0], "documento", "  012345678Z ", "012345678Z", "012345678Z", true},
-        {&docentes[0], "nombre", "\tTab ", "\tTab", "Tab", true},          // el tabulador se queda
-        {&docentes[0], "apellido2", "", "", "", false},                   // falta: vacío
-        {&docentes[2], "nombre", "", "", "", false},                       // sólo con prefijo: es otro
+        {&docente0, "documento", "  012345678Z ", "012345678Z", "012345678Z", true},
+        {&docente0, "nombre", "\tTab ", "\tTab", "Tab", true},          // el tabulador se queda
+        {&docente0, "apellido2", "", "", "", false},                   // falta: vacío
+        {&docente2, "nombre", "", "", "", false},                       // sólo con prefijo: es otro
         {&plantilla, "codigo", "\tM1\n", "\tM1\n", "M1", true},
         {&plantilla, "descripcion_cas", "Ma\xF1" "ana", "Ma\xF1" "ana", "Ma\xF1" "ana", true},
         {&grupo, "nombre", "1r & 2n <ESO> \"A\"", "1r & 2n <ESO> \"A\"", "1r & 2n <ESO> \"A\"", true},
-        {&docentes[3], "nombre", "segunda secci\xF3n", "segunda secci\xF3n", "segunda secci\xF3n", true},
+        {&docente3, "nombre", "segunda secci\xF3n", "segunda secci\xF3n", "segunda secci\xF3n", true},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(c.elemento->Atributo(c.atributo), c.crudo) << c.atributo;
