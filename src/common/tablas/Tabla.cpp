@@ -548,7 +548,12 @@ size_t HuecoDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, u
 void PonerEnIndice(const Tabla::Datos& d, IndiceTabla& ind, size_t fila)
 {
     if (ind.siguiente.size() <= fila) {
+        // Crecen poco a poco: son dos números por fila.
         const size_t n = std::max(fila + 1, d.NumFilasGuardadas());
+        if (ind.siguiente.capacity() < n) {
+            ind.siguiente.reserve(n + n / 4);
+            ind.anterior.reserve(n + n / 4);
+        }
         ind.siguiente.resize(n, 0);
         ind.anterior.resize(n, 0);
     }
@@ -686,6 +691,14 @@ IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
     auto it = d.indices.find(nombre);
     if (it != d.indices.end())
         return it->second;
+    while (d.indices.size() >= Tabla::Datos::kMaxIndices) {
+        auto viejo = d.indices.begin();
+        for (auto j = d.indices.begin(); j != d.indices.end(); ++j)
+            if (j->second.usado < viejo->second.usado)
+                viejo = j;
+        std::erase_if(d.busquedas, [&](const auto& b) { return b.second == &viejo->second; });
+        d.indices.erase(viejo);
+    }
     IndiceTabla ind;
     ind.campos = campos;
     ind.siguiente.assign(d.NumFilasGuardadas(), 0);
@@ -746,15 +759,19 @@ void GuardarEdicion(Tabla::Datos& d)
             b.append(celdas[c], static_cast<size_t>(Saltar(celdas[c]) - celdas[c]));
     }
     const size_t largoViejo = static_cast<size_t>(Saltar(celdas.back()) - inicio);
-    if (b.size() == largoViejo) {
+    if (b.size() <= largoViejo) {
+        // Lo que sobra tras la fila queda sin usar hasta que se rehaga.
         std::memcpy(const_cast<char*>(inicio), b.data(), b.size());
+        d.desperdicio += largoViejo - b.size();
     } else {
         d.inicioFila[fila] = d.GuardarCodificada(b);
         d.desperdicio += largoViejo;
     }
     for (IndiceTabla* ind : cambian)
         PonerEnIndice(d, *ind, fila);
-    if (d.desperdicio > 65536 && d.desperdicio > d.ocupado / 2)
+    // Se rehace pronto: la memoria de una tabla grande no pasa de un tercio
+    // más de lo que ocupan sus filas.
+    if (d.desperdicio > 65536 && d.desperdicio > d.ocupado / 4)
         d.Rehacer(false, Tabla::Datos::kSinFila);
 }
 
@@ -936,8 +953,10 @@ namespace {
 const IndiceTabla& IndiceDeBusqueda(Tabla::Datos& d, std::string_view campos)
 {
     for (const auto& [texto, ind] : d.busquedas)
-        if (texto == campos)
+        if (texto == campos) {
+            ind->usado = ++d.relojIndices;
             return *ind;
+        }
     std::vector<size_t> posiciones;
     size_t inicio = 0;
     while (true) {
@@ -948,6 +967,7 @@ const IndiceTabla& IndiceDeBusqueda(Tabla::Datos& d, std::string_view campos)
         inicio = fin + 1;
     }
     IndiceTabla* ind = &IndicePara(d, posiciones);
+    ind->usado = ++d.relojIndices;
     d.busquedas.emplace_back(std::string(campos), ind);
     return *ind;
 }

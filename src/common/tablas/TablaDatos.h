@@ -44,6 +44,7 @@ struct IndiceTabla {
     // fila de un grupo es la última: añadir al final no recorre el grupo.
     std::vector<uint32_t> siguiente;
     std::vector<uint32_t> anterior;
+    uint64_t usado = 0;             // reloj de la última búsqueda
 };
 
 struct Tabla::Datos {
@@ -78,7 +79,11 @@ struct Tabla::Datos {
     std::vector<bool> puestas;
 
     bool modificada = false;
-    std::map<std::string, IndiceTabla> indices;   // por lista de campos normalizada
+    // Por lista de campos normalizada. Son sólo para buscar deprisa: se
+    // guardan los dos últimos usados y los demás se rehacen si vuelven.
+    static constexpr size_t kMaxIndices = 2;
+    std::map<std::string, IndiceTabla> indices;
+    uint64_t relojIndices = 0;
     // Texto de campos de Localizar tal como llegó ("CLAVE;CPROF") -> su
     // índice, para no volver a resolver los nombres en cada búsqueda. Se
     // vacía con los índices.
