@@ -4,17 +4,119 @@
 #include "common/itaca/DocumentoItacaLectura.h"
 #include "common/texto/TextHelpers.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace molvaren {
 
-size_t ElementoItaca::Datos::NuevoElemento()
+// ---------------------------------------------------------------------------
+// Columnas.
+
+uint32_t ColumnaItaca::Local(uint32_t idMasUno)
 {
-    const size_t primera = numCasillas;
-    numCasillas += ruta->numAtributos;
-    while (bloques.size() * kCasillasBloque < numCasillas) {
-        bloques.push_back(std::make_unique<uint32_t[]>(kCasillasBloque));   // a ceros
+    // Filas seguidas suelen repetir valor (plantilla, curso, grupo).
+    if (idMasUno == ultimoId_ && ultimoLocal_ != 0)
+        return ultimoLocal_;
+    if ((ids_.size() + 1) * 2 > huecos_.size()) {
+        std::vector<std::pair<uint32_t, uint32_t>> viejos(std::max<size_t>(16, huecos_.size() * 2));
+        viejos.swap(huecos_);
+        for (const auto& h : viejos) {
+            if (h.first == 0)
+                continue;
+            size_t i = (h.first * 0x9E3779B1u) & (huecos_.size() - 1);
+            while (huecos_[i].first != 0)
+                i = (i + 1) & (huecos_.size() - 1);
+            huecos_[i] = h;
+        }
     }
+    const size_t m = huecos_.size() - 1;
+    size_t i = (idMasUno * 0x9E3779B1u) & m;
+    while (huecos_[i].first != 0 && huecos_[i].first != idMasUno)
+        i = (i + 1) & m;
+    if (huecos_[i].first == 0) {
+        ids_.push_back(idMasUno);
+        huecos_[i] = {idMasUno, static_cast<uint32_t>(ids_.size())};
+    }
+    ultimoId_ = idMasUno;
+    ultimoLocal_ = huecos_[i].second;
+    return ultimoLocal_;
+}
+
+void ColumnaItaca::Ensanchar(uint8_t ancho)
+{
+    std::vector<std::unique_ptr<uint8_t[]>> nuevos;
+    for (size_t b = 0; b < bloques_.size(); ++b) {
+        nuevos.emplace_back(new uint8_t[kElementosBloque * ancho]);
+        const size_t hasta = std::min(kElementosBloque, n_ - b * kElementosBloque);
+        for (size_t i = 0; i < hasta; ++i) {
+            const uint8_t* o = bloques_[b].get() + i * ancho_;
+            uint32_t v = 0;
+            for (size_t k = 0; k < ancho_; ++k)
+                v |= static_cast<uint32_t>(o[k]) << (8 * k);
+            uint8_t* d = nuevos.back().get() + i * ancho;
+            if (ancho == 2) {
+                d[0] = static_cast<uint8_t>(v);
+                d[1] = static_cast<uint8_t>(v >> 8);
+            } else {
+                std::memcpy(d, &v, 4);
+            }
+        }
+        bloques_[b].reset();
+    }
+    bloques_ = std::move(nuevos);
+    ancho_ = ancho;
+}
+
+void ColumnaItaca::Anadir(uint32_t idMasUno)
+{
+    const uint32_t local = idMasUno == 0 ? 0 : Local(idMasUno);
+    if (local > 0xFFFF && ancho_ < 4)
+        Ensanchar(4);
+    else if (local > 0xFF && ancho_ < 2)
+        Ensanchar(2);
+    if (n_ == bloques_.size() * kElementosBloque)
+        bloques_.emplace_back(new uint8_t[kElementosBloque * ancho_]);
+    uint8_t* b = bloques_[n_ >> kBitsBloque].get() + (n_ & (kElementosBloque - 1)) * ancho_;
+    switch (ancho_) {
+    case 1:
+        b[0] = static_cast<uint8_t>(local);
+        break;
+    case 2:
+        b[0] = static_cast<uint8_t>(local);
+        b[1] = static_cast<uint8_t>(local >> 8);
+        break;
+    default:
+        std::memcpy(b, &local, 4);
+        break;
+    }
+    ++n_;
+}
+
+void ColumnaItaca::TerminarCarga()
+{
+    huecos_.clear();
+    huecos_.shrink_to_fit();
+    ids_.shrink_to_fit();
+}
+
+void ElementoItaca::Datos::Anadir(const uint32_t* idsMasUno)
+{
+    for (size_t k = 0; k < ruta->numAtributos; ++k)
+        columnas[k].Anadir(idsMasUno[k]);
     ++numElementos;
-    return primera;
+}
+
+void ElementoItaca::Datos::TerminarCarga()
+{
+    for (auto& c : columnas)
+        c.TerminarCarga();
+}
+
+void DocumentoItaca::Datos::TerminarCarga()
+{
+    for (auto& r : rutas)
+        r.TerminarCarga();
+    valores.TerminarCarga();
 }
 
 DocumentoItaca::Datos::Datos()
@@ -26,18 +128,20 @@ DocumentoItaca::Datos::Datos()
     }
 }
 
-std::string ElementoItaca::Atributo(std::string_view nombre) const
+std::string_view ElementoItaca::VistaAtributo(std::string_view nombre) const
 {
     if (d_ == nullptr)
         return {};
     const size_t k = d_->ruta->PosicionAtributo(nombre);
     if (k == d_->ruta->numAtributos)
         return {};
-    const uint32_t casilla = d_->Casilla(size_t{indice_} * d_->ruta->numAtributos + k);
-    if (casilla == 0)
+    const uint32_t id = d_->Valor(indice_, k);
+    if (id == 0)
         return {};
-    return std::string(d_->valores->Valor(casilla - 1));
+    return d_->valores->Valor(id - 1);
 }
+
+std::string ElementoItaca::Atributo(std::string_view nombre) const { return std::string(VistaAtributo(nombre)); }
 
 bool ElementoItaca::TieneAtributo(std::string_view nombre) const
 {
@@ -46,7 +150,7 @@ bool ElementoItaca::TieneAtributo(std::string_view nombre) const
     const size_t k = d_->ruta->PosicionAtributo(nombre);
     if (k == d_->ruta->numAtributos)
         return false;
-    return d_->Casilla(size_t{indice_} * d_->ruta->numAtributos + k) != 0;
+    return d_->Valor(indice_, k) != 0;
 }
 
 DocumentoItaca::DocumentoItaca() : d_(std::make_unique<Datos>()) {}
@@ -103,12 +207,12 @@ const std::filesystem::path& DocumentoItaca::Fichero() const
 
 std::string LeerAtributo(const ElementoItaca& elemento, std::string_view nombre)
 {
-    return TrimBoth(elemento.Atributo(nombre));
+    return TrimBoth(elemento.VistaAtributo(nombre));
 }
 
 std::string LeerAtributoPlantilla(const ElementoItaca& elemento, std::string_view nombre)
 {
-    return TrimControl(elemento.Atributo(nombre));
+    return TrimControl(elemento.VistaAtributo(nombre));
 }
 
 } // namespace molvaren

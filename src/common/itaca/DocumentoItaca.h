@@ -22,6 +22,8 @@ class ElementoItaca {
 public:
     // Valor del atributo tal cual (Windows-1252, sin recortar); vacío si falta.
     std::string Atributo(std::string_view nombre) const;
+    // Lo mismo sin copiarlo.
+    std::string_view VistaAtributo(std::string_view nombre) const;
     bool TieneAtributo(std::string_view nombre) const;
 
     struct Datos;

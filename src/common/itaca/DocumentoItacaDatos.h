@@ -6,6 +6,9 @@
 #include "common/itaca/DocumentoItacaValores.h"
 
 #include <array>
+#include <cstring>
+#include <tuple>
+#include <utility>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,23 +17,64 @@
 
 namespace molvaren {
 
-// Elementos de una ruta del catálogo: por cada elemento, una casilla por
-// atributo catalogado con el id del valor más uno (0 = el atributo falta).
-// Las casillas van en bloques fijos: crecer no copia ni duplica memoria.
-struct ElementoItaca::Datos {
-    static constexpr size_t kBitsBloque = 14;
-    static constexpr size_t kCasillasBloque = size_t{1} << kBitsBloque;
+// Un atributo catalogado de todos los elementos de una ruta. Cada valor
+// distinto de la columna tiene un número propio, y cada elemento guarda sólo
+// ese número, con el ancho justo (1, 2 o 4 bytes): una columna de plantillas
+// ocupa un byte por elemento, no cuatro.
+class ColumnaItaca {
+public:
+    // Añade el valor del elemento siguiente: id del almacén más uno (0 =
+    // el atributo falta).
+    void Anadir(uint32_t idMasUno);
+    uint32_t Leer(size_t elemento) const
+    {
+        const uint8_t* b = bloques_[elemento >> kBitsBloque].get() + (elemento & (kElementosBloque - 1)) * ancho_;
+        uint32_t local = 0;
+        switch (ancho_) {
+        case 1:
+            local = b[0];
+            break;
+        case 2:
+            local = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8;
+            break;
+        default:
+            std::memcpy(&local, b, 4);
+            break;
+        }
+        return local == 0 ? 0 : ids_[local - 1];
+    }
+    // Suelta lo que sólo sirve para cargar.
+    void TerminarCarga();
 
+private:
+    static constexpr size_t kBitsBloque = 14;
+    static constexpr size_t kElementosBloque = size_t{1} << kBitsBloque;
+
+    uint32_t Local(uint32_t idMasUno);
+    void Ensanchar(uint8_t ancho);
+
+    std::vector<std::unique_ptr<uint8_t[]>> bloques_;   // kElementosBloque * ancho_ bytes
+    uint8_t ancho_ = 1;
+    size_t n_ = 0;
+    std::vector<uint32_t> ids_;   // número propio - 1 -> id del almacén + 1
+    // Al cargar: id del almacén + 1 -> número propio, por direccionamiento
+    // abierto (pares id, número; 0 libre).
+    std::vector<std::pair<uint32_t, uint32_t>> huecos_;
+    uint32_t ultimoId_ = 0, ultimoLocal_ = 0;
+};
+
+// Elementos de una ruta del catálogo, en columnas.
+struct ElementoItaca::Datos {
     const RutaCatalogo* ruta = nullptr;
     const DocumentoItacaValores* valores = nullptr;
-    std::vector<std::unique_ptr<uint32_t[]>> bloques;
-    size_t numCasillas = 0;
+    std::array<ColumnaItaca, std::tuple_size_v<decltype(RutaCatalogo::atributos)>> columnas;
     uint32_t numElementos = 0;
 
-    // Añade un elemento con todas sus casillas vacías; devuelve la primera.
-    size_t NuevoElemento();
-    uint32_t& Casilla(size_t i) { return bloques[i >> kBitsBloque][i & (kCasillasBloque - 1)]; }
-    uint32_t Casilla(size_t i) const { return bloques[i >> kBitsBloque][i & (kCasillasBloque - 1)]; }
+    // Añade un elemento: por cada atributo del catálogo, su id más uno.
+    void Anadir(const uint32_t* idsMasUno);
+    // Id del valor del atributo k del elemento, más uno (0 = falta).
+    uint32_t Valor(uint32_t elemento, size_t k) const { return columnas[k].Leer(elemento); }
+    void TerminarCarga();
 };
 
 // Comentario o instrucción de procesamiento fuera de la raíz, en UTF-8 tal
@@ -59,6 +103,8 @@ struct DocumentoItaca::Datos {
     std::array<size_t, kNumRutasCatalogo> sustituidos{};
 
     Datos();
+    // Al acabar la carga: fuera lo que sólo sirve para cargar.
+    void TerminarCarga();
 };
 
 } // namespace molvaren

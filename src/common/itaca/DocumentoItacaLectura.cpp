@@ -417,13 +417,13 @@ private:
     {
         ElementoItaca::Datos& destino = datos_->rutas[ruta];
         const RutaCatalogo& catalogo = *destino.ruta;
-        const size_t primera = destino.NuevoElemento();
+        std::array<uint32_t, std::tuple_size_v<decltype(RutaCatalogo::atributos)>> ids{};
         for (int i = 0; i < nAtributos; ++i) {
             const xmlChar** a = atributos + 5 * i;   // nombre, prefijo, URI, valor, fin
             // Nombres exactos: un atributo con prefijo es otro atributo.
             if (a[1] != nullptr)
                 continue;
-            const size_t k = catalogo.PosicionAtributo(reinterpret_cast<const char*>(a[0]));
+            const size_t k = PosicionAtributo(ruta, a[0]);
             if (k == catalogo.numAtributos)
                 continue;
             const auto largo = static_cast<size_t>(a[4] - a[3]);
@@ -451,10 +451,29 @@ private:
                 ultimo.hay = true;
             }
             datos_->sustituidos[ruta] += datos_->valores.Sustituidos(ultimo.id);
-            destino.Casilla(primera + k) = ultimo.id + 1;
+            ids[k] = ultimo.id + 1;
         }
+        destino.Anadir(ids.data());
     }
 
+    // Los nombres de atributo suelen llegar del diccionario de libxml2: el
+    // mismo nombre, la misma dirección. Se prueba primero la posición que
+    // dio esa dirección, comprobando el nombre.
+    size_t PosicionAtributo(size_t ruta, const xmlChar* nombre)
+    {
+        const RutaCatalogo& catalogo = CatalogoItaca()[ruta];
+        const char* n = reinterpret_cast<const char*>(nombre);
+        auto& casilla = posiciones_[ruta][(reinterpret_cast<uintptr_t>(nombre) >> 4) % kCasillasPosicion];
+        if (casilla.first == nombre && std::strcmp(n, catalogo.atributos[casilla.second].data()) == 0)
+            return casilla.second;
+        const size_t k = catalogo.PosicionAtributo(n);
+        if (k < catalogo.numAtributos)
+            casilla = {nombre, k};
+        return k;
+    }
+
+    static constexpr size_t kCasillasPosicion = 16;
+    std::array<std::array<std::pair<const xmlChar*, size_t>, kCasillasPosicion>, kNumRutasCatalogo> posiciones_{};
     std::string nombre_;
     std::unique_ptr<DocumentoItaca::Datos> datos_;
     std::array<bool, kNumRutasCatalogo> guardar_{};
@@ -542,6 +561,7 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
         NoEsXml(linea, "no tiene elemento raíz");
     if (entrada.fichero.bad())
         throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
+    datos_->TerminarCarga();
     return std::move(datos_);
 }
 

@@ -89,6 +89,14 @@ void DocumentoItacaValores::Agrandar()
     huecos_.swap(nuevos);
 }
 
+void DocumentoItacaValores::TerminarCarga()
+{
+    huecos_.clear();
+    huecos_.shrink_to_fit();
+    entradas_.shrink_to_fit();
+    arena_.shrink_to_fit();
+}
+
 std::string_view DocumentoItacaValores::Valor(uint32_t id) const
 {
     const Entrada& e = entradas_[id];

@@ -23,6 +23,10 @@ public:
     // Caracteres del valor que Windows-1252 no tiene y han pasado a "?".
     uint32_t Sustituidos(uint32_t id) const;
 
+    // Ya no se guardará nada más: se suelta lo que sólo sirve para no
+    // repetir valores (Guardar ya no vale).
+    void TerminarCarga();
+
     size_t Cantidad() const { return entradas_.size(); }
     size_t MemoriaAproximada() const;
 

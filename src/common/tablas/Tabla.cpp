@@ -466,47 +466,55 @@ uint64_t MezclarParte(uint64_t h, std::string_view parte)
 
 uint32_t Resumen(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 32)); }
 
-// Puntero a cada celda de una fila, en una sola pasada.
-void CeldasDeFila(const Tabla::Datos& d, size_t fila, std::vector<const char*>& celdas)
+// Puntero a cada celda de una fila, en una sola pasada, hasta la `hasta`.
+void CeldasDeFila(const Tabla::Datos& d, size_t fila, std::vector<const char*>& celdas, size_t hasta)
 {
-    celdas.resize(d.campos.size());
+    celdas.resize(hasta);
     const char* p = d.Fila(fila);
-    for (size_t i = 0; i < d.campos.size(); ++i) {
+    for (size_t i = 0; i < hasta; ++i) {
         celdas[i] = p;
         p = Saltar(p);
     }
 }
 
-uint32_t ResumenDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila)
+void CeldasDeFila(const Tabla::Datos& d, size_t fila, std::vector<const char*>& celdas)
 {
-    thread_local std::vector<const char*> celdas;
-    thread_local std::string auxiliar;
-    CeldasDeFila(d, fila, celdas);
+    CeldasDeFila(d, fila, celdas, d.campos.size());
+}
+
+size_t HastaCampo(const IndiceTabla& ind) { return *std::max_element(ind.campos.begin(), ind.campos.end()) + 1; }
+
+uint32_t ResumenDePartes(const std::string_view* partes, size_t n)
+{
     uint64_t h = 0;
-    for (size_t c : ind.campos)
-        h = MezclarParte(h, ParteClave(d.campos[c], celdas[c], auxiliar));
+    for (size_t k = 0; k < n; ++k)
+        h = MezclarParte(h, partes[k]);
     return Resumen(h);
 }
 
-bool MismaClaveFilas(const Tabla::Datos& d, const IndiceTabla& ind, size_t a, size_t b)
-{
-    if (a == b)
-        return true;
-    thread_local std::vector<const char*> celdasA, celdasB;
-    thread_local std::string auxA, auxB;
-    CeldasDeFila(d, a, celdasA);
-    CeldasDeFila(d, b, celdasB);
-    for (size_t c : ind.campos)
-        if (ParteClave(d.campos[c], celdasA[c], auxA) != ParteClave(d.campos[c], celdasB[c], auxB))
-            return false;
-    return true;
-}
+// Clave de una fila guardada, leída una sola vez: sus partes y su resumen.
+struct ClaveFila {
+    std::vector<std::string_view> partes;
+    std::vector<std::string> auxiliares;   // partes que no son texto guardado
+    std::vector<const char*> celdas;
+    uint32_t resumen = 0;
+
+    void Leer(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila)
+    {
+        CeldasDeFila(d, fila, celdas, HastaCampo(ind));
+        partes.resize(ind.campos.size());
+        auxiliares.resize(ind.campos.size());
+        for (size_t k = 0; k < ind.campos.size(); ++k)
+            partes[k] = ParteClave(d.campos[ind.campos[k]], celdas[ind.campos[k]], auxiliares[k]);
+        resumen = ResumenDePartes(partes.data(), partes.size());
+    }
+};
 
 bool FilaConValores(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, const std::string_view* valores)
 {
     thread_local std::vector<const char*> celdas;
     thread_local std::string auxiliar;
-    CeldasDeFila(d, fila, celdas);
+    CeldasDeFila(d, fila, celdas, HastaCampo(ind));
     for (size_t k = 0; k < ind.campos.size(); ++k)
         if (ParteClave(d.campos[ind.campos[k]], celdas[ind.campos[k]], auxiliar) != valores[k])
             return false;
@@ -531,16 +539,16 @@ void Agrandar(IndiceTabla& ind)
 }
 
 // Hueco del grupo de la fila (que está en el índice), o el tamaño si no.
-size_t HuecoDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, uint32_t resumen)
+size_t HuecoDeFila(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, const ClaveFila& clave)
 {
     if (ind.huecos.empty())
         return 0;
     const size_t m = Mascara(ind);
-    for (size_t i = resumen & m;; i = (i + 1) & m) {
+    for (size_t i = clave.resumen & m;; i = (i + 1) & m) {
         const auto& h = ind.huecos[i];
         if (h.primera == 0)
             return ind.huecos.size();
-        if (h.resumen == resumen && MismaClaveFilas(d, ind, h.primera - 1, fila))
+        if (h.resumen == clave.resumen && (h.primera - 1 == fila || FilaConValores(d, ind, h.primera - 1, clave.partes.data())))
             return i;
     }
 }
@@ -560,12 +568,14 @@ void PonerEnIndice(const Tabla::Datos& d, IndiceTabla& ind, size_t fila)
     if ((ind.grupos + 1) * 10 > ind.huecos.size() * 7)
         Agrandar(ind);
     const auto f = static_cast<uint32_t>(fila + 1);
-    const uint32_t resumen = ResumenDeFila(d, ind, fila);
+    thread_local ClaveFila clave;
+    clave.Leer(d, ind, fila);
+    const uint32_t resumen = clave.resumen;
     const size_t m = Mascara(ind);
     size_t i = resumen & m;
     for (;; i = (i + 1) & m) {
         const auto& h = ind.huecos[i];
-        if (h.primera == 0 || (h.resumen == resumen && MismaClaveFilas(d, ind, h.primera - 1, fila)))
+        if (h.primera == 0 || (h.resumen == resumen && FilaConValores(d, ind, h.primera - 1, clave.partes.data())))
             break;
     }
     auto& h = ind.huecos[i];
@@ -625,7 +635,9 @@ void VaciarHueco(IndiceTabla& ind, size_t i)
 
 void QuitarDeIndice(const Tabla::Datos& d, IndiceTabla& ind, size_t fila)
 {
-    const size_t i = HuecoDeFila(d, ind, fila, ResumenDeFila(d, ind, fila));
+    thread_local ClaveFila clave;
+    clave.Leer(d, ind, fila);
+    const size_t i = HuecoDeFila(d, ind, fila, clave);
     if (i >= ind.huecos.size())
         return;
     auto& h = ind.huecos[i];
@@ -657,10 +669,7 @@ size_t BuscarEnIndice(const Tabla::Datos& d, const IndiceTabla& ind, const std::
 {
     if (ind.huecos.empty())
         return Tabla::Datos::kSinFila;
-    uint64_t hh = 0;
-    for (size_t k = 0; k < ind.campos.size(); ++k)
-        hh = MezclarParte(hh, valores[k]);
-    const uint32_t resumen = Resumen(hh);
+    const uint32_t resumen = ResumenDePartes(valores, ind.campos.size());
     const size_t m = Mascara(ind);
     for (size_t i = resumen & m;; i = (i + 1) & m) {
         const auto& h = ind.huecos[i];
@@ -709,55 +718,67 @@ IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
     return d.indices.emplace(nombre, std::move(ind)).first->second;
 }
 
+// La fila de edición se vacía celda a celda y no se suelta: dar de alta o
+// editar miles de filas no pide memoria en cada una.
 void FilaNueva(Tabla::Datos& d)
 {
-    d.edicion.celdas.assign(d.campos.size(), ValorCelda{});
+    d.edicion.celdas.resize(d.campos.size());
+    for (auto& c : d.edicion.celdas)
+        if (!std::holds_alternative<std::monostate>(c))
+            c = std::monostate{};
     d.edicion.borrada = false;
 }
 
 void TerminarEdicion(Tabla::Datos& d)
 {
-    d.edicion.celdas.clear();
+    for (auto& c : d.edicion.celdas)
+        if (!std::holds_alternative<std::monostate>(c))
+            c = std::monostate{};
     d.puestas.clear();
     d.modo = Modo::Consulta;
 }
 
 // Guarda la fila en edición: sólo cambian los bytes de las celdas puestas.
-// Si mide lo mismo se escribe en su sitio; si no, al final, y la vieja
-// queda como desperdicio hasta que haya tanto que merezca rehacer.
+// Si no crece se escribe en su sitio; si no, al final, y la vieja queda
+// como desperdicio hasta que haya tanto que merezca rehacer.
 void GuardarEdicion(Tabla::Datos& d)
 {
     const size_t fila = d.actual;
     thread_local std::vector<const char*> celdas;
+    thread_local std::vector<size_t> inicioNueva;
     CeldasDeFila(d, fila, celdas);
 
-    // Los índices cuya clave cambia se quitan antes de tocar la fila.
-    thread_local std::vector<IndiceTabla*> cambian;
-    cambian.clear();
-    for (auto& [nombre, ind] : d.indices) {
-        for (size_t c : ind.campos) {
-            if (!d.puestas[c])
-                continue;
-            ValorCelda viejo;
-            Descodificar(celdas[c], viejo);
-            if (!(viejo == d.edicion.celdas[c])) {
-                cambian.push_back(&ind);
-                break;
-            }
-        }
-    }
-    for (IndiceTabla* ind : cambian)
-        QuitarDeIndice(d, *ind, fila);
-
+    // La fila nueva, codificada; cada celda se compara con la vieja por sus
+    // bytes (la codificación de un valor es siempre la misma).
     const char* inicio = d.Fila(fila);
     std::string& b = d.auxiliar;
     b.clear();
+    inicioNueva.resize(d.campos.size() + 1);
     for (size_t c = 0; c < d.campos.size(); ++c) {
+        inicioNueva[c] = b.size();
         if (d.puestas[c])
             Codificar(b, d.edicion.celdas[c]);
         else
             b.append(celdas[c], static_cast<size_t>(Saltar(celdas[c]) - celdas[c]));
     }
+    inicioNueva[d.campos.size()] = b.size();
+    const auto cambia = [&](size_t c) {
+        if (!d.puestas[c])
+            return false;
+        const size_t largo = inicioNueva[c + 1] - inicioNueva[c];
+        return static_cast<size_t>(Saltar(celdas[c]) - celdas[c]) != largo ||
+               std::memcmp(celdas[c], b.data() + inicioNueva[c], largo) != 0;
+    };
+
+    // Los índices cuya clave cambia se quitan antes de tocar la fila.
+    thread_local std::vector<IndiceTabla*> cambian;
+    cambian.clear();
+    for (auto& [nombre, ind] : d.indices)
+        if (std::any_of(ind.campos.begin(), ind.campos.end(), cambia))
+            cambian.push_back(&ind);
+    for (IndiceTabla* ind : cambian)
+        QuitarDeIndice(d, *ind, fila);
+
     const size_t largoViejo = static_cast<size_t>(Saltar(celdas.back()) - inicio);
     if (b.size() <= largoViejo) {
         // Lo que sobra tras la fila queda sin usar hasta que se rehaga.

@@ -20,7 +20,12 @@ std::string TrimRight(std::string_view texto)
 
 std::string TrimBoth(std::string_view texto)
 {
-    return TrimLeft(TrimRight(texto));
+    size_t i = 0, n = texto.size();
+    while (i < n && texto[i] == ' ')
+        ++i;
+    while (n > i && texto[n - 1] == ' ')
+        --n;
+    return std::string(texto.substr(i, n - i));
 }
 
 std::string LeftPart(std::string_view texto, int n)
