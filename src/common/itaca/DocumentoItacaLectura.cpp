@@ -1,6 +1,7 @@
 #include "common/itaca/DocumentoItacaLectura.h"
 
 #include "common/texto/ErrorMolvaren.h"
+#include "common/texto/TextHelpers.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/entities.h>
@@ -445,7 +446,7 @@ private:
                 valor = auxiliar_;
             }
             Ultimo& ultimo = ultimos_[ruta][k];
-            if (!ultimo.hay || valor != ultimo.utf8) {
+            if (!ultimo.hay || !MismoTexto(valor, ultimo.utf8)) {
                 ultimo.utf8.assign(valor);
                 ultimo.id = datos_->valores.Guardar(valor);
                 ultimo.hay = true;

@@ -2,6 +2,7 @@
 
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "common/texto/TextHelpers.h"
 
 #include <functional>
 #include <limits>
@@ -46,7 +47,7 @@ uint32_t DocumentoItacaValores::Guardar(std::string_view utf8)
     while (huecos_[i].id != 0) {
         if (huecos_[i].resumen == resumen) {
             const Entrada& e = entradas_[huecos_[i].id - 1];
-            if (std::string_view(arena_).substr(e.inicioUtf8, e.largoUtf8) == utf8)
+            if (MismoTexto(std::string_view(arena_).substr(e.inicioUtf8, e.largoUtf8), utf8))
                 return huecos_[i].id - 1;
         }
         i = (i + 1) & mascara;

@@ -366,7 +366,8 @@ size_t PosicionCampo(const Tabla::Datos& d, std::string_view campo)
     // disposición: se prueba primero el campo que dio la última vez esa
     // dirección, comprobando el nombre.
     auto& reciente = d.camposRecientes[(reinterpret_cast<uintptr_t>(campo.data()) >> 3) % d.camposRecientes.size()];
-    if (reciente.first == campo.data() && reciente.second < d.campos.size() && d.campos[reciente.second].nombre == campo)
+    if (reciente.first == campo.data() && reciente.second < d.campos.size() &&
+        MismoTexto(d.campos[reciente.second].nombre, campo))
         return reciente.second;
     for (size_t i = 0; i < d.campos.size(); ++i)
         if (d.campos[i].nombre == campo) {
@@ -516,7 +517,7 @@ bool FilaConValores(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, 
     thread_local std::string auxiliar;
     CeldasDeFila(d, fila, celdas, HastaCampo(ind));
     for (size_t k = 0; k < ind.campos.size(); ++k)
-        if (ParteClave(d.campos[ind.campos[k]], celdas[ind.campos[k]], auxiliar) != valores[k])
+        if (!MismoTexto(ParteClave(d.campos[ind.campos[k]], celdas[ind.campos[k]], auxiliar), valores[k]))
             return false;
     return true;
 }
@@ -739,35 +740,40 @@ void TerminarEdicion(Tabla::Datos& d)
 }
 
 // Guarda la fila en edición: sólo cambian los bytes de las celdas puestas.
-// Si no crece se escribe en su sitio; si no, al final, y la vieja queda
-// como desperdicio hasta que haya tanto que merezca rehacer.
+// Si ninguna cambia de largo, se escriben en su sitio; si la fila no crece,
+// también; si crece, va al final, y la vieja queda como desperdicio hasta
+// que haya tanto que merezca rehacer.
 void GuardarEdicion(Tabla::Datos& d)
 {
     const size_t fila = d.actual;
     thread_local std::vector<const char*> celdas;
     thread_local std::vector<size_t> inicioNueva;
+    thread_local std::string nuevas;
     CeldasDeFila(d, fila, celdas);
-
-    // La fila nueva, codificada; cada celda se compara con la vieja por sus
-    // bytes (la codificación de un valor es siempre la misma).
     const char* inicio = d.Fila(fila);
-    std::string& b = d.auxiliar;
-    b.clear();
-    inicioNueva.resize(d.campos.size() + 1);
+    const char* fin = Saltar(celdas.back());
+    const auto largoViejo = [&](size_t c) {
+        return static_cast<size_t>((c + 1 < celdas.size() ? celdas[c + 1] : fin) - celdas[c]);
+    };
+
+    // Las celdas puestas, codificadas; cada una se compara con la vieja por
+    // sus bytes (la codificación de un valor es siempre la misma).
+    nuevas.clear();
+    inicioNueva.assign(d.campos.size() + 1, 0);
+    bool mismoLargo = true;
     for (size_t c = 0; c < d.campos.size(); ++c) {
-        inicioNueva[c] = b.size();
-        if (d.puestas[c])
-            Codificar(b, d.edicion.celdas[c]);
-        else
-            b.append(celdas[c], static_cast<size_t>(Saltar(celdas[c]) - celdas[c]));
+        inicioNueva[c] = nuevas.size();
+        if (!d.puestas[c])
+            continue;
+        Codificar(nuevas, d.edicion.celdas[c]);
+        mismoLargo = mismoLargo && nuevas.size() - inicioNueva[c] == largoViejo(c);
     }
-    inicioNueva[d.campos.size()] = b.size();
+    inicioNueva[d.campos.size()] = nuevas.size();
     const auto cambia = [&](size_t c) {
         if (!d.puestas[c])
             return false;
         const size_t largo = inicioNueva[c + 1] - inicioNueva[c];
-        return static_cast<size_t>(Saltar(celdas[c]) - celdas[c]) != largo ||
-               std::memcmp(celdas[c], b.data() + inicioNueva[c], largo) != 0;
+        return largoViejo(c) != largo || std::memcmp(celdas[c], nuevas.data() + inicioNueva[c], largo) != 0;
     };
 
     // Los índices cuya clave cambia se quitan antes de tocar la fila.
@@ -779,14 +785,29 @@ void GuardarEdicion(Tabla::Datos& d)
     for (IndiceTabla* ind : cambian)
         QuitarDeIndice(d, *ind, fila);
 
-    const size_t largoViejo = static_cast<size_t>(Saltar(celdas.back()) - inicio);
-    if (b.size() <= largoViejo) {
-        // Lo que sobra tras la fila queda sin usar hasta que se rehaga.
-        std::memcpy(const_cast<char*>(inicio), b.data(), b.size());
-        d.desperdicio += largoViejo - b.size();
+    if (mismoLargo) {
+        for (size_t c = 0; c < d.campos.size(); ++c)
+            if (d.puestas[c])
+                std::memcpy(const_cast<char*>(celdas[c]), nuevas.data() + inicioNueva[c],
+                            inicioNueva[c + 1] - inicioNueva[c]);
     } else {
-        d.inicioFila[fila] = d.GuardarCodificada(b);
-        d.desperdicio += largoViejo;
+        std::string& b = d.auxiliar;
+        b.clear();
+        for (size_t c = 0; c < d.campos.size(); ++c) {
+            if (d.puestas[c])
+                b.append(nuevas, inicioNueva[c], inicioNueva[c + 1] - inicioNueva[c]);
+            else
+                b.append(celdas[c], largoViejo(c));
+        }
+        const auto largoFila = static_cast<size_t>(fin - inicio);
+        if (b.size() <= largoFila) {
+            // Lo que sobra tras la fila queda sin usar hasta que se rehaga.
+            std::memcpy(const_cast<char*>(inicio), b.data(), b.size());
+            d.desperdicio += largoFila - b.size();
+        } else {
+            d.inicioFila[fila] = d.GuardarCodificada(b);
+            d.desperdicio += largoFila;
+        }
     }
     for (IndiceTabla* ind : cambian)
         PonerEnIndice(d, *ind, fila);

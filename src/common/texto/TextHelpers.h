@@ -9,6 +9,20 @@ namespace molvaren {
 std::string TrimLeft(std::string_view texto);
 std::string TrimRight(std::string_view texto);
 std::string TrimBoth(std::string_view texto);
+
+// Igualdad de dos textos cortos (códigos, claves) sin llamar a memcmp, que
+// para cuatro o cinco letras cuesta más la llamada que la comparación.
+inline bool MismoTexto(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.size() > 16)
+        return a == b;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 std::string LeftPart(std::string_view texto, int n);
 std::string RightPart(std::string_view texto, int n);
 std::string WordInitials(std::string_view texto);
