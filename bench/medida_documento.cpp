@@ -53,9 +53,15 @@ int main(int argc, char** argv)
                 for (const auto& r : molvaren::CatalogoItaca())
                     elementos += doc.Seleccionar(r.ruta).size();
                 const auto& d = doc.Interno();
+                size_t distintos = 0, memoria = 0;
+                for (const auto& r : d.rutas)
+                    for (const auto& c : r.columnas) {
+                        distintos += c.Distintos();
+                        memoria += c.MemoriaAproximada();
+                    }
                 std::printf("elementos catalogados: %zu\n", elementos);
-                std::printf("valores distintos: %zu (%.1f MB en el almacén)\n", d.valores.Cantidad(),
-                            static_cast<double>(d.valores.MemoriaAproximada()) / 1048576.0);
+                std::printf("valores distintos por columna: %zu (%.1f MB en las columnas)\n", distintos,
+                            static_cast<double>(memoria) / 1048576.0);
             }
         }
     } catch (const molvaren::ErrorMolvaren& e) {

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Tiempo y memoria máxima de "molvaren-cli exportar" al lado de la lectura en
 # flujo de xmllint, sobre documentos generados de 1, 10 y 100 megas.
-# Objetivo: como mucho el doble de tiempo que xmllint --stream, y memoria por
-# debajo del tamaño del fichero, creciendo en proporción al documento.
+# Objetivos: como mucho el doble de tiempo que xmllint --stream; en 100 megas,
+# memoria por debajo de la mitad del fichero y tiempo como mucho 11 veces el
+# de 10 megas.
 #
 # Uso: bench/medir-conversion.sh [CLI] [MEGAS...]
 #   CLI   el programa ya compilado (por omisión build/src/cli/molvaren-cli)
 #   MEGAS tamaños a medir (por omisión 1 10 100)
+# REPETICIONES (por omisión 3): cada medida se repite, alternando xmllint y
+# el cli, y se queda el menor tiempo y la mayor memoria. En una máquina
+# compartida una sola medida puede variar la mitad de una vez a otra.
 # Los documentos se generan en una carpeta temporal que se borra al acabar.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +19,7 @@ CLI="${1:-build/src/cli/molvaren-cli}"
 shift || true
 TAMANOS=("$@")
 ((${#TAMANOS[@]})) || TAMANOS=(1 10 100)
+REPETICIONES="${REPETICIONES:-3}"
 
 if [ ! -x "$CLI" ]; then
   echo "No encuentro $CLI: compile antes (cmake --build build)." >&2
@@ -41,6 +46,10 @@ medir() {
   echo "$(awk -v a="$inicio" -v b="$fin" 'BEGIN { printf "%.3f", (b - a) / 1e9 }') $(tail -n 1 "$tmp/memoria")"
 }
 
+menor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
+mayor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a > b) ? a : b }'; }
+
+declare -A tiempoCli
 printf "%-7s %10s | %9s %9s | %9s %9s | %7s %8s\n" \
   "megas" "bytes" "xmllint s" "KB" "cli s" "KB" "tiempo" "memoria"
 for megas in "${TAMANOS[@]}"; do
@@ -50,9 +59,17 @@ for megas in "${TAMANOS[@]}"; do
   # Una lectura previa para que los dos partan con el fichero en caché.
   cat "$doc" >/dev/null
 
-  read -r t_xml m_xml < <(medir xmllint --stream --noout "$doc")
-  rm -rf "$tmp/ktemp" && mkdir "$tmp/ktemp"
-  read -r t_cli m_cli < <(medir "$CLI" exportar "$doc" --carpeta "$tmp/ktemp")
+  t_xml="" m_xml="" t_cli="" m_cli=""
+  for ((r = 0; r < REPETICIONES; ++r)); do
+    read -r t m < <(medir xmllint --stream --noout "$doc")
+    t_xml=$(menor "$t" "$t_xml")
+    m_xml=$(mayor "$m" "$m_xml")
+    rm -rf "$tmp/ktemp" && mkdir "$tmp/ktemp"
+    read -r t m < <(medir "$CLI" exportar "$doc" --carpeta "$tmp/ktemp")
+    t_cli=$(menor "$t" "$t_cli")
+    m_cli=$(mayor "$m" "$m_cli")
+  done
+  tiempoCli[$megas]=$t_cli
 
   razon_t=$(awk -v a="$t_cli" -v b="$t_xml" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')
   razon_m=$(awk -v m="$m_cli" -v b="$bytes" 'BEGIN { printf "%.2f", m * 1024 / b }')
@@ -60,4 +77,9 @@ for megas in "${TAMANOS[@]}"; do
     "$megas" "$bytes" "$t_xml" "$m_xml" "$t_cli" "$m_cli" "$razon_t" "$razon_m"
   rm -f "$doc"
 done
-echo "tiempo: cli / xmllint --stream (objetivo <= 2x); memoria: KB máximos del cli / tamaño del fichero (objetivo < 1)"
+echo "tiempo: cli / xmllint --stream, el menor de $REPETICIONES (objetivo <= 2x)"
+echo "memoria: KB máximos del cli / tamaño del fichero (objetivo < 0.5 en 100 megas)"
+if [ -n "${tiempoCli[10]:-}" ] && [ -n "${tiempoCli[100]:-}" ]; then
+  awk -v a="${tiempoCli[100]}" -v b="${tiempoCli[10]}" \
+    'BEGIN { printf "crecimiento: 100 megas / 10 megas = %.1fx (objetivo <= 11x)\n", a / b }'
+fi

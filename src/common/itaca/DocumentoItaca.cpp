@@ -12,34 +12,13 @@ namespace molvaren {
 // ---------------------------------------------------------------------------
 // Columnas.
 
-uint32_t ColumnaItaca::Local(uint32_t idMasUno)
+uint32_t ColumnaItaca::Guardar(std::string_view utf8)
 {
-    // Filas seguidas suelen repetir valor (plantilla, curso, grupo).
-    if (idMasUno == ultimoId_ && ultimoLocal_ != 0)
-        return ultimoLocal_;
-    if ((ids_.size() + 1) * 2 > huecos_.size()) {
-        std::vector<std::pair<uint32_t, uint32_t>> viejos(std::max<size_t>(16, huecos_.size() * 2));
-        viejos.swap(huecos_);
-        for (const auto& h : viejos) {
-            if (h.first == 0)
-                continue;
-            size_t i = (h.first * 0x9E3779B1u) & (huecos_.size() - 1);
-            while (huecos_[i].first != 0)
-                i = (i + 1) & (huecos_.size() - 1);
-            huecos_[i] = h;
-        }
-    }
-    const size_t m = huecos_.size() - 1;
-    size_t i = (idMasUno * 0x9E3779B1u) & m;
-    while (huecos_[i].first != 0 && huecos_[i].first != idMasUno)
-        i = (i + 1) & m;
-    if (huecos_[i].first == 0) {
-        ids_.push_back(idMasUno);
-        huecos_[i] = {idMasUno, static_cast<uint32_t>(ids_.size())};
-    }
-    ultimoId_ = idMasUno;
-    ultimoLocal_ = huecos_[i].second;
-    return ultimoLocal_;
+    if (ultimoNumero_ != 0 && MismoTexto(utf8, ultimoUtf8_))
+        return ultimoNumero_;
+    ultimoUtf8_.assign(utf8);
+    ultimoNumero_ = valores_.Guardar(utf8) + 1;
+    return ultimoNumero_;
 }
 
 void ColumnaItaca::Ensanchar(uint8_t ancho)
@@ -67,42 +46,34 @@ void ColumnaItaca::Ensanchar(uint8_t ancho)
     ancho_ = ancho;
 }
 
-void ColumnaItaca::Anadir(uint32_t idMasUno)
+void ColumnaItaca::Anadir(uint32_t numero)
 {
-    const uint32_t local = idMasUno == 0 ? 0 : Local(idMasUno);
-    if (local > 0xFFFF && ancho_ < 4)
+    if (numero > 0xFFFF && ancho_ < 4)
         Ensanchar(4);
-    else if (local > 0xFF && ancho_ < 2)
+    else if (numero > 0xFF && ancho_ < 2)
         Ensanchar(2);
     if (n_ == bloques_.size() * kElementosBloque)
         bloques_.emplace_back(new uint8_t[kElementosBloque * ancho_]);
     uint8_t* b = bloques_[n_ >> kBitsBloque].get() + (n_ & (kElementosBloque - 1)) * ancho_;
     switch (ancho_) {
     case 1:
-        b[0] = static_cast<uint8_t>(local);
+        b[0] = static_cast<uint8_t>(numero);
         break;
     case 2:
-        b[0] = static_cast<uint8_t>(local);
-        b[1] = static_cast<uint8_t>(local >> 8);
+        b[0] = static_cast<uint8_t>(numero);
+        b[1] = static_cast<uint8_t>(numero >> 8);
         break;
     default:
-        std::memcpy(b, &local, 4);
+        std::memcpy(b, &numero, 4);
         break;
     }
     ++n_;
 }
 
-void ColumnaItaca::TerminarCarga()
-{
-    huecos_.clear();
-    huecos_.shrink_to_fit();
-    ids_.shrink_to_fit();
-}
-
-void ElementoItaca::Datos::Anadir(const uint32_t* idsMasUno)
+void ElementoItaca::Datos::Anadir(const uint32_t* numeros)
 {
     for (size_t k = 0; k < ruta->numAtributos; ++k)
-        columnas[k].Anadir(idsMasUno[k]);
+        columnas[k].Anadir(numeros[k]);
     ++numElementos;
 }
 
@@ -116,7 +87,6 @@ void DocumentoItaca::Datos::TerminarCarga()
 {
     for (auto& r : rutas)
         r.TerminarCarga();
-    valores.TerminarCarga();
 }
 
 DocumentoItaca::Datos::Datos()
@@ -124,7 +94,6 @@ DocumentoItaca::Datos::Datos()
     const auto& catalogo = CatalogoItaca();
     for (size_t i = 0; i < rutas.size(); ++i) {
         rutas[i].ruta = &catalogo[i];
-        rutas[i].valores = &valores;
     }
 }
 
@@ -135,10 +104,11 @@ std::string_view ElementoItaca::VistaAtributo(std::string_view nombre) const
     const size_t k = d_->ruta->PosicionAtributo(nombre);
     if (k == d_->ruta->numAtributos)
         return {};
-    const uint32_t id = d_->Valor(indice_, k);
-    if (id == 0)
+    const ColumnaItaca& columna = d_->columnas[k];
+    const uint32_t numero = columna.Leer(indice_);
+    if (numero == 0)
         return {};
-    return d_->valores->Valor(id - 1);
+    return columna.Valor(numero);
 }
 
 std::string ElementoItaca::Atributo(std::string_view nombre) const { return std::string(VistaAtributo(nombre)); }
@@ -150,7 +120,7 @@ bool ElementoItaca::TieneAtributo(std::string_view nombre) const
     const size_t k = d_->ruta->PosicionAtributo(nombre);
     if (k == d_->ruta->numAtributos)
         return false;
-    return d_->Valor(indice_, k) != 0;
+    return d_->columnas[k].Leer(indice_) != 0;
 }
 
 DocumentoItaca::DocumentoItaca() : d_(std::make_unique<Datos>()) {}

@@ -17,63 +17,64 @@
 
 namespace molvaren {
 
-// Un atributo catalogado de todos los elementos de una ruta. Cada valor
-// distinto de la columna tiene un número propio, y cada elemento guarda sólo
-// ese número, con el ancho justo (1, 2 o 4 bytes): una columna de plantillas
-// ocupa un byte por elemento, no cuatro.
+// Un atributo catalogado de todos los elementos de una ruta. Cada columna
+// tiene su propio almacén de valores: buscar un valor al cargar recorre una
+// tabla del tamaño de la columna (cien contenidos, unos miles de docentes),
+// no la de todo el documento. Cada elemento guarda sólo el número de su
+// valor, con el ancho justo (1, 2 o 4 bytes).
 class ColumnaItaca {
 public:
-    // Añade el valor del elemento siguiente: id del almacén más uno (0 =
-    // el atributo falta).
-    void Anadir(uint32_t idMasUno);
+    // Número (desde 1) del valor dado en UTF-8, guardándolo si es nuevo.
+    uint32_t Guardar(std::string_view utf8);
+    // Añade el valor del elemento siguiente: su número (0 = el atributo falta).
+    void Anadir(uint32_t numero);
     uint32_t Leer(size_t elemento) const
     {
         const uint8_t* b = bloques_[elemento >> kBitsBloque].get() + (elemento & (kElementosBloque - 1)) * ancho_;
-        uint32_t local = 0;
         switch (ancho_) {
         case 1:
-            local = b[0];
-            break;
+            return b[0];
         case 2:
-            local = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8;
-            break;
-        default:
-            std::memcpy(&local, b, 4);
-            break;
+            return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8;
+        default: {
+            uint32_t numero = 0;
+            std::memcpy(&numero, b, 4);
+            return numero;
         }
-        return local == 0 ? 0 : ids_[local - 1];
+        }
     }
+    // El valor ya en Windows-1252.
+    std::string_view Valor(uint32_t numero) const { return valores_.Valor(numero - 1); }
+    uint32_t Sustituidos(uint32_t numero) const { return valores_.Sustituidos(numero - 1); }
     // Suelta lo que sólo sirve para cargar.
-    void TerminarCarga();
+    void TerminarCarga() { valores_.TerminarCarga(); }
+    size_t Distintos() const { return valores_.Cantidad(); }
+    size_t MemoriaAproximada() const { return valores_.MemoriaAproximada() + bloques_.size() * kElementosBloque * ancho_; }
 
 private:
     static constexpr size_t kBitsBloque = 14;
     static constexpr size_t kElementosBloque = size_t{1} << kBitsBloque;
 
-    uint32_t Local(uint32_t idMasUno);
     void Ensanchar(uint8_t ancho);
 
+    DocumentoItacaValores valores_;
     std::vector<std::unique_ptr<uint8_t[]>> bloques_;   // kElementosBloque * ancho_ bytes
     uint8_t ancho_ = 1;
     size_t n_ = 0;
-    std::vector<uint32_t> ids_;   // número propio - 1 -> id del almacén + 1
-    // Al cargar: id del almacén + 1 -> número propio, por direccionamiento
-    // abierto (pares id, número; 0 libre).
-    std::vector<std::pair<uint32_t, uint32_t>> huecos_;
-    uint32_t ultimoId_ = 0, ultimoLocal_ = 0;
+    // Filas seguidas suelen repetir valor (plantilla, curso, grupo).
+    std::string ultimoUtf8_;
+    uint32_t ultimoNumero_ = 0;
 };
 
 // Elementos de una ruta del catálogo, en columnas.
 struct ElementoItaca::Datos {
     const RutaCatalogo* ruta = nullptr;
-    const DocumentoItacaValores* valores = nullptr;
     std::array<ColumnaItaca, std::tuple_size_v<decltype(RutaCatalogo::atributos)>> columnas;
     uint32_t numElementos = 0;
 
-    // Añade un elemento: por cada atributo del catálogo, su id más uno.
-    void Anadir(const uint32_t* idsMasUno);
-    // Id del valor del atributo k del elemento, más uno (0 = falta).
-    uint32_t Valor(uint32_t elemento, size_t k) const { return columnas[k].Leer(elemento); }
+    // Añade un elemento: por cada atributo del catálogo, el número de su
+    // valor en la columna (0 = falta).
+    void Anadir(const uint32_t* numeros);
     void TerminarCarga();
 };
 
@@ -97,7 +98,6 @@ struct DocumentoItaca::Datos {
     std::vector<ParteExternaItaca> antesDeRaiz;
     std::vector<ParteExternaItaca> despuesDeRaiz;
 
-    DocumentoItacaValores valores;
     std::array<ElementoItaca::Datos, kNumRutasCatalogo> rutas;
     // Caracteres leídos como "?" en los atributos de cada ruta.
     std::array<size_t, kNumRutasCatalogo> sustituidos{};

@@ -445,14 +445,9 @@ private:
                 xmlFreeNodeList(lista);
                 valor = auxiliar_;
             }
-            Ultimo& ultimo = ultimos_[ruta][k];
-            if (!ultimo.hay || !MismoTexto(valor, ultimo.utf8)) {
-                ultimo.utf8.assign(valor);
-                ultimo.id = datos_->valores.Guardar(valor);
-                ultimo.hay = true;
-            }
-            datos_->sustituidos[ruta] += datos_->valores.Sustituidos(ultimo.id);
-            ids[k] = ultimo.id + 1;
+            ColumnaItaca& columna = destino.columnas[k];
+            ids[k] = columna.Guardar(valor);
+            datos_->sustituidos[ruta] += columna.Sustituidos(ids[k]);
         }
         destino.Anadir(ids.data());
     }
@@ -488,13 +483,6 @@ private:
     std::string codificacionDeclarada_;   // para los mensajes, antes de que libxml2 la dé
     size_t tamFueraDeRaiz_ = 0;
     std::string auxiliar_;
-
-    struct Ultimo {
-        bool hay = false;
-        std::string utf8;
-        uint32_t id = 0;
-    };
-    std::array<std::array<Ultimo, std::tuple_size_v<decltype(RutaCatalogo::atributos)>>, kNumRutasCatalogo> ultimos_;
 };
 
 std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()

@@ -27,7 +27,7 @@ bool EsAscii(std::string_view texto)
 
 } // namespace
 
-DocumentoItacaValores::DocumentoItacaValores() : huecos_(1024, Hueco{0, 0}) {}
+DocumentoItacaValores::DocumentoItacaValores() : huecos_(16, Hueco{0, 0}) {}
 
 uint32_t DocumentoItacaValores::Anotar(std::string_view texto)
 {

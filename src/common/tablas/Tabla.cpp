@@ -202,13 +202,26 @@ void Descodificar(const char* p, ValorCelda& valor)
     }
 }
 
-const char* CeldaEnFila(const Tabla::Datos& d, size_t fila, size_t campo)
+// Dónde empieza cada celda de la fila (todas); vale hasta la siguiente
+// llamada con otra fila o hasta que cambie alguna fila.
+const char* const* CeldasDe(const Tabla::Datos& d, size_t fila)
 {
+    for (const auto& r : d.recordadas)
+        if (r.fila == fila)
+            return r.celdas.data();
+    auto& r = d.recordadas[d.siguienteRecordada];
+    d.siguienteRecordada = (d.siguienteRecordada + 1) % d.recordadas.size();
+    r.celdas.resize(d.campos.size());
     const char* p = d.Fila(fila);
-    for (size_t i = 0; i < campo; ++i)
+    for (size_t i = 0; i < d.campos.size(); ++i) {
+        r.celdas[i] = p;
         p = Saltar(p);
-    return p;
+    }
+    r.fila = fila;
+    return r.celdas.data();
 }
+
+const char* CeldaEnFila(const Tabla::Datos& d, size_t fila, size_t campo) { return CeldasDe(d, fila)[campo]; }
 
 } // namespace
 
@@ -275,6 +288,7 @@ size_t Tabla::Datos::QuitarBorradas(size_t fila) { return Rehacer(true, fila); }
 
 void Tabla::Datos::VaciarFilas()
 {
+    OlvidarCeldas();
     // El primer trozo se queda: quien lee fila a fila vacía la tabla en
     // cada fila.
     if (trozos.size() > 1)
@@ -288,6 +302,7 @@ void Tabla::Datos::VaciarFilas()
 
 size_t Tabla::Datos::Rehacer(bool quitarBorradas, size_t fila)
 {
+    OlvidarCeldas();
     // Se compacta en el sitio, en orden de posición y no de tabla: así cada
     // fila sólo baja, y rehacer no llega a tener la tabla dos veces.
     std::vector<uint32_t> orden;
@@ -467,24 +482,6 @@ uint64_t MezclarParte(uint64_t h, std::string_view parte)
 
 uint32_t Resumen(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 32)); }
 
-// Puntero a cada celda de una fila, en una sola pasada, hasta la `hasta`.
-void CeldasDeFila(const Tabla::Datos& d, size_t fila, std::vector<const char*>& celdas, size_t hasta)
-{
-    celdas.resize(hasta);
-    const char* p = d.Fila(fila);
-    for (size_t i = 0; i < hasta; ++i) {
-        celdas[i] = p;
-        p = Saltar(p);
-    }
-}
-
-void CeldasDeFila(const Tabla::Datos& d, size_t fila, std::vector<const char*>& celdas)
-{
-    CeldasDeFila(d, fila, celdas, d.campos.size());
-}
-
-size_t HastaCampo(const IndiceTabla& ind) { return *std::max_element(ind.campos.begin(), ind.campos.end()) + 1; }
-
 uint32_t ResumenDePartes(const std::string_view* partes, size_t n)
 {
     uint64_t h = 0;
@@ -497,12 +494,11 @@ uint32_t ResumenDePartes(const std::string_view* partes, size_t n)
 struct ClaveFila {
     std::vector<std::string_view> partes;
     std::vector<std::string> auxiliares;   // partes que no son texto guardado
-    std::vector<const char*> celdas;
     uint32_t resumen = 0;
 
     void Leer(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila)
     {
-        CeldasDeFila(d, fila, celdas, HastaCampo(ind));
+        const char* const* celdas = CeldasDe(d, fila);
         partes.resize(ind.campos.size());
         auxiliares.resize(ind.campos.size());
         for (size_t k = 0; k < ind.campos.size(); ++k)
@@ -513,9 +509,8 @@ struct ClaveFila {
 
 bool FilaConValores(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, const std::string_view* valores)
 {
-    thread_local std::vector<const char*> celdas;
     thread_local std::string auxiliar;
-    CeldasDeFila(d, fila, celdas, HastaCampo(ind));
+    const char* const* celdas = CeldasDe(d, fila);
     for (size_t k = 0; k < ind.campos.size(); ++k)
         if (!MismoTexto(ParteClave(d.campos[ind.campos[k]], celdas[ind.campos[k]], auxiliar), valores[k]))
             return false;
@@ -749,7 +744,10 @@ void GuardarEdicion(Tabla::Datos& d)
     thread_local std::vector<const char*> celdas;
     thread_local std::vector<size_t> inicioNueva;
     thread_local std::string nuevas;
-    CeldasDeFila(d, fila, celdas);
+    {
+        const char* const* recordadas = CeldasDe(d, fila);
+        celdas.assign(recordadas, recordadas + d.campos.size());
+    }
     const char* inicio = d.Fila(fila);
     const char* fin = Saltar(celdas.back());
     const auto largoViejo = [&](size_t c) {
@@ -785,6 +783,7 @@ void GuardarEdicion(Tabla::Datos& d)
     for (IndiceTabla* ind : cambian)
         QuitarDeIndice(d, *ind, fila);
 
+    d.OlvidarCeldas();
     if (mismoLargo) {
         for (size_t c = 0; c < d.campos.size(); ++c)
             if (d.puestas[c])

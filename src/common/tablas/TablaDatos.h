@@ -94,6 +94,20 @@ struct Tabla::Datos {
     mutable std::array<std::pair<const char*, size_t>, 32> camposRecientes{};
     // Espacio de trabajo para codificar una fila.
     std::string auxiliar;
+    // Dónde empieza cada celda de las dos últimas filas recorridas: leer
+    // varios campos de una fila no la recorre entera cada vez. Se olvidan
+    // en cuanto una fila cambia de bytes o de sitio.
+    struct CeldasRecordadas {
+        size_t fila = static_cast<size_t>(-1);
+        std::vector<const char*> celdas;
+    };
+    mutable std::array<CeldasRecordadas, 2> recordadas;
+    mutable size_t siguienteRecordada = 0;
+    void OlvidarCeldas() const
+    {
+        for (auto& r : recordadas)
+            r.fila = kSinFila;
+    }
 
     void PrepararCampos();
     // Añade una fila ya leída de un fichero (sin tocar índices ni el estado).
