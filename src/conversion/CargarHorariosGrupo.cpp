@@ -6,6 +6,7 @@
 #include "common/itaca/DocumentoItaca.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/texto/TextHelpers.h"
+#include "conversion/BusquedaRecordada.h"
 #include "conversion/SeccionDocumento.h"
 #include "conversion/TextosPreguntas.h"
 
@@ -34,16 +35,6 @@ public:
 private:
     std::vector<bool> tocada_;
 };
-
-// ABREV del profesor o del aula. Un código vacío no nombra a nadie: no se
-// busca, para no dar con una fila que por casualidad lo tenga en blanco
-// (las aulas sin código de ITACA lo tienen).
-std::string Buscar(Tabla& tabla, const char* campoClave, const std::string& clave)
-{
-    if (clave.empty() || !tabla.Localizar(campoClave, clave))
-        return {};
-    return tabla.LeerTexto("ABREV");
-}
 
 // Una hora más en la fila actual; profesor y aula sólo si aún no tiene.
 void SumarHora(Tabla& asigt, const std::string& profesor, const std::string& aula, bool primera)
@@ -82,8 +73,11 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
 
     Tabla& asigt = ctx.tablas.Abrir("ASIGT");
     Tabla& grupost = ctx.tablas.Abrir("GRUPOST");
-    Tabla& proft = ctx.tablas.Abrir("PROFT");
-    Tabla& aulat = ctx.tablas.Abrir("AULAT");
+    // ABREV del profesor o del aula. Un código vacío no nombra a nadie: no
+    // se busca, para no dar con una fila que por casualidad lo tenga en
+    // blanco (las aulas sin código de ITACA lo tienen).
+    BusquedaRecordada profesores(ctx.tablas.Abrir("PROFT"), "DNI", "ABREV");
+    BusquedaRecordada aulas(ctx.tablas.Abrir("AULAT"), "ABREV_ITACA", "ABREV");
 
     FilasTocadas tocadas;
     // Una sola entrada cuenta como ninguna.
@@ -111,10 +105,10 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
             }
             const int registroOferta = asigt.NumRegistro();
 
-            const std::string profesor = Buscar(proft, "DNI", docente);
+            const std::string& profesor = profesores.Buscar(entrada, "docente", docente);
             if (profesor.empty())
                 registro.Omitir(SeccionHorario::Grupo, posicion, MotivoOmision::DocenteNoEncontrado, docente);
-            const std::string codigoAula = Buscar(aulat, "ABREV_ITACA", aula);
+            const std::string& codigoAula = aulas.Buscar(entrada, "aula", aula);
             if (codigoAula.empty())
                 registro.Omitir(SeccionHorario::Grupo, posicion, MotivoOmision::AulaNoEncontrada, aula);
             ++registro.entradasGrupoContadas;

@@ -6,6 +6,7 @@
 #include "common/itaca/DocumentoItaca.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/texto/TextHelpers.h"
+#include "conversion/BusquedaRecordada.h"
 #include "conversion/SeccionDocumento.h"
 
 namespace molvaren {
@@ -56,9 +57,11 @@ void CargarHorariosOcupacion(ContextoConversion& ctx)
     if (entradas.empty())
         return;
 
-    Tabla& asignomt = ctx.tablas.Abrir("ASIGNOMT");
+    // ASIGNOMT y PROFT no cambian en este paso.
+    BusquedaRecordada tareas(ctx.tablas.Abrir("ASIGNOMT"), "ABREV_ITACA", "COD",
+                             BusquedaRecordada::ClaveVacia::SeBusca, "ESTAREA", "T");
+    BusquedaRecordada profesores(ctx.tablas.Abrir("PROFT"), "DNI", "ABREV");
     Tabla& asigt = ctx.tablas.Abrir("ASIGT");
-    Tabla& proft = ctx.tablas.Abrir("PROFT");
 
     // Aquí una sola entrada también cuenta.
     for (size_t i = 0; i < entradas.size(); ++i) {
@@ -75,16 +78,12 @@ void CargarHorariosOcupacion(ContextoConversion& ctx)
 
         // Sólo entre las tareas: una asignatura con el mismo código de ITACA
         // no es la ocupación.
-        std::string tarea;
-        if (asignomt.Localizar("ABREV_ITACA;ESTAREA", {ocupacion, "T"}))
-            tarea = asignomt.LeerTexto("COD");
-        else
+        const std::string& tarea = tareas.Buscar(entrada, "ocupacion", ocupacion);
+        if (!tareas.Encontrada())
             registro.Omitir(SeccionHorario::Ocupacion, posicion, MotivoOmision::OcupacionNoEncontrada, ocupacion);
         // Un documento vacío no nombra a ningún profesor.
-        std::string profesor;
-        if (!docente.empty() && proft.Localizar("DNI", docente))
-            profesor = proft.LeerTexto("ABREV");
-        else
+        const std::string& profesor = profesores.Buscar(entrada, "docente", docente);
+        if (!profesores.Encontrada())
             registro.Omitir(SeccionHorario::Ocupacion, posicion, MotivoOmision::DocenteNoEncontrado, docente);
         ++registro.entradasOcupacionContadas;
 

@@ -111,6 +111,16 @@ std::string_view ElementoItaca::VistaAtributo(std::string_view nombre) const
     return columna.Valor(numero);
 }
 
+uint32_t ElementoItaca::NumeroValor(std::string_view nombre) const
+{
+    if (d_ == nullptr)
+        return 0;
+    const size_t k = d_->ruta->PosicionAtributo(nombre);
+    if (k == d_->ruta->numAtributos)
+        return 0;
+    return d_->columnas[k].Leer(indice_);
+}
+
 std::string ElementoItaca::Atributo(std::string_view nombre) const { return std::string(VistaAtributo(nombre)); }
 
 bool ElementoItaca::TieneAtributo(std::string_view nombre) const

@@ -25,6 +25,10 @@ public:
     // Lo mismo sin copiarlo.
     std::string_view VistaAtributo(std::string_view nombre) const;
     bool TieneAtributo(std::string_view nombre) const;
+    // Número del valor del atributo entre los de su ruta, desde 1 (0 si
+    // falta): dos elementos de la misma ruta tienen el mismo número si y
+    // sólo si tienen el mismo valor. Para recordar lo ya buscado.
+    uint32_t NumeroValor(std::string_view nombre) const;
 
     struct Datos;
     explicit ElementoItaca(const Datos* d) : d_(d) {}

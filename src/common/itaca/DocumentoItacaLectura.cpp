@@ -162,10 +162,16 @@ void AnotarError(void* contexto, xmlErrorPtr error)
 // corta si antes de la raíz pasan más bytes de los que se guardarían fuera
 // de ella.
 struct Entrada {
+    // libxml2 pide el fichero a trozos de pocos KB: con un búfer grande,
+    // cada lectura del sistema trae muchos.
+    static constexpr size_t kBufer = 256 * 1024;
+    std::unique_ptr<char[]> bufer{new char[kBufer]};
     std::ifstream fichero;
     size_t leidos = 0;
     bool raizVista = false;
     bool prologoExcesivo = false;
+
+    Entrada() { fichero.rdbuf()->pubsetbuf(bufer.get(), kBufer); }
 };
 
 int LeerBloque(void* contexto, char* destino, int largo)
