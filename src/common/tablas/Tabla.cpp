@@ -599,10 +599,24 @@ void PonerEnIndice(const Tabla::Datos& d, IndiceTabla& ind, size_t fila)
         h.primera = f;
         return;
     }
-    uint32_t antes = primera;
-    while (ind.siguiente[antes - 1] != 0 && ind.siguiente[antes - 1] < f)
-        antes = ind.siguiente[antes - 1];
-    const uint32_t despues = ind.siguiente[antes - 1];   // no es 0: f < ultima
+    // En medio del grupo: se busca el sitio desde los dos extremos a la
+    // vez, y se para en cuanto lo encuentra uno.
+    uint32_t antes = primera;      // avanza mientras la siguiente sea menor
+    uint32_t despues = ultima;     // retrocede mientras la anterior sea mayor
+    while (true) {
+        const uint32_t s = ind.siguiente[antes - 1];
+        if (s > f) {
+            despues = s;
+            break;
+        }
+        antes = s;
+        const uint32_t a = ind.anterior[despues - 1];
+        if (a < f) {
+            antes = a;
+            break;
+        }
+        despues = a;
+    }
     ind.siguiente[antes - 1] = f;
     ind.anterior[fila] = antes;
     ind.siguiente[fila] = despues;
@@ -696,13 +710,16 @@ IndiceTabla& IndicePara(Tabla::Datos& d, const std::vector<size_t>& campos)
     auto it = d.indices.find(nombre);
     if (it != d.indices.end())
         return it->second;
-    while (d.indices.size() >= Tabla::Datos::kMaxIndices) {
-        auto viejo = d.indices.begin();
-        for (auto j = d.indices.begin(); j != d.indices.end(); ++j)
-            if (j->second.usado < viejo->second.usado)
-                viejo = j;
-        std::erase_if(d.busquedas, [&](const auto& b) { return b.second == &viejo->second; });
-        d.indices.erase(viejo);
+    if (d.indices.size() >= Tabla::Datos::kIndicesSinSoltar) {
+        const uint64_t viejo = std::max<uint64_t>(1024, d.NumFilasGuardadas() / 2);
+        for (auto j = d.indices.begin(); j != d.indices.end();) {
+            if (d.operaciones - j->second.usado < viejo) {
+                ++j;
+                continue;
+            }
+            std::erase_if(d.busquedas, [&](const auto& b) { return b.second == &j->second; });
+            j = d.indices.erase(j);
+        }
     }
     IndiceTabla ind;
     ind.campos = campos;
@@ -820,6 +837,7 @@ void GrabarPendiente(Tabla::Datos& d)
 {
     if (d.modo == Modo::Consulta)
         return;
+    ++d.operaciones;
     if (d.modo == Modo::Alta) {
         for (size_t i = 0; i < d.campos.size(); ++i)
             if (d.campos[i].tipo == TipoCampo::Autoincremento &&
@@ -914,6 +932,7 @@ void Tabla::Primero()
 void Tabla::Siguiente()
 {
     GrabarPendiente(*d_);
+    ++d_->operaciones;
     if (d_->actual != Datos::kSinFila)
         d_->actual = SiguienteViva(*d_, d_->actual + 1);
 }
@@ -966,6 +985,7 @@ void Tabla::Borrar()
         TerminarEdicion(d);
     if (d.actual == Datos::kSinFila)
         Falla(d, "no hay fila actual que borrar.");
+    ++d.operaciones;
     QuitarDeIndices(d, d.actual);
     d.MarcarBorrada(d.actual);
     --d.vivas;
@@ -995,7 +1015,7 @@ const IndiceTabla& IndiceDeBusqueda(Tabla::Datos& d, std::string_view campos)
 {
     for (const auto& [texto, ind] : d.busquedas)
         if (texto == campos) {
-            ind->usado = ++d.relojIndices;
+            ind->usado = d.operaciones;
             return *ind;
         }
     std::vector<size_t> posiciones;
@@ -1008,7 +1028,7 @@ const IndiceTabla& IndiceDeBusqueda(Tabla::Datos& d, std::string_view campos)
         inicio = fin + 1;
     }
     IndiceTabla* ind = &IndicePara(d, posiciones);
-    ind->usado = ++d.relojIndices;
+    ind->usado = d.operaciones;
     d.busquedas.emplace_back(std::string(campos), ind);
     return *ind;
 }
@@ -1016,6 +1036,7 @@ const IndiceTabla& IndiceDeBusqueda(Tabla::Datos& d, std::string_view campos)
 bool LocalizarValores(Tabla::Datos& d, std::string_view campos, const std::string_view* valores, size_t n)
 {
     GrabarPendiente(d);
+    ++d.operaciones;
     const IndiceTabla& ind = IndiceDeBusqueda(d, campos);
     if (ind.campos.size() != n)
         Falla(d, "la b\xC3\xBAsqueda por " + std::string(campos) + " necesita " + std::to_string(ind.campos.size()) +

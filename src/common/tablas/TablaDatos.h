@@ -44,7 +44,7 @@ struct IndiceTabla {
     // fila de un grupo es la última: añadir al final no recorre el grupo.
     std::vector<uint32_t> siguiente;
     std::vector<uint32_t> anterior;
-    uint64_t usado = 0;             // reloj de la última búsqueda
+    uint64_t usado = 0;             // operación de la última búsqueda
 };
 
 struct Tabla::Datos {
@@ -79,11 +79,15 @@ struct Tabla::Datos {
     std::vector<bool> puestas;
 
     bool modificada = false;
-    // Por lista de campos normalizada. Son sólo para buscar deprisa: se
-    // guardan los dos últimos usados y los demás se rehacen si vuelven.
-    static constexpr size_t kMaxIndices = 2;
+    // Por lista de campos normalizada. Son sólo para buscar deprisa: al
+    // crear uno, los que llevan sin usarse tantas operaciones como media
+    // tabla se sueltan (si hay más de kIndicesSinSoltar). Rehacer uno cuesta
+    // lo que la tabla, y sólo pasa tras otras tantas operaciones: alternar
+    // búsquedas nunca rehace índices en cada una.
+    static constexpr size_t kIndicesSinSoltar = 2;
     std::map<std::string, IndiceTabla> indices;
-    uint64_t relojIndices = 0;
+    // Búsquedas, altas, ediciones, borrados y avances.
+    uint64_t operaciones = 0;
     // Texto de campos de Localizar tal como llegó ("CLAVE;CPROF") -> su
     // índice, para no volver a resolver los nombres en cada búsqueda. Se
     // vacía con los índices.

@@ -434,8 +434,14 @@ TEST(DocumentoItaca, ComentariosSinFinFueraDeLaRaizSeRechazan)
     std::string muchos;
     for (int i = 0; i < 12; ++i)
         muchos += comentario;
+    // Una DTD interna no llega a los manejadores: libxml2 la guarda entera.
+    std::string entidades;
+    for (int i = 0; i < 12; ++i)
+        entidades += "<!ENTITY e" + std::to_string(i) + " \"" + std::string(100'000, 'x') + "\">\n";
     for (const std::string& xml : {"<?xml version=\"1.0\"?>\n" + muchos + "<centro codigo=\"1\"/>\n",
-                                   "<?xml version=\"1.0\"?>\n<centro codigo=\"1\"/>\n" + muchos}) {
+                                   "<?xml version=\"1.0\"?>\n<centro codigo=\"1\"/>\n" + muchos,
+                                   "<?xml version=\"1.0\"?>\n<!DOCTYPE centro [\n" + entidades +
+                                       "]>\n<centro codigo=\"1\"/>\n"}) {
         EscribirFichero(carpeta / "comentarios.xml", xml);
         const std::string m = MensajeAlCargar(carpeta / "comentarios.xml");
         EXPECT_NE(m.find("fuera del elemento raíz"), std::string::npos) << m;
@@ -444,6 +450,45 @@ TEST(DocumentoItaca, ComentariosSinFinFueraDeLaRaizSeRechazan)
     // Unos pocos comentarios se conservan como siempre.
     EscribirFichero(carpeta / "pocos.xml", "<?xml version=\"1.0\"?>\n" + comentario + "<centro codigo=\"1\"/>\n");
     EXPECT_NO_THROW(DocumentoItaca::Cargar(carpeta / "pocos.xml"));
+}
+
+// Cada atributo guarda el número de su valor con 1, 2 o 4 bytes según
+// cuántos valores distintos lleva; al pasar de 255 y de 65535 se ensancha lo
+// ya guardado, que no debe cambiar.
+TEST(DocumentoItaca, ColumnasConMuchosValoresDistintosConservanCadaValor)
+{
+    CarpetaTemporal carpeta;
+    constexpr int kDocentes = 70'000;
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro codigo=\"1\">\n<docentes>\n";
+    const auto documento = [](int i) { return "0" + std::to_string(10'000'000 + i) + "Z"; };
+    for (int i = 0; i < kDocentes; ++i) {
+        xml += "<docente documento=\"" + documento(i) + "\"";
+        // Un atributo repetido, otro que falta en uno de cada tres.
+        xml += std::string(" ensenanza=\"") + (i % 2 ? "ESO" : "BACH") + "\"";
+        if (i % 3 != 0)
+            xml += " nombre=\"N" + std::to_string(i % 300) + "\"";
+        xml += "/>\n";
+    }
+    xml += "</docentes>\n</centro>\n";
+    EscribirFichero(carpeta / "muchos.xml", xml);
+
+    const DocumentoItaca doc = DocumentoItaca::Cargar(carpeta / "muchos.xml");
+    const auto docentes = doc.Seleccionar("/centro/docentes/docente");
+    ASSERT_EQ(docentes.size(), static_cast<size_t>(kDocentes));
+    for (int i : {0, 1, 2, 254, 255, 256, 299, 300, 65'534, 65'535, 65'536, 65'537, kDocentes - 1}) {
+        const ElementoItaca e = docentes[static_cast<size_t>(i)];
+        EXPECT_EQ(e.Atributo("documento"), documento(i)) << i;
+        EXPECT_EQ(e.Atributo("ensenanza"), i % 2 ? "ESO" : "BACH") << i;
+        EXPECT_EQ(e.TieneAtributo("nombre"), i % 3 != 0) << i;
+        if (i % 3 != 0) {
+            EXPECT_EQ(e.Atributo("nombre"), "N" + std::to_string(i % 300)) << i;
+        }
+    }
+    // El mismo valor, el mismo número; otro valor, otro número.
+    EXPECT_EQ(docentes[1].NumeroValor("ensenanza"), docentes[3].NumeroValor("ensenanza"));
+    EXPECT_NE(docentes[1].NumeroValor("ensenanza"), docentes[2].NumeroValor("ensenanza"));
+    EXPECT_NE(docentes[65'535].NumeroValor("documento"), docentes[65'536].NumeroValor("documento"));
+    EXPECT_EQ(docentes[0].NumeroValor("nombre"), 0u);
 }
 
 TEST(DocumentoItaca, CuentaLosCaracteresQueWindows1252NoTienePorElemento)

@@ -501,6 +501,39 @@ TEST(EscribirDbf, IdaYVueltaConservaFilasBorradasYSusNumeros)
     }
 }
 
+// La tabla se escribe a trozos de unos 64 KB (489 filas de ASIGT): las
+// filas justo antes y después de cada corte, la marca de fin y el tamaño
+// deben ser los de una escritura de una vez, con cero, uno o varios trozos.
+TEST(EscribirDbf, TablaGrandeATrozosSeReleeEntera)
+{
+    CarpetaTemporal dir;
+    for (int filas : {0, 1, 488, 489, 490, 978, 979, 2500}) {
+        Tabla t("ASIGT", DisposicionDe("ASIGT"));
+        for (int i = 0; i < filas; ++i) {
+            t.Anadir();
+            t.PonerTexto("CASIG", "A" + std::to_string(i));
+            t.PonerFlotante("HORAS", i % 7);
+            t.Grabar();
+        }
+        const std::filesystem::path fichero = dir / "ASIGT.DBF";
+        EscribirDbf(t, fichero);
+        const std::string bytes = LeerFichero(fichero);
+        const size_t cabecera = static_cast<unsigned char>(bytes[8]) | static_cast<unsigned char>(bytes[9]) << 8;
+        const size_t largoFila = static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
+        ASSERT_EQ(bytes.size(), cabecera + largoFila * static_cast<size_t>(filas) + 1) << filas;
+        EXPECT_EQ(bytes.back(), '\x1A') << filas;
+
+        Tabla r = LeerDbf(fichero, "ASIGT");
+        ASSERT_EQ(r.NumFilas(), static_cast<size_t>(filas));
+        int i = 0;
+        for (r.Primero(); !r.Fin(); r.Siguiente(), ++i) {
+            ASSERT_EQ(r.LeerTexto("CASIG"), "A" + std::to_string(i)) << filas;
+            ASSERT_EQ(r.LeerFlotante("HORAS"), i % 7) << filas;
+        }
+        EXPECT_EQ(i, filas);
+    }
+}
+
 TEST(EscribirDbf, NoDejaTemporalesYSustituyeElFichero)
 {
     CarpetaTemporal dir;

@@ -491,3 +491,146 @@ TEST(Tabla, MuchasEdicionesConservanValoresYNumeros)
 
 } // namespace
 } // namespace molvaren
+
+namespace molvaren {
+namespace {
+
+// Una tabla de varios megas frente a un modelo: filas repartidas en varios
+// trozos, ediciones que alargan y acortan filas (y hacen rehacer el bloque),
+// textos de alrededor de 238 bytes (el largo que cambia la codificación), claves con muchas filas repetidas, claves de
+// número real y lógico, más combinaciones de búsqueda que índices se guardan,
+// borrados y empaquetados. Cada búsqueda debe dar la primera fila viva del
+// modelo, y cada celda lo que se puso.
+TEST(Tabla, TablaGrandeCoincideConUnModelo)
+{
+    std::mt19937 azar(2026);
+    const auto uno = [&](unsigned n) { return static_cast<unsigned>(azar() % n); };
+    // Horas con su forma de texto.
+    const std::vector<std::pair<double, std::string>> horas = {
+        {1, "1"}, {2.5, "2.5"}, {300, "300"}, {0.1, "0.1"}, {4, "4"}, {-3, "-3"}};
+
+    struct Fila {
+        std::string clave, prof, nombre;
+        size_t horas = 0;
+        bool tarea = false;
+        bool borrada = false;
+    };
+    std::vector<Fila> modelo;
+    Tabla t("ASIGT", {{"CLAVE", TipoCampo::Caracter, 10, 0},
+                      {"CPROF", TipoCampo::Caracter, 10, 0},
+                      {"NOMBRE", TipoCampo::Caracter, 250, 0},
+                      {"HORAS", TipoCampo::Flotante, 8, 0},
+                      {"ESTAREA", TipoCampo::Logico, 1, 0}});
+
+    const auto clave = [&] { return "G" + std::to_string(uno(40)); };
+    // Muchas filas sin profesor: un grupo grande en el índice de CPROF.
+    const auto prof = [&] { return uno(3) == 0 ? std::string() : "P" + std::to_string(uno(500)); };
+    const auto nombre = [&] {
+        const unsigned largo = uno(4) == 0 ? 234 + uno(17) : uno(60);
+        return std::string(largo, static_cast<char>('a' + uno(26)));
+    };
+    const auto poner = [&](const Fila& f) {
+        t.PonerTexto("CLAVE", f.clave);
+        t.PonerTexto("CPROF", f.prof);
+        t.PonerTexto("NOMBRE", f.nombre);
+        t.PonerFlotante("HORAS", horas[f.horas].first);
+        t.PonerLogico("ESTAREA", f.tarea);
+    };
+    const auto primeraDelModelo = [&](const std::function<bool(const Fila&)>& cumple) {
+        for (size_t i = 0; i < modelo.size(); ++i)
+            if (!modelo[i].borrada && cumple(modelo[i]))
+                return static_cast<int>(i + 1);
+        return 0;
+    };
+
+    for (int paso = 0; paso < 40000; ++paso) {
+        const unsigned op = uno(100);
+        if (op < 45 || modelo.size() < 50) {
+            Fila f{clave(), prof(), nombre(), uno(static_cast<unsigned>(horas.size())), uno(2) == 0};
+            t.Anadir();
+            poner(f);
+            t.Grabar();
+            modelo.push_back(f);
+        } else if (op < 85) {
+            // Edición de una fila al azar: unas veces la clave, otras sólo
+            // el nombre (la fila crece o mengua) o las horas.
+            const std::string c = clave();
+            if (!t.Localizar("CLAVE", c))
+                continue;
+            Fila& f = modelo[static_cast<size_t>(t.NumRegistro() - 1)];
+            t.Editar();
+            switch (uno(4)) {
+            case 0:
+                f.clave = clave();
+                t.PonerTexto("CLAVE", f.clave);
+                break;
+            case 1:
+                f.prof = prof();
+                t.PonerTexto("CPROF", f.prof);
+                break;
+            case 2:
+                f.nombre = nombre();
+                t.PonerTexto("NOMBRE", f.nombre);
+                break;
+            default:
+                f.horas = uno(static_cast<unsigned>(horas.size()));
+                t.PonerFlotante("HORAS", horas[f.horas].first);
+                f.tarea = !f.tarea;
+                t.PonerLogico("ESTAREA", f.tarea);
+                break;
+            }
+            t.Grabar();
+        } else if (op < 97) {
+            if (!t.Localizar("CPROF", prof()))
+                continue;
+            modelo[static_cast<size_t>(t.NumRegistro() - 1)].borrada = true;
+            t.Borrar();
+        } else if (op == 97 && uno(20) == 0) {
+            t.Empaquetar();
+            std::erase_if(modelo, [](const Fila& f) { return f.borrada; });
+        }
+
+        // Búsquedas por cuatro combinaciones (sólo se guardan dos índices).
+        if (paso % 7 == 0) {
+            const std::string c = clave(), p = prof();
+            const size_t h = uno(static_cast<unsigned>(horas.size()));
+            const bool tarea = uno(2) == 0;
+            ASSERT_EQ(t.Localizar("CLAVE;CPROF", {c, p}) ? t.NumRegistro() : 0,
+                      primeraDelModelo([&](const Fila& f) { return f.clave == c && f.prof == p; }))
+                << "paso " << paso;
+            ASSERT_EQ(t.Localizar("CPROF", p) ? t.NumRegistro() : 0,
+                      primeraDelModelo([&](const Fila& f) { return f.prof == p; }))
+                << "paso " << paso;
+            ASSERT_EQ(t.Localizar("HORAS;CLAVE", {horas[h].second, c}) ? t.NumRegistro() : 0,
+                      primeraDelModelo([&](const Fila& f) { return f.horas == h && f.clave == c; }))
+                << "paso " << paso;
+            ASSERT_EQ(t.Localizar("ESTAREA", tarea ? "T" : "F") ? t.NumRegistro() : 0,
+                      primeraDelModelo([&](const Fila& f) { return f.tarea == tarea; }))
+                << "paso " << paso;
+        }
+    }
+
+    // Todas las celdas, en orden.
+    size_t vivas = 0;
+    t.Primero();
+    for (size_t i = 0; i < modelo.size(); ++i) {
+        if (modelo[i].borrada)
+            continue;
+        ++vivas;
+        ASSERT_FALSE(t.Fin());
+        ASSERT_EQ(t.NumRegistro(), static_cast<int>(i + 1));
+        const Fila& f = modelo[i];
+        EXPECT_EQ(t.LeerTexto("CLAVE"), f.clave);
+        EXPECT_EQ(t.LeerTexto("CPROF"), f.prof);
+        EXPECT_EQ(t.LeerTexto("NOMBRE"), f.nombre.substr(0, 250));
+        EXPECT_EQ(t.LeerFlotante("HORAS"), horas[f.horas].first);
+        EXPECT_EQ(t.LeerLogico("ESTAREA"), f.tarea);
+        t.Siguiente();
+    }
+    EXPECT_TRUE(t.Fin());
+    EXPECT_EQ(t.NumFilas(), vivas);
+    EXPECT_GT(vivas, 5000u);
+}
+
+} // namespace
+} // namespace molvaren
