@@ -52,6 +52,7 @@ constexpr int64_t kEnteroMax = 2147483647;
 
 void Tabla::Datos::PrepararCampos()
 {
+    diccionarios.assign(campos.size(), DiccionarioColumna{});
     posicionCampo.clear();
     for (size_t i = 0; i < campos.size(); ++i)
         posicionCampo.emplace(MayusculasAscii(campos[i].nombre), i);
@@ -64,30 +65,65 @@ void Tabla::Datos::PrepararCampos()
 
 // ---------------------------------------------------------------------------
 // Filas codificadas. Cada celda es una marca y su contenido:
-//   0 sin valor; 1 a 0xEF texto de largo marca - 1 y sus bytes; 0xF0 texto
-//   más largo (largo en base 128 y los bytes); 0xF1 entero y 0xF2 real (8
-//   bytes); 0xF3 falso; 0xF4 verdadero; 0xF5 real entero de 0 a 255 (1
-//   byte: las horas casi siempre).
-// Una fila es la lista de sus celdas, tantas como campos.
+//   0 sin valor; 1 a 0x80 texto de largo marca - 1 y sus bytes; 0x81 a 0xF0
+//   texto del diccionario de su columna (número marca - 0x81, sin bytes);
+//   0xF1 texto más largo (largo en base 128 y los bytes); 0xF2 entero y 0xF3
+//   real (8 bytes); 0xF4 falso; 0xF5 verdadero; 0xF6 real entero de 0 a 255
+//   (1 byte: las horas casi siempre).
+// Una fila es la lista de sus celdas, tantas como campos. Los primeros
+// textos distintos de cada columna van a su diccionario: en una columna de
+// pocos valores (turno, nivel, curso, patrón de sesiones) cada celda ocupa
+// un byte. Un texto está en el diccionario o no lo estará nunca, así que un
+// valor se codifica siempre igual.
 namespace {
 
 constexpr unsigned char kSinValor = 0;
-constexpr size_t kMaxTextoCorto = 0xEE;
-constexpr unsigned char kTextoLargo = 0xF0;
-constexpr unsigned char kEntero = 0xF1;
-constexpr unsigned char kReal = 0xF2;
-constexpr unsigned char kFalso = 0xF3;
-constexpr unsigned char kVerdadero = 0xF4;
-constexpr unsigned char kRealPequeno = 0xF5;
+constexpr size_t kMaxTextoCorto = 0x7F;
+constexpr unsigned char kPrimeroDiccionario = 0x81;
+constexpr unsigned char kTextoLargo = 0xF1;
+constexpr unsigned char kEntero = 0xF2;
+constexpr unsigned char kReal = 0xF3;
+constexpr unsigned char kFalso = 0xF4;
+constexpr unsigned char kVerdadero = 0xF5;
+constexpr unsigned char kRealPequeno = 0xF6;
+static_assert(kPrimeroDiccionario + DiccionarioColumna::kMaximo == kTextoLargo);
 
 bool EsRealPequeno(double r)
 {
     return r >= 0 && r <= 255 && r == std::floor(r) && !(r == 0 && std::signbit(r));
 }
 
-void Codificar(std::string& b, const ValorCelda& v)
+} // namespace
+
+int DiccionarioColumna::Numero(std::string_view texto, bool anadir)
+{
+    if (texto.empty() || texto.size() > kMaximoLargo)
+        return -1;
+    uint32_t h = 2166136261u;
+    for (char c : texto)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (size_t i = h & (huecos.size() - 1);; i = (i + 1) & (huecos.size() - 1)) {
+        if (huecos[i] == 0) {
+            if (!anadir || textos.size() >= kMaximo)
+                return -1;
+            textos.emplace_back(texto);
+            huecos[i] = static_cast<uint8_t>(textos.size());
+            return static_cast<int>(textos.size() - 1);
+        }
+        if (MismoTexto(textos[huecos[i] - 1u], texto))
+            return huecos[i] - 1;
+    }
+}
+
+namespace {
+
+void Codificar(std::string& b, const ValorCelda& v, DiccionarioColumna& diccionario)
 {
     if (auto* s = std::get_if<std::string>(&v)) {
+        if (const int n = diccionario.Numero(*s, true); n >= 0) {
+            b += static_cast<char>(kPrimeroDiccionario + n);
+            return;
+        }
         if (s->size() <= kMaxTextoCorto) {
             b += static_cast<char>(s->size() + 1);
         } else {
@@ -119,11 +155,15 @@ void Codificar(std::string& b, const ValorCelda& v)
 }
 
 // Texto de la celda que empieza en p, sin copiarlo; falso si no es texto.
-bool VistaTexto(const char* p, std::string_view& texto)
+bool VistaTexto(const char* p, std::string_view& texto, const DiccionarioColumna& diccionario)
 {
     const auto marca = static_cast<unsigned char>(*p);
     if (marca >= 1 && marca <= kMaxTextoCorto + 1) {
         texto = std::string_view(p + 1, marca - 1u);
+        return true;
+    }
+    if (marca >= kPrimeroDiccionario && marca < kTextoLargo) {
+        texto = diccionario.textos[marca - kPrimeroDiccionario];
         return true;
     }
     if (marca != kTextoLargo)
@@ -149,9 +189,16 @@ const char* Saltar(const char* p)
         return p + marca;
     switch (marca) {
     case kTextoLargo: {
-        std::string_view t;
-        VistaTexto(p, t);
-        return t.data() + t.size();
+        ++p;
+        size_t n = 0;
+        int desplazamiento = 0;
+        unsigned char byte = 0;
+        do {
+            byte = static_cast<unsigned char>(*p++);
+            n |= static_cast<size_t>(byte & 0x7F) << desplazamiento;
+            desplazamiento += 7;
+        } while (byte & 0x80);
+        return p + n;
     }
     case kEntero:
     case kReal:
@@ -159,15 +206,15 @@ const char* Saltar(const char* p)
     case kRealPequeno:
         return p + 2;
     default:
-        return p + 1;
+        return p + 1;   // sin valor, lógicos y textos del diccionario
     }
 }
 
 // Lee la celda que empieza en p.
-void Descodificar(const char* p, ValorCelda& valor)
+void Descodificar(const char* p, ValorCelda& valor, const DiccionarioColumna& diccionario)
 {
     std::string_view t;
-    if (VistaTexto(p, t)) {
+    if (VistaTexto(p, t, diccionario)) {
         if (auto* s = std::get_if<std::string>(&valor))
             s->assign(t);
         else
@@ -249,7 +296,7 @@ void Tabla::Datos::GuardarFila(const FilaTabla& fila)
     auxiliar.clear();
     for (size_t i = 0; i < campos.size(); ++i) {
         static const ValorCelda vacio;
-        Codificar(auxiliar, i < fila.celdas.size() ? fila.celdas[i] : vacio);
+        Codificar(auxiliar, i < fila.celdas.size() ? fila.celdas[i] : vacio, diccionarios[i]);
     }
     inicioFila.push_back(GuardarCodificada(auxiliar));
     borradas.push_back(fila.borrada);
@@ -258,7 +305,7 @@ void Tabla::Datos::GuardarFila(const FilaTabla& fila)
 ValorCelda Tabla::Datos::CeldaDe(size_t fila, size_t campo) const
 {
     ValorCelda v;
-    Descodificar(CeldaEnFila(*this, fila, campo), v);
+    Descodificar(CeldaEnFila(*this, fila, campo), v, diccionarios[campo]);
     return v;
 }
 
@@ -268,7 +315,7 @@ void Tabla::Datos::LeerFila(size_t fila, FilaTabla& destino) const
     destino.borrada = borradas[fila];
     const char* p = Fila(fila);
     for (size_t i = 0; i < campos.size(); ++i) {
-        Descodificar(p, destino.celdas[i]);
+        Descodificar(p, destino.celdas[i], diccionarios[i]);
         p = Saltar(p);
     }
 }
@@ -433,7 +480,7 @@ ValorCelda Celda(const Tabla::Datos& d, size_t campo)
     if (valor)
         return *valor;
     ValorCelda v;
-    Descodificar(p, v);
+    Descodificar(p, v, d.diccionarios[campo]);
     return v;
 }
 
@@ -452,13 +499,14 @@ ValorCelda& CeldaEnEdicion(Tabla::Datos& d, std::string_view campo, size_t& pos)
 // LeerTexto); dos claves son iguales si lo son parte a parte.
 
 // Parte de la clave de la celda que empieza en p.
-std::string_view ParteClave(const DefCampo& def, const char* p, std::string& auxiliar)
+std::string_view ParteClave(const Tabla::Datos& d, size_t campo, const char* p, std::string& auxiliar)
 {
+    const DefCampo& def = d.campos[campo];
     std::string_view t;
-    if (VistaTexto(p, t))
+    if (VistaTexto(p, t, d.diccionarios[campo]))
         return t;
     ValorCelda v;
-    Descodificar(p, v);
+    Descodificar(p, v, d.diccionarios[campo]);
     auxiliar = TextoDeCelda(def, v);
     return auxiliar;
 }
@@ -502,7 +550,7 @@ struct ClaveFila {
         partes.resize(ind.campos.size());
         auxiliares.resize(ind.campos.size());
         for (size_t k = 0; k < ind.campos.size(); ++k)
-            partes[k] = ParteClave(d.campos[ind.campos[k]], celdas[ind.campos[k]], auxiliares[k]);
+            partes[k] = ParteClave(d, ind.campos[k], celdas[ind.campos[k]], auxiliares[k]);
         resumen = ResumenDePartes(partes.data(), partes.size());
     }
 };
@@ -512,7 +560,7 @@ bool FilaConValores(const Tabla::Datos& d, const IndiceTabla& ind, size_t fila, 
     thread_local std::string auxiliar;
     const char* const* celdas = CeldasDe(d, fila);
     for (size_t k = 0; k < ind.campos.size(); ++k)
-        if (!MismoTexto(ParteClave(d.campos[ind.campos[k]], celdas[ind.campos[k]], auxiliar), valores[k]))
+        if (!MismoTexto(ParteClave(d, ind.campos[k], celdas[ind.campos[k]], auxiliar), valores[k]))
             return false;
     return true;
 }
@@ -780,7 +828,7 @@ void GuardarEdicion(Tabla::Datos& d)
         inicioNueva[c] = nuevas.size();
         if (!d.puestas[c])
             continue;
-        Codificar(nuevas, d.edicion.celdas[c]);
+        Codificar(nuevas, d.edicion.celdas[c], d.diccionarios[c]);
         mismoLargo = mismoLargo && nuevas.size() - inicioNueva[c] == largoViejo(c);
     }
     inicioNueva[d.campos.size()] = nuevas.size();
@@ -1079,10 +1127,10 @@ std::string Tabla::LeerTexto(std::string_view campo) const
     if (valor)
         return TextoDeCelda(d_->campos[p], *valor);
     std::string_view t;
-    if (VistaTexto(celda, t))
+    if (VistaTexto(celda, t, d_->diccionarios[p]))
         return std::string(t);
     ValorCelda v;
-    Descodificar(celda, v);
+    Descodificar(celda, v, d_->diccionarios[p]);
     return TextoDeCelda(d_->campos[p], v);
 }
 

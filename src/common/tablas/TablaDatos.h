@@ -47,6 +47,19 @@ struct IndiceTabla {
     uint64_t usado = 0;             // operación de la última búsqueda
 };
 
+// Los primeros textos distintos de una columna (hasta kMaximo, de hasta
+// kMaximoLargo bytes): las celdas que los llevan guardan sólo su número.
+struct DiccionarioColumna {
+    static constexpr size_t kMaximo = 112;
+    static constexpr size_t kMaximoLargo = 64;
+    std::vector<std::string> textos;
+    std::array<uint8_t, 256> huecos{};   // número + 1; 0 libre
+
+    // Número del texto en el diccionario; si no está, lo añade cuando
+    // `anadir` y cabe. -1 si no está.
+    int Numero(std::string_view texto, bool anadir);
+};
+
 struct Tabla::Datos {
     std::string nombre;
     Disposicion campos;
@@ -54,6 +67,7 @@ struct Tabla::Datos {
     // los tipos que el programa no maneja.
     std::vector<char> tiposNativos;
     std::unordered_map<std::string, size_t> posicionCampo;   // nombre en mayúsculas
+    std::vector<DiccionarioColumna> diccionarios;             // uno por campo
 
     // Filas guardadas (también las borradas sin empaquetar), codificadas
     // una tras otra en trozos de bytes de tamaño fijo: una tabla de filas

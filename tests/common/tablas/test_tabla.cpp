@@ -497,7 +497,8 @@ namespace {
 
 // Una tabla de varios megas frente a un modelo: filas repartidas en varios
 // trozos, ediciones que alargan y acortan filas (y hacen rehacer el bloque),
-// textos de alrededor de 238 bytes (el largo que cambia la codificación), claves con muchas filas repetidas, claves de
+// textos de alrededor de 128 bytes (el largo que cambia la codificación),
+// columnas con más valores distintos de los que caben en su diccionario, claves con muchas filas repetidas, claves de
 // número real y lógico, más combinaciones de búsqueda que índices se guardan,
 // borrados y empaquetados. Cada búsqueda debe dar la primera fila viva del
 // modelo, y cada celda lo que se puso.
@@ -526,7 +527,7 @@ TEST(Tabla, TablaGrandeCoincideConUnModelo)
     // Muchas filas sin profesor: un grupo grande en el índice de CPROF.
     const auto prof = [&] { return uno(3) == 0 ? std::string() : "P" + std::to_string(uno(500)); };
     const auto nombre = [&] {
-        const unsigned largo = uno(4) == 0 ? 234 + uno(17) : uno(60);
+        const unsigned largo = uno(4) == 0 ? 120 + uno(16) : uno(60);
         return std::string(largo, static_cast<char>('a' + uno(26)));
     };
     const auto poner = [&](const Fila& f) {
