@@ -348,14 +348,18 @@ private:
         const int profundidad = l.profundidad_++;
         if (profundidad > 2)
             return;
-        std::string nombre = reinterpret_cast<const char*>(local);
-        if (prefijo != nullptr)
-            nombre = std::string(reinterpret_cast<const char*>(prefijo)) + ":" + nombre;
+        // El nombre tal como se escribió; sin copiarlo en el caso corriente.
+        std::string conPrefijo;
+        std::string_view nombre = reinterpret_cast<const char*>(local);
+        if (prefijo != nullptr) {
+            conPrefijo = std::string(reinterpret_cast<const char*>(prefijo)) + ":" + std::string(nombre);
+            nombre = conPrefijo;
+        }
         const auto& catalogo = CatalogoItaca();
         if (profundidad == 0) {
             if (nombre != "centro") {
-                l.Parar("El fichero «" + l.nombre_ + "» no es un documento de ITACA: su raíz es «" + nombre
-                        + "», no «centro».");
+                l.Parar("El fichero «" + l.nombre_ + "» no es un documento de ITACA: su raíz es «" +
+                        std::string(nombre) + "», no «centro».");
                 return;
             }
             l.raizVista_ = true;
@@ -366,7 +370,7 @@ private:
             for (size_t i = 1; i < catalogo.size(); ++i)
                 if (l.guardar_[i] && catalogo[i].seccion == nombre)
                     l.seccion_ = i;
-        } else if (l.seccion_ != kNumRutasCatalogo && catalogo[l.seccion_].elemento == nombre) {
+        } else if (l.seccion_ != kNumRutasCatalogo && MismoTexto(catalogo[l.seccion_].elemento, nombre)) {
             l.Guardar(l.seccion_, nAtributos, atributos);
         }
     }

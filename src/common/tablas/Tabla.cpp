@@ -181,13 +181,10 @@ bool VistaTexto(const char* p, std::string_view& texto, const DiccionarioColumna
     return true;
 }
 
-// La celda siguiente a la que empieza en p.
-const char* Saltar(const char* p)
+// La celda siguiente a una de texto largo, entero o real.
+const char* SaltarLarga(const char* p)
 {
-    const auto marca = static_cast<unsigned char>(*p);
-    if (marca >= 1 && marca <= kMaxTextoCorto + 1)
-        return p + marca;
-    switch (marca) {
+    switch (static_cast<unsigned char>(*p)) {
     case kTextoLargo: {
         ++p;
         size_t n = 0;
@@ -206,8 +203,19 @@ const char* Saltar(const char* p)
     case kRealPequeno:
         return p + 2;
     default:
-        return p + 1;   // sin valor, lógicos y textos del diccionario
+        return p + 1;   // lógicos
     }
+}
+
+// La celda siguiente a la que empieza en p. Lo corriente, aquí mismo.
+inline const char* Saltar(const char* p)
+{
+    const auto marca = static_cast<unsigned char>(*p);
+    if (marca - 1u <= kMaxTextoCorto)
+        return p + marca;   // texto corto
+    if (marca < kTextoLargo)
+        return p + 1;       // sin valor o texto del diccionario
+    return SaltarLarga(p);
 }
 
 // Lee la celda que empieza en p.
