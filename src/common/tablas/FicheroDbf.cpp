@@ -714,6 +714,8 @@ LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla) : 
     Lector l(fichero, b);
     d_->cab = LeerCabecera(l, b, d_->tamFichero);
     d_->fila = TablaVacia(d_->cab, nombreTabla);
+    for (auto& diccionario : d_->fila.Interno().diccionarios)
+        diccionario.activo = false;
     d_->Buscar(0);
 }
 

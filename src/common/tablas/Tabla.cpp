@@ -97,7 +97,7 @@ bool EsRealPequeno(double r)
 
 int DiccionarioColumna::Numero(std::string_view texto, bool anadir)
 {
-    if (texto.empty() || texto.size() > kMaximoLargo)
+    if (!activo || texto.empty() || texto.size() > kMaximoLargo)
         return -1;
     uint32_t h = 2166136261u;
     for (char c : texto)

@@ -54,6 +54,8 @@ struct DiccionarioColumna {
     static constexpr size_t kMaximoLargo = 64;
     std::vector<std::string> textos;
     std::array<uint8_t, 256> huecos{};   // número + 1; 0 libre
+    // Quien lee un fichero fila a fila y tira cada fila no gana nada con él.
+    bool activo = true;
 
     // Número del texto en el diccionario; si no está, lo añade cuando
     // `anadir` y cabe. -1 si no está.
