@@ -34,31 +34,16 @@ public:
     // nullptr si no hay fila; si no, los valores de `toma` en su orden.
     const std::vector<std::string>* Buscar(const std::vector<std::string>& clave)
     {
-        std::string& k = clave_;
-        k.clear();
+        std::string k;
         for (const std::string& parte : clave) {
             k += parte;
             k += '\0';
         }
-        return BuscarClave(clave);
-    }
-    const std::vector<std::string>* Buscar(const std::string& clave)
-    {
-        clave_.assign(clave);
-        clave_ += '\0';
         // Filas seguidas de SOLUC suelen ser de la misma asignación: la
         // última clave se mira antes que la memoria.
-        if (hayUltima_ && clave_ == ultimaClave_)
+        if (hayUltima_ && k == ultimaClave_)
             return ultimo_;
-        return BuscarClave({clave});
-    }
-
-private:
-    const std::vector<std::string>* BuscarClave(const std::vector<std::string>& clave)
-    {
-        if (hayUltima_ && clave_ == ultimaClave_)
-            return ultimo_;
-        auto it = memoria_.find(clave_);
+        auto it = memoria_.find(k);
         if (it == memoria_.end()) {
             std::optional<std::vector<std::string>> valores;
             if (tabla_.Localizar(campos_, clave)) {
@@ -66,24 +51,24 @@ private:
                 for (const std::string& campo : toma_)
                     valores->push_back(tabla_.LeerTexto(campo));
             }
-            it = memoria_.emplace(clave_, std::move(valores)).first;
+            it = memoria_.emplace(k, std::move(valores)).first;
         }
         // Los valores de un unordered_map no se mueven al crecer.
-        ultimaClave_ = clave_;
+        ultimaClave_ = std::move(k);
         ultimo_ = it->second ? &*it->second : nullptr;
         hayUltima_ = true;
         return ultimo_;
     }
+    const std::vector<std::string>* Buscar(const std::string& clave) { return Buscar(std::vector<std::string>{clave}); }
 
-    std::string clave_;
-    std::string ultimaClave_;
-    const std::vector<std::string>* ultimo_ = nullptr;
-    bool hayUltima_ = false;
-
+private:
     Tabla& tabla_;
     std::string campos_;
     std::vector<std::string> toma_;
     std::unordered_map<std::string, std::optional<std::vector<std::string>>> memoria_;
+    std::string ultimaClave_;
+    const std::vector<std::string>* ultimo_ = nullptr;
+    bool hayUltima_ = false;
 };
 
 const std::string Vacio;

@@ -365,9 +365,11 @@ void EscribirCelda(const DefCampo& c, const ValorCelda& v, unsigned char* p, siz
         std::memcpy(p, s->data(), n);
 }
 
+} // namespace
+
 // La tabla tal como se escribe, a trozos: la cabecera y las filas de 64 KB
 // en 64 KB. Escribir una tabla grande no la tiene dos veces en memoria.
-void BytesDeTabla(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir)
+void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir)
 {
     const Tabla::Datos& d = tabla.Interno();
     const size_t nCampos = d.campos.size();
@@ -441,6 +443,8 @@ void BytesDeTabla(const Tabla& tabla, const std::function<void(const unsigned ch
     b[enTrozo * tamFila] = 0x1A;
     escribir(b.data(), enTrozo * tamFila + 1);
 }
+
+namespace {
 
 // Lo que dice la cabecera de una tabla leída: campos, filas y dónde están.
 struct CabeceraLeida {
@@ -744,14 +748,10 @@ const Tabla& LectorDbf::Fila() const { return d_->fila; }
 std::vector<unsigned char> BytesDbf(const Tabla& tabla)
 {
     std::vector<unsigned char> bytes;
-    BytesDeTabla(tabla, [&](const unsigned char* p, size_t n) { bytes.insert(bytes.end(), p, p + n); });
+    EscribirDbf(tabla, [&](const unsigned char* p, size_t n) { bytes.insert(bytes.end(), p, p + n); });
     return bytes;
 }
 
-void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir)
-{
-    BytesDeTabla(tabla, escribir);
-}
 
 void EscribirDbf(const Tabla& tabla, const fs::path& fichero)
 {
@@ -759,7 +759,7 @@ void EscribirDbf(const Tabla& tabla, const fs::path& fichero)
     try {
         FicheroAbierto f = CrearFicheroExclusivo(temporal, fichero);
         try {
-            BytesDeTabla(tabla, [&f](const unsigned char* p, size_t n) { EscribirTodo(f, p, n); });
+            EscribirDbf(tabla, [&f](const unsigned char* p, size_t n) { EscribirTodo(f, p, n); });
             VolcarFichero(f);
             f.Cerrar();
             Renombrar(temporal, fichero);

@@ -154,6 +154,21 @@ void Codificar(std::string& b, const ValorCelda& v, DiccionarioColumna& dicciona
     }
 }
 
+// Texto largo que empieza en p (tras su marca): su largo va delante, en
+// base 128.
+std::string_view TextoLargo(const char* p)
+{
+    size_t n = 0;
+    int desplazamiento = 0;
+    unsigned char byte = 0;
+    do {
+        byte = static_cast<unsigned char>(*p++);
+        n |= static_cast<size_t>(byte & 0x7F) << desplazamiento;
+        desplazamiento += 7;
+    } while (byte & 0x80);
+    return {p, n};
+}
+
 // Texto de la celda que empieza en p, sin copiarlo; falso si no es texto.
 bool VistaTexto(const char* p, std::string_view& texto, const DiccionarioColumna& diccionario)
 {
@@ -168,16 +183,7 @@ bool VistaTexto(const char* p, std::string_view& texto, const DiccionarioColumna
     }
     if (marca != kTextoLargo)
         return false;
-    ++p;
-    size_t n = 0;
-    int desplazamiento = 0;
-    unsigned char byte = 0;
-    do {
-        byte = static_cast<unsigned char>(*p++);
-        n |= static_cast<size_t>(byte & 0x7F) << desplazamiento;
-        desplazamiento += 7;
-    } while (byte & 0x80);
-    texto = std::string_view(p, n);
+    texto = TextoLargo(p + 1);
     return true;
 }
 
@@ -186,16 +192,8 @@ const char* SaltarLarga(const char* p)
 {
     switch (static_cast<unsigned char>(*p)) {
     case kTextoLargo: {
-        ++p;
-        size_t n = 0;
-        int desplazamiento = 0;
-        unsigned char byte = 0;
-        do {
-            byte = static_cast<unsigned char>(*p++);
-            n |= static_cast<size_t>(byte & 0x7F) << desplazamiento;
-            desplazamiento += 7;
-        } while (byte & 0x80);
-        return p + n;
+        const std::string_view t = TextoLargo(p + 1);
+        return t.data() + t.size();
     }
     case kEntero:
     case kReal:
@@ -1134,12 +1132,8 @@ std::string Tabla::LeerTexto(std::string_view campo) const
     const char* celda = CeldaLeida(*d_, p, valor);
     if (valor)
         return TextoDeCelda(d_->campos[p], *valor);
-    std::string_view t;
-    if (VistaTexto(celda, t, d_->diccionarios[p]))
-        return std::string(t);
-    ValorCelda v;
-    Descodificar(celda, v, d_->diccionarios[p]);
-    return TextoDeCelda(d_->campos[p], v);
+    std::string auxiliar;
+    return std::string(ParteClave(*d_, p, celda, auxiliar));
 }
 
 std::optional<int64_t> Tabla::LeerEntero(std::string_view campo) const
