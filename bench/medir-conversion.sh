@@ -25,26 +25,7 @@ if [ ! -x "$CLI" ]; then
   echo "No encuentro $CLI: compile antes (cmake --build build)." >&2
   exit 2
 fi
-if [ ! -x /usr/bin/time ]; then
-  echo "Hace falta /usr/bin/time (paquete time)." >&2
-  exit 2
-fi
-
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-
-# Segundos (con milésimas) y kilobytes máximos de una orden.
-medir() {
-  local inicio fin
-  inicio=$(date +%s%N)
-  /usr/bin/time -f "%M" -o "$tmp/memoria" "$@" >/dev/null 2>"$tmp/errores" || {
-    echo "Falló: $*" >&2
-    cat "$tmp/errores" >&2
-    exit 1
-  }
-  fin=$(date +%s%N)
-  echo "$(awk -v a="$inicio" -v b="$fin" 'BEGIN { printf "%.3f", (b - a) / 1e9 }') $(tail -n 1 "$tmp/memoria")"
-}
+source bench/comun.sh
 
 menor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
 mayor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a > b) ? a : b }'; }
@@ -61,11 +42,11 @@ for megas in "${TAMANOS[@]}"; do
 
   t_xml="" m_xml="" t_cli="" m_cli=""
   for ((r = 0; r < REPETICIONES; ++r)); do
-    read -r t m < <(medir xmllint --stream --noout "$doc")
+    read -r t _ m < <(medir xmllint --stream --noout "$doc")
     t_xml=$(menor "$t" "$t_xml")
     m_xml=$(mayor "$m" "$m_xml")
     rm -rf "$tmp/ktemp" && mkdir "$tmp/ktemp"
-    read -r t m < <(medir "$CLI" exportar "$doc" --carpeta "$tmp/ktemp")
+    read -r t _ m < <(medir "$CLI" exportar "$doc" --carpeta "$tmp/ktemp")
     t_cli=$(menor "$t" "$t_cli")
     m_cli=$(mayor "$m" "$m_cli")
   done

@@ -28,28 +28,7 @@ for p in "$CLI" "$ANFITRION"; do
     exit 2
   fi
 done
-if [ ! -x /usr/bin/time ]; then
-  echo "Hace falta /usr/bin/time (paquete time)." >&2
-  exit 2
-fi
-
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-
-# Segundos de reloj, segundos de procesador y kilobytes máximos de una orden.
-medir() {
-  local inicio fin
-  inicio=$(date +%s%N)
-  /usr/bin/time -f "%U %S %M" -o "$tmp/tiempo" "$@" >/dev/null 2>"$tmp/errores" || {
-    echo "Falló: $*" >&2
-    cat "$tmp/errores" >&2
-    exit 1
-  }
-  fin=$(date +%s%N)
-  read -r u s m < <(tail -n 1 "$tmp/tiempo")
-  echo "$(awk -v a="$inicio" -v b="$fin" 'BEGIN { printf "%.2f", (b - a) / 1e9 }')" \
-       "$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }')" "$m"
-}
+source bench/comun.sh
 
 printf "%-6s %8s %10s | %8s %8s | %8s %8s %9s | %9s %9s %8s\n" \
   "megas" "sesiones" "bytes" "xml rel" "xml cpu" "cli rel" "cli cpu" "cli KB" "rel" "cpu" "memoria"
