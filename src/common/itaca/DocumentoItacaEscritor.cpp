@@ -126,6 +126,7 @@ struct EscritorDocumentoItaca::Datos {
     {
         texto = Declaracion(origen);
         AnadirPartesExternas(texto, origen.antesDeRaiz);
+        AnadirPartesExternas(texto, origen.despuesDeRaiz);
         texto += "<centro";
     }
 
@@ -143,8 +144,9 @@ struct EscritorDocumentoItaca::Datos {
 };
 
 // Fuera de la raíz se conservan la declaración y, en su orden, comentarios e
-// instrucciones de antes y de después de la raíz vieja; los de después
-// siguen detrás de la raíz nueva, donde estaban. La declaración de
+// instrucciones de antes y de después de la raíz vieja, todos delante de la
+// raíz nueva: así queda el documento cuando se quita la raíz vieja y se
+// añade la nueva al final, que es lo que ITACA recibe. La declaración de
 // tipo (DOCTYPE) no se copia: describía el contenido que se quita y podría
 // hacer que quien lea el fichero vaya a buscar una DTD externa. Sin
 // declaración en el original tampoco se escribe ninguna: UTF-8 es lo que
@@ -220,7 +222,6 @@ void EscritorDocumentoItaca::Cerrar()
 {
     CerrarSeccion();
     d_->texto += "</centro>\n";
-    AnadirPartesExternas(d_->texto, d_->origen.despuesDeRaiz);
     d_->Volcar(true);
 }
 

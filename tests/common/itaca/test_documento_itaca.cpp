@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------
 
+// Lo de después de la raíz vieja también va delante de la nueva, que se
+// añade al final del documento.
 TEST(DocumentoItaca, GuardaLoDeFueraDeLaRaizEnSuOrdenYLosAtributosEnOrden)
 {
     const DocumentoItaca doc = DocumentoItaca::Cargar(kDatos / "utf8.xml");
@@ -135,11 +137,11 @@ TEST(DocumentoItaca, GuardaLoDeFueraDeLaRaizEnSuOrdenYLosAtributosEnOrden)
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<!-- Exportaci\xC3\xB3n de prueba: Col\xC2\xB7legi -->\n"
         "<?itaca-tool origen=\"prueba\" versi\xC3\xB3n=\"2\"?>\n"
+        "<!-- despu\xC3\xA9s de la ra\xC3\xADz -->\n"
+        "<?fin datos?>\n"
         "<centro codigo=\"46000001\" denominacion=\"IES L'Alc\xC3\xBA" "dia\" curso=\"2025\" "
         "fecha_exportacion=\"01/02/2025 10:11:12\" version=\"1.0\">"
-        "<horarios_grupo/><horarios_ocupaciones/></centro>\n"
-        "<!-- despu\xC3\xA9s de la ra\xC3\xADz -->\n"
-        "<?fin datos?>\n";
+        "<horarios_grupo/><horarios_ocupaciones/></centro>\n";
     EXPECT_EQ(LeerFichero(salida), esperado);
 }
 
