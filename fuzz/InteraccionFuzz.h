@@ -18,7 +18,7 @@ public:
     explicit InteraccionFuzz(std::filesystem::path fichero) : fichero_(std::move(fichero)) {}
 
     std::optional<std::filesystem::path> ElegirFichero() override { return fichero_; }
-    ResultadoPlantillas DialogoPlantillas(int modo, const EstadoPrograma& estado) override
+    ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
     {
         ModeloPlantillas modelo(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
         modelo.Activar();
@@ -27,7 +27,9 @@ public:
     std::string DialogoCurso(const std::string& cursoActual) override { return cursoActual; }
     void Mensaje(const std::string&) override {}
     void MensajeError(const std::string& texto) override { ultimoError = texto; }
-    bool Pregunta(const std::string&) override { return false; }
+    void Rechazar(const Rechazo&) override {}
+    bool Preguntar(const Pregunta&) override { return false; }
+    void IdiomaElegido(const std::string&) override {}
     void CursorOcupado(bool) override {}
     void CerrarVentana() override {}
 

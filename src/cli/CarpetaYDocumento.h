@@ -8,6 +8,7 @@
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
 #include "cli/RutaUtf8.h"
+#include "common/programa/Rechazo.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -46,6 +47,16 @@ inline bool ArreglarCarpetaAntes(const std::filesystem::path& carpeta, std::ostr
         return false;
     }
     return true;
+}
+
+// Por qué la orden no empezó, en una línea: la de siempre de la dirección
+// cuando falta algo, y qué es.
+inline void EscribirRechazo(const Rechazo& r, std::ostream& errores)
+{
+    errores << "molvaren-cli: ";
+    if (EsFalta(r.motivo) && r.motivo != MotivoRechazo::NingunFichero)
+        errores << (r.sentido == Sentido::Conversion ? "No existe archivo: " : "No existe archivo XML o Soluci\xC3\xB3n: ");
+    errores << DetalleRechazo(r) << "\n";
 }
 
 } // namespace molvaren::cli

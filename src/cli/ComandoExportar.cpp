@@ -165,14 +165,11 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
     const FinEjecucion fin = EjecutarConversion(estado, ui, &informe);
 
     if (fin == FinEjecucion::Rechazada) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(fichero_, ec))
-            errores << "molvaren-cli: " << RutaUtf8(fichero_) << " es una carpeta, no un documento XML\n";
-        else
-            errores << "molvaren-cli: No existe archivo: " << RutaUtf8(fichero_) << "\n";
+        if (ui.Rechazo())
+            EscribirRechazo(*ui.Rechazo(), errores);
         return SalidaFallo;
     }
-    if (fin == FinEjecucion::Fallida) {
+    if (fin == FinEjecucion::Fallida || fin == FinEjecucion::Cancelada) {
         for (const std::string& e : ui.Errores())
             errores << "molvaren-cli: " << e << "\n";
         // Con un diario pendiente, el error ya ha dicho cómo quedan.

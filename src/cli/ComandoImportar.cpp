@@ -44,14 +44,13 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
     const FinEjecucion fin = EjecutarExportacion(estado, ui, &informe);
 
     if (fin == FinEjecucion::Rechazada) {
-        errores << "molvaren-cli: No existe archivo XML o Solución: ";
-        if (!std::filesystem::exists(fichero_))
-            errores << RutaUtf8(fichero_) << "\n";
-        else
-            errores << "no hay SOLUC.DBF en " << RutaUtf8(carpeta_) << "\n";
+        if (ui.Rechazo())
+            EscribirRechazo(*ui.Rechazo(), errores);
         return SalidaFallo;
     }
-    if (fin == FinEjecucion::Fallida) {
+    for (const std::string& a : ui.Avisos())
+        errores << "molvaren-cli: " << a << "\n";
+    if (fin == FinEjecucion::Fallida || fin == FinEjecucion::Cancelada) {
         for (const std::string& e : ui.Errores())
             errores << "molvaren-cli: " << e << "\n";
         errores << "molvaren-cli: no se ha escrito nada; las tablas de " << RutaUtf8(carpeta_)
@@ -76,11 +75,7 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
             salida << "  fila " << o.fila << ": " << TextoMotivo(o.motivo) << " («" << Cp1252AUtf8(o.codigo)
                    << "»)\n";
     }
-    for (const std::string& m : ui.Mensajes())
-        if (m != AvisoExportacion)
-            salida << m << "\n";
-    if (c.grupo + c.ocupacion == 0)
-        errores << "molvaren-cli: atención: no se ha exportado ninguna sesión\n";
+    salida << MensajeFinExportacion(c, informe.fichero) << "\n";
     return SalidaBien;
 }
 

@@ -6,7 +6,6 @@
 #include "common/programa/ModeloPlantillas.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
-#include "conversion/TextosPreguntas.h"
 
 namespace molvaren::cli {
 
@@ -24,7 +23,7 @@ std::optional<std::filesystem::path> InteraccionConsola::ElegirFichero()
     return fichero_;
 }
 
-ResultadoPlantillas InteraccionConsola::DialogoPlantillas(int modo, const EstadoPrograma& estado)
+ResultadoPlantillas InteraccionConsola::DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado)
 {
     dialogoMostrado_ = true;
     ModeloPlantillas modelo(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
@@ -32,7 +31,7 @@ ResultadoPlantillas InteraccionConsola::DialogoPlantillas(int modo, const Estado
     // En la exportación, sin --plantilla, la de la última conversión: la que
     // DIASHORAST recuerda.
     std::optional<std::string> pedida = plantilla_;
-    if (modo == 2 && !pedida) {
+    if (modo == ModoPlantillas::Exportacion && !pedida) {
         if (modelo.CodigoRejilla().empty())
             throw ErrorMolvaren("DIASHORAST no dice qué plantilla usó la última conversión: "
                                 "indique la plantilla con --plantilla");
@@ -70,20 +69,33 @@ void InteraccionConsola::MensajeError(const std::string& texto)
     errores_.push_back(texto);
 }
 
-bool InteraccionConsola::Pregunta(const std::string& texto)
+void InteraccionConsola::Rechazar(const molvaren::Rechazo& rechazo)
 {
-    // Se reconocen por su texto entero, lleguen en el orden que lleguen.
-    if (texto == TextoPreguntaPlantillas) {
+    rechazo_ = rechazo;
+}
+
+bool InteraccionConsola::Preguntar(const Pregunta& pregunta)
+{
+    switch (pregunta.tipo) {
+    case TipoPregunta::TodasLasPlantillas:
         respuestas_.emplace_back("¿Cargar los datos de todas las plantillas?", todasPlantillas_ ? "Sí" : "No");
         return todasPlantillas_;
-    }
-    if (texto == TextoPreguntaSinClases) {
+    case TipoPregunta::QuitarSinClases:
         respuestas_.emplace_back("¿Quitar los grupos y profesores sin clases?", quitarSinClases_ ? "Sí" : "No");
         return quitarSinClases_;
+    case TipoPregunta::OtraPlantilla:
+        // Sólo llega con --plantilla: quien la escribió la quiere.
+        avisos_.push_back("atención: las tablas se hicieron con la plantilla \"" +
+                          Cp1252AUtf8(pregunta.plantillaTablas) + "\"; se exporta con \"" +
+                          Cp1252AUtf8(pregunta.plantillaElegida) +
+                          "\", como pide --plantilla, y cada clase va a las horas de esa plantilla");
+        return true;
     }
     // Contestar a ciegas podría dejar unas tablas que nadie ha pedido.
-    throw ErrorMolvaren("Pregunta no prevista en la línea de órdenes:\n" + texto);
+    throw ErrorMolvaren("Pregunta no prevista en la l\xC3\xADnea de \xC3\xB3rdenes.");
 }
+
+void InteraccionConsola::IdiomaElegido(const std::string&) {}
 
 void InteraccionConsola::CursorOcupado(bool ocupado)
 {

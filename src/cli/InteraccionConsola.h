@@ -23,16 +23,21 @@ public:
     void PonerCurso(std::optional<std::string> curso) { curso_ = std::move(curso); }
 
     std::optional<std::filesystem::path> ElegirFichero() override;
-    ResultadoPlantillas DialogoPlantillas(int modo, const EstadoPrograma& estado) override;
+    ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override;
     std::string DialogoCurso(const std::string& cursoActual) override;
     void Mensaje(const std::string& texto) override;
     void MensajeError(const std::string& texto) override;
-    bool Pregunta(const std::string& texto) override;
+    void Rechazar(const Rechazo& rechazo) override;
+    bool Preguntar(const Pregunta& pregunta) override;
+    void IdiomaElegido(const std::string& textoIdioma) override;
     void CursorOcupado(bool ocupado) override;
     void CerrarVentana() override;
 
     const std::vector<std::string>& Mensajes() const { return mensajes_; }
     const std::vector<std::string>& Errores() const { return errores_; }
+    // Lo que no para la orden pero conviene que se vea (salida de errores).
+    const std::vector<std::string>& Avisos() const { return avisos_; }
+    const std::optional<molvaren::Rechazo>& Rechazo() const { return rechazo_; }
     // Pregunta (en pocas palabras) y respuesta dada, en su orden.
     const std::vector<std::pair<std::string, std::string>>& Respuestas() const { return respuestas_; }
     bool DialogoMostrado() const { return dialogoMostrado_; }
@@ -48,6 +53,8 @@ private:
     std::string nombrePlantilla_;
     std::vector<std::string> mensajes_;
     std::vector<std::string> errores_;
+    std::vector<std::string> avisos_;
+    std::optional<molvaren::Rechazo> rechazo_;
     std::vector<std::pair<std::string, std::string>> respuestas_;
 };
 

@@ -8,7 +8,7 @@
 #include "common/texto/TextHelpers.h"
 #include "conversion/BusquedaRecordada.h"
 #include "conversion/SeccionDocumento.h"
-#include "conversion/TextosPreguntas.h"
+#include "common/programa/Interaccion.h"
 
 namespace molvaren {
 
@@ -65,7 +65,7 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
     // convierte.
     registro.filasOferta = ctx.tablas.Abrir("ASIGT").NumFilas();
     registro.preguntadoPlantillas = true;
-    registro.respuestaTodasPlantillas = ctx.ui.Pregunta(TextoPreguntaPlantillas);
+    registro.respuestaTodasPlantillas = ctx.ui.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}});
     if (registro.respuestaTodasPlantillas)
         return;
     estado.SoloPlantillaElegida = true;

@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "common/programa/ExisteFichero.h"
+#include "common/programa/ComprobacionPrevia.h"
+#include "common/programa/MensajeExcepcion.h"
 #include "common/tablas/BaseTablas.h"
-#include "common/texto/ErrorMolvaren.h"
 #include "conversion/CargarHorariosGrupo.h"
 #include "conversion/CargarHorariosOcupacion.h"
 #include "conversion/ContextoConversion.h"
@@ -45,8 +45,9 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
     if (auto elegido = ui.ElegirFichero())
         estado.FicheroXML = *elegido;
 
-    if (!ExisteFichero(estado.FicheroXML)) {
-        ui.Mensaje("No existe archivo");
+    // Lo que falta o no se puede usar se dice antes de cargar nada.
+    if (auto rechazo = ComprobarAntes(Sentido::Conversion, estado.FicheroXML, estado.CarpetaTablas)) {
+        ui.Rechazar(*rechazo);
         if (estado.ModoIncrustado) {
             estado.ResultadoProceso = -1;
             ui.CerrarVentana();
@@ -64,9 +65,10 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
 
         if (estado.NumPlantillas > 0) {
             estado.PlantillaElegida.clear();
-            ResultadoPlantillas r = ui.DialogoPlantillas(0, estado);
+            ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Conversion, estado);
             estado.PlantillaElegida = r.CodigoElegido;
             estado.TextoIdioma = r.TextoIdioma;
+            ui.IdiomaElegido(estado.TextoIdioma);
             estado.TurnoPlantilla = r.TurnoElegido;
             estado.ListBoxPlanti = r.Lineas;
         }
@@ -98,10 +100,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         if (cursorPuesto)
             ui.CursorOcupado(false);
         estado.VaciarListas();
-        if (dynamic_cast<const ErrorMolvaren*>(&e))
-            ui.MensajeError(e.what());
-        else
-            ui.MensajeError(std::string("Error inesperado: ") + e.what());
+        ui.MensajeError(MensajeExcepcion(e));
         return FinEjecucion::Fallida;
     }
 

@@ -13,8 +13,9 @@ namespace molvaren {
 
 enum class FinEjecucion {
     Finalizada,   // "Proceso finalizado"; tablas escritas
-    Rechazada,    // falta el fichero; nada tocado
-    Fallida       // un error la paró; tablas como estaban, mensaje mostrado
+    Rechazada,    // falta un fichero o no se puede usar; nada tocado
+    Fallida,      // un error la paró; tablas como estaban, mensaje mostrado
+    Cancelada     // el usuario contestó que no siguiera; nada escrito
 };
 
 // Lo escrito, para quien quiera contarlo (la línea de órdenes).

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/programa/EstadoPrograma.h"
-#include "conversion/TextosPreguntas.h"
+#include "common/programa/Interaccion.h"
 
 namespace molvaren {
 
@@ -46,7 +46,7 @@ void QuitarSinClases(ContextoConversion& ctx)
         if (asigt.Localizar("CGRUP", grupost.LeerTexto("ABREV")))
             continue;
         registro.preguntadoSinClases = true;
-        registro.respuestaQuitar = ctx.ui.Pregunta(TextoPreguntaSinClases);
+        registro.respuestaQuitar = ctx.ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}});
         if (!registro.respuestaQuitar)
             return;
         break;

@@ -1,13 +1,19 @@
 #include "export/EjecucionExportacion.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "common/tablas/BaseTablas.h"
 #include "common/itaca/DocumentoItacaEscritor.h"
-#include "common/programa/ExisteFichero.h"
+#include "common/programa/ComprobacionPrevia.h"
+#include "common/programa/MensajeExcepcion.h"
+#include "common/programa/PlantillaTablas.h"
+#include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "common/texto/TextHelpers.h"
 #include "conversion/ContextoConversion.h"
 #include "conversion/CrearDiasHoras.h"
 #include "export/FechaExportacion.h"
@@ -26,6 +32,62 @@ bool SinLeer(const std::string& tabla)
     return tabla == "CURSOST" || tabla == "ASIGT";
 }
 
+std::string Entre(const std::filesystem::path& ruta)
+{
+    return "\xC2\xAB" + RutaParaMensaje(ruta) + "\xC2\xBB";
+}
+
+std::vector<std::string> CodigosPlantillas(const DocumentoItaca& doc)
+{
+    std::vector<std::string> codigos;
+    for (const ElementoItaca& p : doc.Seleccionar("/centro/plantillas_horario/plantilla_horario"))
+        codigos.push_back(LeerAtributoPlantilla(p, "codigo"));
+    return codigos;
+}
+
+// El resultado de una exportación anterior no tiene plantillas: elegirlo
+// como origen es una confusión fácil, porque está junto al original.
+std::string SinPlantillas(const std::filesystem::path& fichero)
+{
+    return "El documento " + Entre(fichero) +
+           " no tiene plantillas horarias: no es el fichero de ITACA desde el que se hizo la conversi\xC3\xB3n "
+           "a Horavex (\xC2\xBFes el resultado de una exportaci\xC3\xB3n anterior?).\nNo se ha exportado nada.";
+}
+
+// Sin plantilla, o con una que el documento no tiene, no hay horas que
+// escribir: la exportación no sigue.
+void ComprobarPlantillaElegida(const std::string& codigo, const std::vector<std::string>& codigos,
+                               const std::filesystem::path& fichero)
+{
+    if (codigo.empty())
+        throw ErrorMolvaren("No se ha elegido ninguna plantilla horaria.\nNo se ha exportado nada: elija "
+                            "en la lista la plantilla con la que se hizo el horario.");
+    if (std::find(codigos.begin(), codigos.end(), codigo) != codigos.end())
+        return;
+    std::string lista;
+    for (const std::string& c : codigos)
+        lista += (lista.empty() ? "" : ", ") + Cp1252AUtf8(c);
+    throw ErrorMolvaren("La plantilla horaria \xC2\xAB" + Cp1252AUtf8(codigo) + "\xC2\xBB no est\xC3\xA1 en el documento " +
+                        Entre(fichero) + "; sus plantillas son: " + lista + ".\nNo se ha exportado nada.");
+}
+
+std::string Sesiones(size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " sesi\xC3\xB3n" : " sesiones");
+}
+
+// Las filas dejadas fuera, contadas por motivo.
+std::string Motivos(const CuentaSesiones& cuenta)
+{
+    std::map<MotivoSesionOmitida, size_t> porMotivo;
+    for (const SesionOmitida& o : cuenta.omitidas)
+        ++porMotivo[o.motivo];
+    std::string m;
+    for (const auto& [motivo, cuantas] : porMotivo)
+        m += "\n  " + std::to_string(cuantas) + ": " + TextoMotivo(motivo);
+    return m;
+}
+
 } // namespace
 
 std::filesystem::path FicheroResultado(const std::filesystem::path& ficheroXml)
@@ -39,8 +101,9 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
     if (auto elegido = ui.ElegirFichero())
         estado.FicheroXML = *elegido;
 
-    if (!ExisteFichero(estado.FicheroXML) || !ExisteTabla(estado.CarpetaTablas, "SOLUC")) {
-        ui.Mensaje(FaltaXmlOSolucion);
+    // Lo que falta o no se puede usar se dice antes de cargar nada.
+    if (auto rechazo = ComprobarAntes(Sentido::Exportacion, estado.FicheroXML, estado.CarpetaTablas)) {
+        ui.Rechazar(*rechazo);
         if (estado.ModoIncrustado) {
             estado.ResultadoProceso = -1;
             ui.CerrarVentana();
@@ -58,8 +121,18 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         estado.DocXML = std::make_shared<const DocumentoItaca>(
             DocumentoItaca::Cargar(estado.FicheroXML, {"/centro/plantillas_horario/plantilla_horario",
                                                        "/centro/sesiones_horario/sesion_horario"}));
+        const std::vector<std::string> codigos = CodigosPlantillas(*estado.DocXML);
+        if (codigos.empty())
+            throw ErrorMolvaren(SinPlantillas(estado.FicheroXML));
+        const std::string plantillaTablas = PlantillaDeLasTablas(estado.CarpetaTablas);
 
-        ResultadoPlantillas r = ui.DialogoPlantillas(2, estado);
+        ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
+        ComprobarPlantillaElegida(r.CodigoElegido, codigos, estado.FicheroXML);
+        // Otra plantilla que la de las tablas pone cada clase a otras horas:
+        // sólo si el usuario lo confirma.
+        if (!plantillaTablas.empty() && r.CodigoElegido != plantillaTablas &&
+            !ui.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido}))
+            return FinEjecucion::Cancelada;
         estado.PlantillaElegida = r.CodigoElegido;
         estado.ListBoxPlanti = r.Lineas;
 
@@ -106,17 +179,23 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         EscribirSesionesOcupacion(te, estado.PlantillaElegida, doc, cuenta);
         doc.CerrarSeccion();
 
+        // Un documento sin ninguna sesión borraría en ITACA el horario entero:
+        // no se escribe, y el resultado anterior y las tablas se quedan.
+        if (cuenta.grupo + cuenta.ocupacion == 0)
+            throw ErrorMolvaren(MensajeSinSesiones(cuenta));
+
         // El documento ya está entero en su temporal: se confirma junto con
         // la rejilla rehecha, todo o nada.
         tablas.ConfirmarTambien(destino, doc.Terminar(), "el documento «" + RutaParaMensaje(destino) + "»");
         tablas.Confirmar();
     } catch (const std::exception& e) {
+        // Lo contado hasta el fallo también dice por qué (una SOLUC sin
+        // ninguna sesión, las filas dejadas fuera).
+        if (informe)
+            informe->sesiones = cuenta;
         if (cursorPuesto)
             ui.CursorOcupado(false);
-        if (dynamic_cast<const ErrorMolvaren*>(&e))
-            ui.MensajeError(e.what());
-        else
-            ui.MensajeError(std::string("Error inesperado: ") + e.what());
+        ui.MensajeError(MensajeExcepcion(e));
         return FinEjecucion::Fallida;
     }
 
@@ -126,33 +205,37 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
     }
     ui.CursorOcupado(false);
     estado.ResultadoProceso = 1;
-    ui.Mensaje(MensajeFinExportacion(cuenta));
+    ui.Mensaje(MensajeFinExportacion(cuenta, destino));
     estado.BotonesHabilitados = false;
     if (estado.ModoIncrustado)
         ui.CerrarVentana();
     return FinEjecucion::Finalizada;
 }
 
-std::string MensajeFinExportacion(const CuentaSesiones& cuenta)
+std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito)
 {
-    std::string m = "Proceso finalizado";
-    if (cuenta.grupo + cuenta.ocupacion == 0) {
-        m += "\n\nAtención: no se ha exportado ninguna sesión; el documento escrito tiene los horarios vacíos.";
-        if (cuenta.sinColocar > 0)
-            m += "\n" + std::to_string(cuenta.sinColocar) +
-                 (cuenta.sinColocar == 1 ? " fila de SOLUC no tiene" : " filas de SOLUC no tienen") +
-                 " día u hora (sin colocar).";
-    }
+    std::string m = "Proceso finalizado\n\nSe ha escrito el documento \xC2\xAB" + RutaParaMensaje(escrito) + "\xC2\xBB";
+    m += "\ncon " + Sesiones(cuenta.grupo) + " de grupo y " + Sesiones(cuenta.ocupacion) + " de ocupaci\xC3\xB3n.";
     if (!cuenta.omitidas.empty()) {
-        std::map<MotivoSesionOmitida, size_t> porMotivo;
-        for (const SesionOmitida& o : cuenta.omitidas)
-            ++porMotivo[o.motivo];
         const size_t n = cuenta.omitidas.size();
         m += "\n\n" + std::string(n == 1 ? "Se ha dejado fuera 1 sesión" : "Se han dejado fuera " + std::to_string(n) + " sesiones") +
              " que no se han podido traducir a ITACA:";
-        for (const auto& [motivo, cuantas] : porMotivo)
-            m += "\n  " + std::to_string(cuantas) + ": " + TextoMotivo(motivo);
+        m += Motivos(cuenta);
     }
+    return m;
+}
+
+std::string MensajeSinSesiones(const CuentaSesiones& cuenta)
+{
+    std::string m = "No se ha exportado nada: ninguna fila de SOLUC da una sesi\xC3\xB3n que se pueda escribir en ITACA.";
+    if (cuenta.sinColocar == 0 && cuenta.omitidas.empty())
+        m += "\nSOLUC no tiene ninguna fila: Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario.";
+    if (cuenta.sinColocar > 0)
+        m += "\n" + std::to_string(cuenta.sinColocar) +
+             (cuenta.sinColocar == 1 ? " fila de SOLUC no tiene" : " filas de SOLUC no tienen") +
+             " d\xC3\xAD" "a u hora (sin colocar).";
+    m += Motivos(cuenta);
+    m += "\n\nLas tablas y el resultado de una exportaci\xC3\xB3n anterior quedan como estaban.";
     return m;
 }
 

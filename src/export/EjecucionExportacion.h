@@ -15,7 +15,6 @@ namespace molvaren {
 // Mensajes (UTF-8).
 inline const char* const AvisoExportacion =
     "Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Horavex";
-inline const char* const FaltaXmlOSolucion = "No existe archivo XML o Solución.";
 
 // Lo escrito, para quien quiera contarlo (la línea de órdenes).
 struct InformeExportacion {
@@ -26,13 +25,19 @@ struct InformeExportacion {
 // "ResultadoHoravex" delante del nombre, en la misma carpeta.
 std::filesystem::path FicheroResultado(const std::filesystem::path& ficheroXml);
 
+// Antes de escribir nada: el documento tiene plantillas, la elegida es suya
+// y, si no es la de las tablas, el usuario lo confirma (si no, Cancelada);
+// alguna fila de SOLUC da una sesión.
 // Todo o nada: el documento se escribe entero en un temporal y sólo después
 // se confirman a la vez la rejilla DIASHORAST rehecha y el documento. Si algo
 // falla, las tablas y un resultado anterior quedan como estaban.
 FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, InformeExportacion* informe = nullptr);
 
-// El mensaje final: "Proceso finalizado" y, si hace falta, lo que se dejó
-// fuera o que no se exportó ninguna sesión (UTF-8).
-std::string MensajeFinExportacion(const CuentaSesiones& cuenta);
+// El mensaje final: "Proceso finalizado", el documento escrito con sus
+// sesiones y, si hace falta, lo que se dejó fuera (UTF-8).
+std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito);
+
+// Por qué una exportación sin ninguna sesión no se escribe (UTF-8).
+std::string MensajeSinSesiones(const CuentaSesiones& cuenta);
 
 } // namespace molvaren

@@ -32,7 +32,7 @@ void MostrarError(QWidget* padre, const QString& texto)
     Aviso(padre, texto, QMessageBox::Critical, QStringLiteral("CajaError"));
 }
 
-bool Preguntar(QWidget* padre, const QString& texto)
+bool Preguntar(QWidget* padre, const QString& texto, bool siPorOmision)
 {
     QMessageBox caja(padre);
     caja.setObjectName(QStringLiteral("CajaPregunta"));
@@ -41,7 +41,7 @@ bool Preguntar(QWidget* padre, const QString& texto)
     caja.setText(texto);
     QPushButton* si = caja.addButton(QStringLiteral("&Si"), QMessageBox::YesRole);
     QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    caja.setDefaultButton(si);
+    caja.setDefaultButton(siPorOmision ? si : no);
     caja.setEscapeButton(no);
     caja.exec();
     return caja.clickedButton() == si;

@@ -11,7 +11,7 @@ inline const QString TituloAplicacion = QStringLiteral("Molvaren");
 
 void MostrarMensaje(QWidget* padre, const QString& texto);
 void MostrarError(QWidget* padre, const QString& texto);
-// Verdadero si responde "&Si".
-bool Preguntar(QWidget* padre, const QString& texto);
+// Verdadero si responde "&Si". siPorOmision: el botón que da Intro.
+bool Preguntar(QWidget* padre, const QString& texto, bool siPorOmision = true);
 
 } // namespace molvaren::ventanas

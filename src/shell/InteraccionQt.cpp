@@ -2,14 +2,30 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
+#include "common/programa/TextosPreguntas.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
 #include "shell/Estilo.h"
 #include "shell/Plantihoras.h"
 
 namespace molvaren::ventanas {
+
+namespace {
+
+void EnfocarNombre(QFileDialog& dialogo)
+{
+    auto* nombre = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nombre)
+        return;
+    dialogo.activateWindow();
+    nombre->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
 
 InteraccionQt::InteraccionQt(QWidget* ventana) : ventana_(ventana) {}
 
@@ -37,6 +53,10 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
     dialogo.setDefaultSuffix(QStringLiteral("xml"));
     if (!ultimaCarpeta_.empty())
         dialogo.setDirectory(QString::fromStdWString(ultimaCarpeta_.wstring()));
+    // El teclado empieza en el nombre del fichero, aunque el segundo clic de
+    // un doble clic en el botón llegue cuando el diálogo ya está abierto.
+    QTimer::singleShot(0, &dialogo, [&dialogo] { EnfocarNombre(dialogo); });
+    QTimer::singleShot(QApplication::doubleClickInterval(), &dialogo, [&dialogo] { EnfocarNombre(dialogo); });
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     std::filesystem::path elegido(dialogo.selectedFiles().first().toStdWString());
@@ -44,7 +64,7 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
     return elegido;
 }
 
-ResultadoPlantillas InteraccionQt::DialogoPlantillas(int modo, const EstadoPrograma& estado)
+ResultadoPlantillas InteraccionQt::DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado)
 {
     // El cursor de espera no debe verse sobre un diálogo que espera al usuario.
     const bool cursor = cursorPuesto_;
@@ -82,13 +102,32 @@ void InteraccionQt::MensajeError(const std::string& texto)
     CursorOcupado(cursor);
 }
 
-bool InteraccionQt::Pregunta(const std::string& texto)
+void InteraccionQt::Rechazar(const Rechazo& rechazo)
 {
     const bool cursor = cursorPuesto_;
     CursorOcupado(false);
-    bool si = Preguntar(ventana_, QString::fromStdString(texto));
+    // Lo que falta con la caja de siempre; lo que no se puede usar, de error.
+    if (EsFalta(rechazo.motivo))
+        MostrarMensaje(ventana_, QString::fromStdString(TextoRechazo(rechazo)));
+    else
+        MostrarError(ventana_, QString::fromStdString(TextoRechazo(rechazo)));
+    CursorOcupado(cursor);
+}
+
+bool InteraccionQt::Preguntar(const Pregunta& pregunta)
+{
+    const bool cursor = cursorPuesto_;
+    CursorOcupado(false);
+    bool si = molvaren::ventanas::Preguntar(ventana_, QString::fromStdString(TextoPregunta(pregunta)),
+                                            SiPorOmision(pregunta.tipo));
     CursorOcupado(cursor);
     return si;
+}
+
+void InteraccionQt::IdiomaElegido(const std::string& textoIdioma)
+{
+    if (alElegirIdioma_)
+        alElegirIdioma_(textoIdioma);
 }
 
 void InteraccionQt::CursorOcupado(bool ocupado)

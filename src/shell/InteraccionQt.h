@@ -4,6 +4,8 @@
 // ventana principal.
 // Para las pruebas con procesos reales, MOLVAREN_FICHERO_PRUEBA responde al
 // diálogo de fichero sin mostrarlo (vacía: como si se cancelara).
+#include <functional>
+
 #include "common/programa/Interaccion.h"
 
 class QWidget;
@@ -13,14 +15,19 @@ namespace molvaren::ventanas {
 class InteraccionQt : public Interaccion {
 public:
     explicit InteraccionQt(QWidget* ventana);
+
+    // Quien enseña el idioma elegido (la ventana principal, su combo).
+    void AlElegirIdioma(std::function<void(const std::string&)> f) { alElegirIdioma_ = std::move(f); }
     ~InteraccionQt() override;
 
     std::optional<std::filesystem::path> ElegirFichero() override;
-    ResultadoPlantillas DialogoPlantillas(int modo, const EstadoPrograma& estado) override;
+    ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override;
     std::string DialogoCurso(const std::string& cursoActual) override;
     void Mensaje(const std::string& texto) override;
     void MensajeError(const std::string& texto) override;
-    bool Pregunta(const std::string& texto) override;
+    void Rechazar(const Rechazo& rechazo) override;
+    bool Preguntar(const Pregunta& pregunta) override;
+    void IdiomaElegido(const std::string& textoIdioma) override;
     void CursorOcupado(bool ocupado) override;
     void CerrarVentana() override;
 
@@ -28,6 +35,7 @@ private:
     QWidget* ventana_;
     std::filesystem::path ultimaCarpeta_;
     bool cursorPuesto_ = false;
+    std::function<void(const std::string&)> alElegirIdioma_;
 };
 
 } // namespace molvaren::ventanas

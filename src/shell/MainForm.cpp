@@ -104,6 +104,13 @@ TMForm::TMForm(const QStringList& parametros, QWidget* padre)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(ComboBoxValCast, &QComboBox::editTextChanged, this,
             [this](const QString& texto) { estado_.TextoIdioma = ACp1252(texto); });
+    // El idioma elegido en el diálogo de plantillas se ve ya durante los
+    // pasos, no sólo al terminar.
+    interaccion_->AlElegirIdioma([this](const std::string& idioma) {
+        const QString texto = DeCp1252(idioma);
+        if (ComboBoxValCast->currentText() != texto)
+            ComboBoxValCast->setEditText(texto);
+    });
     Ayuda::InstalarF1(this);
 
     FormCreate(parametros);

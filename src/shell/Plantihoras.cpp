@@ -34,14 +34,14 @@ void PonerTextoSiCambia(QComboBox* c, const QString& texto)
 
 } // namespace
 
-TPlantillas::TPlantillas(QWidget* propietario, int tag, const EstadoPrograma& estado)
+TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const EstadoPrograma& estado)
     : QDialog(propietario, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      tag_(tag),
-      modelo_(tag, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, DocumentoReutilizable(estado))
+      modo_(modo),
+      modelo_(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, DocumentoReutilizable(estado))
 {
     PrepararFuentes();
     setObjectName(QStringLiteral("Plantillas"));
-    setProperty("Tag", tag);
+    setProperty("Tag", Tag());
     setWindowTitle(QStringLiteral("Plantillas Horarias"));
     setFont(FuenteSistema(11));
     PonerContextoAyuda(this, 1);
@@ -120,7 +120,7 @@ void TPlantillas::showEvent(QShowEvent* evento)
 
 void TPlantillas::FormActivate()
 {
-    if (tag_ == 2) {
+    if (modo_ == ModoPlantillas::Exportacion) {
         Label9->setText(QStringLiteral("EXPORTACIÓN A ITACA"));
         Label9->adjustSize();
         ComboBoxValCast->hide();

@@ -1,6 +1,7 @@
 #pragma once
 // TPlantillas: diálogo modal de elección de la plantilla horaria. Enseña lo
-// que decide ModeloPlantillas; Tag es el modo (0 conversión, 2 exportación).
+// que decide ModeloPlantillas; Tag es el valor del modo (0 conversión, 2
+// exportación).
 #include <QDialog>
 
 #include "common/programa/EstadoPrograma.h"
@@ -19,9 +20,9 @@ class PanelDegradado;
 class TPlantillas : public QDialog {
     Q_OBJECT
 public:
-    TPlantillas(QWidget* propietario, int tag, const EstadoPrograma& estado);
+    TPlantillas(QWidget* propietario, ModoPlantillas modo, const EstadoPrograma& estado);
 
-    int Tag() const { return tag_; }
+    int Tag() const { return static_cast<int>(modo_); }
     // Lo que queda al cerrarse (Continuar o la caja de cierre, igual).
     const ResultadoPlantillas& Resultado() const { return resultado_; }
 
@@ -39,7 +40,7 @@ protected:
 private:
     void Mostrar();   // del modelo a los controles
 
-    int tag_;
+    ModoPlantillas modo_;
     ModeloPlantillas modelo_;
     ResultadoPlantillas resultado_;
     bool activado_ = false;

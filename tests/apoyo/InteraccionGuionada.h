@@ -10,6 +10,7 @@
 
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
+#include "common/programa/TextosPreguntas.h"
 
 namespace molvaren::pruebas {
 
@@ -19,7 +20,7 @@ public:
     std::optional<std::filesystem::path> fichero;            // nullopt: cancela
     // Si está puesta, decide el diálogo de plantillas; si no, se devuelve
     // resultadoPlantillas tal cual.
-    std::function<ResultadoPlantillas(int, const EstadoPrograma&)> plantillas;
+    std::function<ResultadoPlantillas(ModoPlantillas, const EstadoPrograma&)> plantillas;
     ResultadoPlantillas resultadoPlantillas;
     std::string curso;                                       // DialogoCurso
     bool cursoTocado = false;                                // si no, devuelve el actual
@@ -28,7 +29,9 @@ public:
     // Lo que se pidió.
     std::vector<std::string> mensajes;
     std::vector<std::string> errores;
-    std::vector<std::string> preguntas;
+    std::vector<std::string> preguntas;                      // sus textos
+    std::vector<Pregunta> preguntasConTipo;
+    std::vector<Rechazo> rechazos;
     std::vector<int> modosPlantillas;
     int dialogosCurso = 0;
     int cierres = 0;
@@ -37,9 +40,9 @@ public:
 
     std::optional<std::filesystem::path> ElegirFichero() override { return fichero; }
 
-    ResultadoPlantillas DialogoPlantillas(int modo, const EstadoPrograma& estado) override
+    ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
     {
-        modosPlantillas.push_back(modo);
+        modosPlantillas.push_back(static_cast<int>(modo));
         if (plantillas)
             return plantillas(modo, estado);
         ResultadoPlantillas r = resultadoPlantillas;
@@ -57,9 +60,20 @@ public:
     void Mensaje(const std::string& texto) override { mensajes.push_back(texto); }
     void MensajeError(const std::string& texto) override { errores.push_back(texto); }
 
-    bool Pregunta(const std::string& texto) override
+    // Como en la ventana: el texto de la caja.
+    void Rechazar(const Rechazo& r) override
     {
-        preguntas.push_back(texto);
+        rechazos.push_back(r);
+        mensajes.push_back(TextoRechazo(r));
+    }
+
+    void IdiomaElegido(const std::string& texto) override { idiomasElegidos.push_back(texto); }
+    std::vector<std::string> idiomasElegidos;
+
+    bool Preguntar(const Pregunta& p) override
+    {
+        preguntas.push_back(TextoPregunta(p));
+        preguntasConTipo.push_back(p);
         if (respuestas.empty())
             return false;
         bool r = respuestas.front();

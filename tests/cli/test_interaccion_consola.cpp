@@ -1,5 +1,5 @@
-// Las dos preguntas de la conversión se reconocen por su texto, llegue en el
-// orden que llegue; una pregunta que no se conoce para la ejecución.
+// Las preguntas se contestan por su tipo, según las opciones, lleguen en el
+// orden que lleguen; la de otra plantilla sigue adelante con un aviso.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,20 +18,6 @@ namespace {
 
 using apoyo::PrintTo;
 
-const std::string Importante = std::string(23, ' ') + "!!! I M P O R T A N T E !!!" + std::string(25, ' ');
-
-const std::string VariasPlantillas =
-    Importante + "\r\n" + "Se han encontrado Datos que pueden pertenecer a varias Plantillas Horarias.\r\n" +
-    "RECOMENDAMOS IMPORTAR SOLAMENTE LOS DATOS PERTENECIENTES A UNA SOLA PLANTILLA.\r\n" +
-    "Si quiere Importar los Datos de todas las Plantillas Pulse el Botón \"Sí\".\r\n" +
-    "Para Importar solo los Datos de la Plantilla seleccionada,Pulse el Botón \"No\".\r\n" +
-    "(Recomendamos Pulsar \"No\", y trabajar solo con datos de una Plantilla.)";
-
-const std::string SinClases =
-    Importante + "\r\n" + "Existen Grupos de Clase y Profesores que NO tienen Clases en esta Plantilla.\r\n" +
-    "Tanto, QUITAR como DEJAR estos Grupos y Profesores, No afectará al Horario.\r\n" +
-    "¿Quieren quitar dichos Grupos y Profesores, del Horario que se va a Importar?.";
-
 struct CasoPreguntas {
     const char* nombre;
     bool todasPlantillas;
@@ -44,9 +30,9 @@ TEST_P(PreguntasDeLaConsola, RespuestaSegunLasOpciones)
 {
     const CasoPreguntas& c = GetParam();
     cli::InteraccionConsola ui("x.xml", std::nullopt, c.todasPlantillas, c.quitarSinClases);
-    // En orden inverso al de los pasos: se reconocen por el texto.
-    EXPECT_EQ(ui.Pregunta(SinClases), c.quitarSinClases);
-    EXPECT_EQ(ui.Pregunta(VariasPlantillas), c.todasPlantillas);
+    // En orden inverso al de los pasos.
+    EXPECT_EQ(ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}}), c.quitarSinClases);
+    EXPECT_EQ(ui.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}}), c.todasPlantillas);
     ASSERT_EQ(ui.Respuestas().size(), 2u);
     EXPECT_EQ(ui.Respuestas()[1].second, c.todasPlantillas ? "Sí" : "No");
 }
@@ -58,13 +44,18 @@ INSTANTIATE_TEST_SUITE_P(Cli, PreguntasDeLaConsola,
                                            CasoPreguntas{"LasDos", true, false}),
                          [](const ::testing::TestParamInfo<CasoPreguntas>& i) { return std::string(i.param.nombre); });
 
-TEST(PreguntaDesconocida, ParaLaEjecucion)
+// Otra plantilla que la de las tablas sólo llega con --plantilla: quien la
+// escribió la quiere, y se le avisa de lo que supone.
+TEST(PreguntaOtraPlantilla, SigueConUnAviso)
 {
-    cli::InteraccionConsola ui("x.xml", std::nullopt, true, true);
-    EXPECT_THROW(ui.Pregunta("¿Borrar todas las tablas?"), ErrorMolvaren);
+    cli::InteraccionConsola ui("x.xml", std::string("V"), false, true);
+    EXPECT_TRUE(ui.Preguntar({TipoPregunta::OtraPlantilla, "M", "V"}));
+    ASSERT_EQ(ui.Avisos().size(), 1u);
+    EXPECT_NE(ui.Avisos()[0].find("\"M\""), std::string::npos) << ui.Avisos()[0];
+    EXPECT_NE(ui.Avisos()[0].find("\"V\""), std::string::npos) << ui.Avisos()[0];
 }
 
-// Exportación (modo 2): sin --plantilla, la que recuerda DIASHORAST; una
+// Exportación: sin --plantilla, la que recuerda DIASHORAST; una
 // rejilla vacía, o una plantilla que el documento no tiene, paran antes de
 // tocar nada. El curso, el pedido o el del documento.
 TEST(ExportacionDeLaConsola, PlantillaYCurso)
@@ -92,22 +83,22 @@ TEST(ExportacionDeLaConsola, PlantillaYCurso)
 
     rejilla("T");
     cli::InteraccionConsola porOmision(xml, std::nullopt, false, false);
-    const ResultadoPlantillas r = porOmision.DialogoPlantillas(2, estado);
+    const ResultadoPlantillas r = porOmision.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
     EXPECT_EQ(r.CodigoElegido, "T");
     EXPECT_EQ(r.Lineas, std::vector<std::string>{" 1 de 15:00 a 15:55"});
     EXPECT_EQ(porOmision.DialogoCurso("2023"), "2023");
 
     cli::InteraccionConsola pedida(xml, std::string("M"), false, false);
     pedida.PonerCurso(std::string("2030"));
-    EXPECT_EQ(pedida.DialogoPlantillas(2, estado).CodigoElegido, "M");
+    EXPECT_EQ(pedida.DialogoPlantillas(ModoPlantillas::Exportacion, estado).CodigoElegido, "M");
     EXPECT_EQ(pedida.DialogoCurso("2023"), "2030");
 
     cli::InteraccionConsola otra(xml, std::string("X"), false, false);
-    EXPECT_THROW(otra.DialogoPlantillas(2, estado), ErrorMolvaren);
+    EXPECT_THROW(otra.DialogoPlantillas(ModoPlantillas::Exportacion, estado), ErrorMolvaren);
 
     rejilla(nullptr);
     try {
-        porOmision.DialogoPlantillas(2, estado);
+        porOmision.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
         FAIL() << "se esperaba ErrorMolvaren";
     } catch (const ErrorMolvaren& e) {
         EXPECT_NE(std::string(e.what()).find("--plantilla"), std::string::npos) << e.what();

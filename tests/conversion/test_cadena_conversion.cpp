@@ -47,7 +47,7 @@ protected:
         estado.CarpetaTablas = carpeta;
         // El diálogo de plantillas tal como lo vería el usuario, que acepta
         // la primera plantilla.
-        ui.plantillas = [this](int modo, const EstadoPrograma& e) {
+        ui.plantillas = [this](ModoPlantillas modo, const EstadoPrograma& e) {
             ModeloPlantillas m(modo, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
             m.Activar();
             ResultadoPlantillas r = m.Resultado();

@@ -110,7 +110,7 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
         ui.fichero = carpeta / "centro.xml";
         std::ofstream(*ui.fichero, std::ios::binary) << c.documento;
     }
-    ui.plantillas = [&c](int, const EstadoPrograma& e) {
+    ui.plantillas = [&c](ModoPlantillas, const EstadoPrograma& e) {
         ResultadoPlantillas r;
         r.CodigoElegido = "M";
         r.TurnoElegido = "Mat\xED";

@@ -83,7 +83,8 @@ protected:
         ui.resultadoPlantillas.CodigoElegido = "M";
         ui.resultadoPlantillas.Lineas = LineasM;
         Documento(R"(<?xml version="1.0" encoding="UTF-8"?>
-<centro codigo=" 46001234 " denominacion="IES Prueba" curso="2023" fechaExportacion="x" version=" 1.2 "><plantillas_horario/></centro>
+<centro codigo=" 46001234 " denominacion="IES Prueba" curso="2023" fechaExportacion="x" version=" 1.2 "><plantillas_horario>
+<plantilla_horario codigo="M"/><plantilla_horario codigo="V"/></plantillas_horario></centro>
 )");
         Tablas();
     }
@@ -128,13 +129,13 @@ protected:
         }
         t.Recrear("CURSOST");
         t.Recrear("ASIGT");
-        // La rejilla de una conversión anterior con otra plantilla: la
-        // exportación la rehace, y un fallo debe dejarla así.
+        // La rejilla de la conversión anterior, con la plantilla M y otras
+        // horas: la exportación la rehace, y un fallo debe dejarla así.
         Tabla& d = t.Recrear("DIASHORAST");
         d.Anadir();
         d.PonerTexto("HORA", "1");
         d.PonerTexto("MARCO", "0");
-        d.PonerTexto("MARCOXML", "T");
+        d.PonerTexto("MARCOXML", "M");
         d.Grabar();
         t.Confirmar();
     }

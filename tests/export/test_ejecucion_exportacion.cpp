@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -59,11 +60,15 @@ TEST_P(Filas, SesionesYOmitidas)
 {
     const CasoFilas& c = GetParam();
     Soluc(c.filas);
-    ASSERT_EQ(Exportar(), FinEjecucion::Finalizada) << (ui.errores.empty() ? "" : ui.errores[0]);
+    // Sin ninguna sesión no se escribe nada, pero se cuenta igual por qué.
+    const FinEjecucion esperado = c.sesiones.empty() ? FinEjecucion::Fallida : FinEjecucion::Finalizada;
+    ASSERT_EQ(Exportar(), esperado) << (ui.errores.empty() ? "" : ui.errores[0]);
+    EXPECT_EQ(std::filesystem::exists(Resultado()), !c.sesiones.empty());
     std::vector<std::string> sesiones;
-    for (const char* seccion : {"horario_grupo", "horario_ocupacion"})
-        for (const ElementoLeido& e : Sesiones(seccion))
-            sesiones.push_back(Resumen(e));
+    if (std::filesystem::exists(Resultado()))
+        for (const char* seccion : {"horario_grupo", "horario_ocupacion"})
+            for (const ElementoLeido& e : Sesiones(seccion))
+                sesiones.push_back(Resumen(e));
     EXPECT_EQ(sesiones, c.sesiones);
     std::vector<std::string> omitidas;
     for (const SesionOmitida& o : informe.sesiones.omitidas)
@@ -195,32 +200,62 @@ TEST_F(PruebaExportacion, RaizYSeccionesDelDocumento)
     EXPECT_EQ(ui.modosPlantillas, std::vector<int>{2});
     EXPECT_EQ(estado.ResultadoProceso, 1);
     EXPECT_FALSE(estado.BotonesHabilitados);
-    EXPECT_EQ(ui.mensajes.back(), "Proceso finalizado");
+    EXPECT_EQ(ui.mensajes.back(), "Proceso finalizado\n\nSe ha escrito el documento «" + Resultado().string() +
+                                      "»\ncon 1 sesión de grupo y 1 sesión de ocupación.");
     EXPECT_EQ(informe.fichero, Resultado());
     EXPECT_EQ(informe.sesiones.grupo, 1u);
     EXPECT_EQ(informe.sesiones.ocupacion, 1u);
 }
 
-TEST_F(PruebaExportacion, SinSesionesAmbasSeccionesVaciasYAviso)
+// Un documento sin ninguna sesión borraría en ITACA el horario entero: una
+// SOLUC vacía, sin colocar o que no se puede traducir no escribe nada, y el
+// mensaje dice por qué.
+struct CasoSinSesiones {
+    const char* nombre;
+    std::vector<FilaSoluc> filas;
+    std::vector<std::string> enMensaje;
+};
+
+class SinSesiones : public PruebaExportacion, public ::testing::WithParamInterface<CasoSinSesiones> {};
+
+TEST_P(SinSesiones, NoEscribeNadaYDicePorQue)
 {
-    Soluc({Clase(0, 1), Clase(1, 0)});
-    ASSERT_EQ(Exportar(), FinEjecucion::Finalizada);
-    const std::string texto = LeerFichero(Resultado());
-    EXPECT_NE(texto.find("<horarios_grupo/><horarios_ocupaciones/></centro>"), std::string::npos) << texto;
-    EXPECT_EQ(estado.CursoDestino, "2023");
-    // Un documento sin ninguna sesión no se presenta como un éxito sin más.
-    const std::string& fin = ui.mensajes.back();
-    EXPECT_EQ(fin.rfind("Proceso finalizado", 0), 0u);
-    EXPECT_NE(fin.find("no se ha exportado ninguna sesión"), std::string::npos) << fin;
-    EXPECT_NE(fin.find("2 filas de SOLUC no tienen día u hora"), std::string::npos) << fin;
+    const CasoSinSesiones& c = GetParam();
+    Soluc(c.filas);
+    EscribirFichero(Resultado(), "resultado anterior");
+    const auto antes = Instantanea(ktemp);
+    estado.ModoIncrustado = true;
+
+    EXPECT_EQ(Exportar(), FinEjecucion::Fallida);
+    EXPECT_EQ(Instantanea(ktemp), antes);
+    EXPECT_EQ(LeerFichero(Resultado()), "resultado anterior");
+    EXPECT_NE(estado.ResultadoProceso, 1);
+    EXPECT_TRUE(estado.BotonesHabilitados);
+    ASSERT_EQ(ui.errores.size(), 1u);
+    for (const std::string& trozo : c.enMensaje)
+        EXPECT_NE(ui.errores[0].find(trozo), std::string::npos) << trozo << "\n" << ui.errores[0];
+    EXPECT_EQ(ui.mensajes, (std::vector<std::string>{AvisoExportacion}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Exportacion, SinSesiones,
+    ::testing::Values(
+        CasoSinSesiones{"SolucVacia", {}, {"No se ha exportado nada", "SOLUC no tiene ninguna fila"}},
+        CasoSinSesiones{"NadaColocado", {Clase(0, 1), Clase(1, 0)}, {"2 filas de SOLUC no tienen día u hora"}},
+        CasoSinSesiones{"NadaSeTraduce", {Clase(1, 1, "9Z"), Tarea(1, 1, "NADIE"), Clase(1, 4)},
+                        {"1: el grupo (CODGRUPO) no está en GRUPOST",
+                         "1: el profesor de la tarea (PROF) no está en PROFT",
+                         "1: la hora (HORA y MARCO) no está en DIASHORAST", "quedan como estaban"}}),
+    [](const ::testing::TestParamInfo<CasoSinSesiones>& i) { return std::string(i.param.nombre); });
 
 TEST_F(PruebaExportacion, LoDejadoFueraSeDiceAlFinal)
 {
     Soluc({Clase(1, 1), Clase(1, 1, "9Z"), Clase(1, 2, "8Y"), Tarea(1, 1, "NADIE"), Clase(1, 4)});
     ASSERT_EQ(Exportar(), FinEjecucion::Finalizada);
     const std::string& fin = ui.mensajes.back();
-    EXPECT_EQ(fin, "Proceso finalizado\n\nSe han dejado fuera 4 sesiones que no se han podido traducir a ITACA:\n"
+    EXPECT_EQ(fin, "Proceso finalizado\n\nSe ha escrito el documento «" + Resultado().string() +
+                   "»\ncon 1 sesión de grupo y 0 sesiones de ocupación.\n\n"
+                   "Se han dejado fuera 4 sesiones que no se han podido traducir a ITACA:\n"
                    "  2: el grupo (CODGRUPO) no está en GRUPOST\n"
                    "  1: el profesor de la tarea (PROF) no está en PROFT\n"
                    "  1: la hora (HORA y MARCO) no está en DIASHORAST");
@@ -244,7 +279,10 @@ TEST_F(PruebaExportacion, FaltaElFicheroOLaSolucion)
 {
     // Sin SOLUC.
     ASSERT_EQ(Exportar(), FinEjecucion::Rechazada);
-    EXPECT_EQ(ui.mensajes, (std::vector<std::string>{AvisoExportacion, FaltaXmlOSolucion}));
+    EXPECT_EQ(ui.mensajes, (std::vector<std::string>{AvisoExportacion,
+                                                     "No existe archivo XML o Solución.\n\nNo existe la solución de "
+                                                     "Horavex «" + (ktemp / "SOLUC.DBF").string() +
+                                                         "»: Horavex aún no ha guardado ningún horario en esta carpeta."}));
     // Cancelado en el primer clic, incrustado: -1 y se cierra.
     Soluc({Clase(1, 1)});
     EstadoPrograma otro;
@@ -252,6 +290,7 @@ TEST_F(PruebaExportacion, FaltaElFicheroOLaSolucion)
     otro.ModoIncrustado = true;
     InteraccionGuionada cancela;
     EXPECT_EQ(EjecutarExportacion(otro, cancela), FinEjecucion::Rechazada);
+    EXPECT_EQ(cancela.mensajes, (std::vector<std::string>{AvisoExportacion, "No existe archivo XML o Solución."}));
     EXPECT_EQ(otro.ResultadoProceso, -1);
     EXPECT_EQ(cancela.cierres, 1);
     EXPECT_FALSE(std::filesystem::exists(Resultado()));
@@ -315,6 +354,70 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFallo{"NoSePuedeEscribirElResultado", "", false, false, true, "ResultadoHoravexhorario.xml"}),
     [](const ::testing::TestParamInfo<CasoFallo>& i) { return std::string(i.param.nombre); });
 
+// Un descuido en el diálogo de plantillas no puede vaciar ni correr de hora
+// el horario: sin plantilla, con una que el documento no tiene o con un
+// documento sin plantillas no se escribe nada; con otra que la de las tablas,
+// sólo si el usuario dice que sí.
+struct CasoPlantilla {
+    const char* nombre;
+    std::string codigo;                  // lo elegido en el diálogo
+    std::optional<bool> respuesta;       // a la pregunta de otra plantilla
+    FinEjecucion fin;
+    std::string enError;
+    bool documentoSinPlantillas = false;
+};
+
+class PlantillaElegida : public PruebaExportacion, public ::testing::WithParamInterface<CasoPlantilla> {};
+
+TEST_P(PlantillaElegida, NadaCambiaSinUnaPlantillaValida)
+{
+    const CasoPlantilla& c = GetParam();
+    if (c.documentoSinPlantillas)
+        Documento("<centro codigo=\"1\" curso=\"2023\"><horarios_grupo/><horarios_ocupaciones/></centro>");
+    Soluc({Clase(1, 1)});
+    EscribirFichero(Resultado(), "resultado anterior");
+    const auto antes = Instantanea(ktemp);
+    ui.resultadoPlantillas.CodigoElegido = c.codigo;
+    if (c.respuesta)
+        ui.respuestas.push_back(*c.respuesta);
+
+    EXPECT_EQ(Exportar(), c.fin) << (ui.errores.empty() ? "" : ui.errores[0]);
+    const bool escrito = c.fin == FinEjecucion::Finalizada;
+    EXPECT_EQ(LeerFichero(Resultado()) == "resultado anterior", !escrito);
+    EXPECT_EQ(Instantanea(ktemp) == antes, !escrito);
+    EXPECT_EQ(estado.BotonesHabilitados, !escrito);
+    EXPECT_EQ(estado.ResultadoProceso, escrito ? 1 : 0);
+    if (c.enError.empty()) {
+        EXPECT_TRUE(ui.errores.empty());
+    } else {
+        ASSERT_EQ(ui.errores.size(), 1u);
+        EXPECT_NE(ui.errores[0].find(c.enError), std::string::npos) << ui.errores[0];
+    }
+    // La pregunta sólo llega con otra plantilla del documento, y nombra las dos.
+    if (c.respuesta) {
+        ASSERT_EQ(ui.preguntasConTipo.size(), 1u);
+        EXPECT_EQ(ui.preguntasConTipo[0].tipo, TipoPregunta::OtraPlantilla);
+        EXPECT_NE(ui.preguntas[0].find("«M»"), std::string::npos) << ui.preguntas[0];
+        EXPECT_NE(ui.preguntas[0].find("«V»"), std::string::npos) << ui.preguntas[0];
+    } else {
+        EXPECT_TRUE(ui.preguntas.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exportacion, PlantillaElegida,
+    ::testing::Values(
+        CasoPlantilla{"LaDeLasTablas", "M", std::nullopt, FinEjecucion::Finalizada, ""},
+        CasoPlantilla{"Ninguna", "", std::nullopt, FinEjecucion::Fallida, "No se ha elegido ninguna plantilla"},
+        CasoPlantilla{"QueElDocumentoNoTiene", "X", std::nullopt, FinEjecucion::Fallida,
+                      "La plantilla horaria «X» no está en el documento"},
+        CasoPlantilla{"OtraContestandoNo", "V", false, FinEjecucion::Cancelada, ""},
+        CasoPlantilla{"OtraContestandoSi", "V", true, FinEjecucion::Finalizada, ""},
+        // El resultado de una exportación anterior, elegido como origen.
+        CasoPlantilla{"DocumentoSinPlantillas", "M", std::nullopt, FinEjecucion::Fallida,
+                      "no tiene plantillas horarias", true}),
+    [](const ::testing::TestParamInfo<CasoPlantilla>& i) { return std::string(i.param.nombre); });
+
 // El fichero escrito sigue la declaración y la codificación del leído, y
 // conserva lo que había fuera de la raíz.
 struct CasoCodificacion {
@@ -345,17 +448,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoCodificacion{"Latin1",
                          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- de ITACA -->\n"
-                         "<centro codigo=\"1\" denominacion=\"IES Ausi\xE0s\" curso=\"2023\" version=\"1\"/>\n"
+                         "<centro codigo=\"1\" denominacion=\"IES Ausi\xE0s\" curso=\"2023\" version=\"1\">"
+                         "<plantillas_horario><plantilla_horario codigo=\"M\"/></plantillas_horario></centro>\n"
                          "<!-- fin -->\n",
-                         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- de ITACA -->\n<centro codigo=\"1\"",
-                         "IES Ausi\xE0s", "</centro>\n<!-- fin -->\n"},
+                         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- de ITACA -->\n<!-- fin -->\n"
+                         "<centro codigo=\"1\"",
+                         "IES Ausi\xE0s", "</centro>\n"},
         CasoCodificacion{"Utf8",
                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?estilo tipo=\"a\"?>"
-                         "<centro codigo=\"1\" denominacion=\"IES Ausi\xC3\xA0s\" curso=\"2023\" version=\"1\"/>",
+                         "<centro codigo=\"1\" denominacion=\"IES Ausi\xC3\xA0s\" curso=\"2023\" version=\"1\">"
+                         "<plantillas_horario><plantilla_horario codigo=\"M\"/></plantillas_horario></centro>",
                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?estilo tipo=\"a\"?>\n<centro ", "IES Ausi\xC3\xA0s",
                          "<horarios_ocupaciones/></centro>\n"},
         CasoCodificacion{"SinDeclaracion",
-                         "<centro codigo=\"1\" denominacion=\"IES Ausi\xC3\xA0s\" curso=\"2023\" version=\"1\"/>",
+                         "<centro codigo=\"1\" denominacion=\"IES Ausi\xC3\xA0s\" curso=\"2023\" version=\"1\">"
+                         "<plantillas_horario><plantilla_horario codigo=\"M\"/></plantillas_horario></centro>",
                          "<centro codigo=\"1\" denominacion=", "IES Ausi\xC3\xA0s", "</centro>\n"}),
     [](const ::testing::TestParamInfo<CasoCodificacion>& i) { return std::string(i.param.nombre); });
 

@@ -63,11 +63,10 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     conversion.CarpetaTablas = ktemp;
     InteraccionGuionada ui;
     ui.fichero = xml;
-    ui.plantillas = [](int modo, const EstadoPrograma& e) {
+    ui.plantillas = [](ModoPlantillas modo, const EstadoPrograma& e) {
         ModeloPlantillas m(modo, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        // Al exportar, el diálogo ya ofrece la plantilla de las tablas.
         m.Activar();
-        if (modo == 2)
-            m.CambiarPlantilla(m.CodigoRejilla());
         return m.Resultado();
     };
     ASSERT_EQ(EjecutarConversion(conversion, ui), FinEjecucion::Finalizada);

@@ -12,7 +12,7 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
-#include "conversion/TextosPreguntas.h"
+#include "common/programa/TextosPreguntas.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
 #include "shell/MainForm.h"
@@ -86,11 +86,11 @@ int main(int argc, char** argv)
         estado.FicheroXML = std::filesystem::path(argv[2]);
         estado.CarpetaTablas = std::filesystem::path(tablas.path().toStdString());
         {
-            TPlantillas d(&ventana, 0, estado);
+            TPlantillas d(&ventana, ModoPlantillas::Conversion, estado);
             CapturarModal(d, QStringLiteral("plantillas_modo0"));
         }
         {
-            TPlantillas d(&ventana, 2, estado);
+            TPlantillas d(&ventana, ModoPlantillas::Exportacion, estado);
             CapturarModal(d, QStringLiteral("plantillas_modo2"));
         }
         {

@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(QRect, geometria);
         QFETCH(QString, texto);
-        TPlantillas d(nullptr, 0, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado);
         QCOMPARE(d.windowTitle(), QStringLiteral("Plantillas Horarias"));
         QCOMPARE(d.size(), QSize(370, 265));
         QCOMPARE(d.pos(), QPoint(444, 334));
@@ -126,7 +126,7 @@ private slots:
 
     void combos()
     {
-        TPlantillas d(nullptr, 0, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado);
         auto* idioma = Hijo<QComboBox>(d, "ComboBoxValCast");
         QCOMPARE(idioma->geometry().topLeft(), QPoint(205, 6));
         QCOMPARE(idioma->width(), 133);
@@ -144,7 +144,7 @@ private slots:
 
     void modo0()
     {
-        TPlantillas d(nullptr, 0, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado);
         Activar(d);
         auto* combo = Hijo<QComboBox>(d, "ComboBoxPlantilla");
         QCOMPARE(combo->count(), 2);
@@ -175,7 +175,7 @@ private slots:
 
     void codigoEscrito()
     {
-        TPlantillas d(nullptr, 0, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado);
         Activar(d);
         auto* combo = Hijo<QComboBox>(d, "ComboBoxPlantilla");
         combo->lineEdit()->selectAll();
@@ -205,7 +205,7 @@ private slots:
             tablas.Confirmar();
         }
         RespondeModales modales;
-        TPlantillas d(nullptr, 2, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Exportacion, estado);
         QCOMPARE(d.property("Tag").toInt(), 2);
         Activar(d);
         QVERIFY(modales.Vistos().empty());
@@ -226,7 +226,7 @@ private slots:
     void modo2SinRejilla()
     {
         RespondeModales modales;
-        TPlantillas d(nullptr, 2, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Exportacion, estado);
         Activar(d);
         QTRY_COMPARE(modales.Vistos().size(), size_t(1));
         QCOMPARE(modales.Vistos().front().icono, QMessageBox::Critical);

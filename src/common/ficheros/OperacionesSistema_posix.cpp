@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/ficheros/CausaSistema.h"
 #include "common/ficheros/OperacionesFichero.h"
 
 namespace molvaren::sistema {
@@ -17,7 +17,7 @@ namespace {
 
 [[noreturn]] void Fallo(const char* verbo, const fs::path& ruta, int e)
 {
-    const std::string causa = std::strerror(e);
+    const std::string causa = CausaErrorSistema(e);
     throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".",
                        causa, e == EBUSY || e == ETXTBSY);
 }

@@ -5,29 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/CausaSistema.h"
 #include "common/ficheros/OperacionesFichero.h"
 
 namespace molvaren::sistema {
 
 namespace {
-
-std::string TextoError(DWORD e)
-{
-    wchar_t* texto = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, e, 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
-    std::wstring w = n ? std::wstring(texto, n) : L"error " + std::to_wstring(e);
-    if (texto)
-        LocalFree(texto);
-    while (!w.empty() && (w.back() == L'\r' || w.back() == L'\n' || w.back() == L'.'))
-        w.pop_back();
-    const int largo = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr,
-                                          nullptr);
-    std::string u(static_cast<size_t>(largo), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), u.data(), largo, nullptr, nullptr);
-    return u;
-}
 
 bool EsEnUso(DWORD e)
 {
@@ -36,7 +19,7 @@ bool EsEnUso(DWORD e)
 
 [[noreturn]] void Fallo(const char* verbo, const fs::path& ruta, DWORD e)
 {
-    const std::string causa = TextoError(e);
+    const std::string causa = CausaErrorSistema(static_cast<int>(e));
     throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".",
                        causa, EsEnUso(e));
 }

@@ -1,15 +1,22 @@
 #pragma once
 // Todo lo que una ejecución pide al usuario pasa por aquí. Lo implementan la
-// ventana (Qt), el programa de línea de órdenes y las pruebas.
+// ventana (Qt), el programa de línea de órdenes y las pruebas. El núcleo
+// habla con palabras con tipo (qué diálogo, qué pregunta, por qué no
+// empieza); los textos se ponen donde se enseñan.
 // Los mensajes van en UTF-8; los datos de las plantillas, en Windows-1252.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/programa/Rechazo.h"
+
 namespace molvaren {
 
 struct EstadoPrograma;
+
+// El modo del diálogo de plantillas. El valor es su Tag.
+enum class ModoPlantillas { Conversion = 0, Exportacion = 2 };
 
 // Lo que devuelve el diálogo de plantillas al cerrarse.
 struct ResultadoPlantillas {
@@ -19,6 +26,19 @@ struct ResultadoPlantillas {
     std::string TextoIdioma;                // texto de su ComboBoxValCast
 };
 
+enum class TipoPregunta {
+    TodasLasPlantillas,   // conversión: ¿cargar los datos de todas las plantillas?
+    QuitarSinClases,      // conversión: ¿quitar grupos y profesores sin clases?
+    OtraPlantilla,        // exportación: la plantilla elegida no es la de las tablas
+};
+
+struct Pregunta {
+    TipoPregunta tipo;
+    // OtraPlantilla: la de la última conversión y la elegida (Windows-1252).
+    std::string plantillaTablas;
+    std::string plantillaElegida;
+};
+
 class Interaccion {
 public:
     virtual ~Interaccion() = default;
@@ -26,9 +46,9 @@ public:
     // Diálogo de abrir "Archivo XML"; nullopt si el usuario cancela.
     virtual std::optional<std::filesystem::path> ElegirFichero() = 0;
 
-    // Diálogo de plantillas en modo 0 (conversión) o 2 (exportación). Lee el
-    // estado (FicheroXML, idioma, carpeta de tablas) y no lo cambia.
-    virtual ResultadoPlantillas DialogoPlantillas(int modo, const EstadoPrograma& estado) = 0;
+    // Diálogo de plantillas. Lee el estado (FicheroXML, idioma, carpeta de
+    // tablas) y no lo cambia.
+    virtual ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) = 0;
 
     // Diálogo del curso de destino: devuelve el curso que queda elegido.
     virtual std::string DialogoCurso(const std::string& cursoActual) = 0;
@@ -39,8 +59,16 @@ public:
     // Caja de error: el mensaje de un error que ha parado la ejecución.
     virtual void MensajeError(const std::string& texto) = 0;
 
-    // Pregunta "Confirmación" con "&Si" y "&No"; verdadero si responde Sí.
-    virtual bool Pregunta(const std::string& texto) = 0;
+    // La ejecución no empieza: falta algo o no se puede usar (TextoRechazo).
+    virtual void Rechazar(const Rechazo& rechazo) = 0;
+
+    // Pregunta "Confirmación" con "&Si" y "&No" (TextoPregunta); verdadero
+    // si responde Sí.
+    virtual bool Preguntar(const Pregunta& pregunta) = 0;
+
+    // La conversión ha tomado el idioma del diálogo de plantillas: la
+    // ventana lo enseña ya, antes de los pasos.
+    virtual void IdiomaElegido(const std::string& textoIdioma) = 0;
 
     // Cursor de espera de toda la aplicación.
     virtual void CursorOcupado(bool ocupado) = 0;

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "common/programa/EstadoPrograma.h"
-#include "common/tablas/BaseTablas.h"
-#include "common/tablas/Tabla.h"
+#include "common/programa/PlantillaTablas.h"
 #include "common/texto/TextHelpers.h"
 
 namespace molvaren {
@@ -25,7 +24,7 @@ bool AntesEnLista(const std::string& a, const std::string& b)
 } // namespace
 
 struct ModeloPlantillas::Datos {
-    int modo = 0;
+    ModoPlantillas modo = ModoPlantillas::Conversion;
     std::filesystem::path fichero;
     std::filesystem::path carpetaTablas;
     std::shared_ptr<const DocumentoItaca> documento;
@@ -39,7 +38,7 @@ struct ModeloPlantillas::Datos {
     std::string codigoElegido;
 };
 
-ModeloPlantillas::ModeloPlantillas(int modo, std::string textoIdioma, std::filesystem::path fichero,
+ModeloPlantillas::ModeloPlantillas(ModoPlantillas modo, std::string textoIdioma, std::filesystem::path fichero,
                                    std::filesystem::path carpetaTablas,
                                    std::shared_ptr<const DocumentoItaca> documento)
     : d_(std::make_shared<Datos>())
@@ -53,15 +52,9 @@ ModeloPlantillas::ModeloPlantillas(int modo, std::string textoIdioma, std::files
 
 void ModeloPlantillas::Activar()
 {
-    if (d_->modo == 2) {
-        // El código de la última rejilla creada; se vuelve a fijar al cerrar.
-        // La tabla se suelta enseguida para no bloquearla mientras el
-        // usuario decide.
-        BaseTablas tablas(d_->carpetaTablas);
-        Tabla& dias = tablas.Abrir("DIASHORAST");
-        dias.Primero();
-        d_->codigoElegido = dias.Fin() ? std::string() : dias.LeerTexto("MARCOXML");
-    }
+    // El código de la última rejilla creada; se vuelve a fijar al cerrar.
+    if (d_->modo == ModoPlantillas::Exportacion)
+        d_->codigoElegido = PlantillaDeLasTablas(d_->carpetaTablas);
 
     // Cada activación rehace el contenido desde el fichero.
     if (!d_->documento)
@@ -74,10 +67,15 @@ void ModeloPlantillas::Activar()
             d_->codigos.push_back(LeerAtributoPlantilla(p, "codigo"));
     }
 
-    if (d_->modo == 2 || d_->codigos.empty())
-        d_->textoPlantilla.clear();
-    else
-        d_->textoPlantilla = d_->codigos.front();
+    // Al exportar se ofrece la plantilla con la que se hicieron las tablas:
+    // otra escribiría las clases a otras horas. Sin ella, nada elegido.
+    d_->textoPlantilla.clear();
+    if (d_->modo == ModoPlantillas::Conversion) {
+        if (!d_->codigos.empty())
+            d_->textoPlantilla = d_->codigos.front();
+    } else if (std::find(d_->codigos.begin(), d_->codigos.end(), d_->codigoElegido) != d_->codigos.end()) {
+        d_->textoPlantilla = d_->codigoElegido;
+    }
 
     CambiarPlantilla(d_->textoPlantilla);
 }
@@ -120,7 +118,7 @@ void ModeloPlantillas::CambiarIdioma(const std::string& texto)
     CambiarPlantilla(d_->textoPlantilla);
 }
 
-int ModeloPlantillas::Modo() const { return d_->modo; }
+ModoPlantillas ModeloPlantillas::Modo() const { return d_->modo; }
 const std::vector<std::string>& ModeloPlantillas::Codigos() const { return d_->codigos; }
 const std::string& ModeloPlantillas::TextoPlantilla() const { return d_->textoPlantilla; }
 const std::string& ModeloPlantillas::TextoIdioma() const { return d_->textoIdioma; }

@@ -15,14 +15,13 @@ namespace molvaren {
 
 class ModeloPlantillas {
 public:
-    // modo: 0 conversión, 2 exportación. documento: el ya cargado del mismo
-    // fichero, si lo hay (se evita leerlo dos veces); si es nulo, se carga
-    // fichero al activar.
-    ModeloPlantillas(int modo, std::string textoIdioma, std::filesystem::path fichero,
+    // documento: el ya cargado del mismo fichero, si lo hay (se evita leerlo
+    // dos veces); si es nulo, se carga fichero al activar.
+    ModeloPlantillas(ModoPlantillas modo, std::string textoIdioma, std::filesystem::path fichero,
                      std::filesystem::path carpetaTablas,
                      std::shared_ptr<const DocumentoItaca> documento = nullptr);
 
-    // FormActivate. Puede lanzar ErrorMolvaren (modo 2, DIASHORAST que no se
+    // FormActivate. Puede lanzar ErrorMolvaren (exportación, DIASHORAST que no se
     // puede abrir; documento ilegible): quien lo muestra informa y sigue con
     // el diálogo vacío.
     void Activar();
@@ -32,7 +31,7 @@ public:
     void CambiarPlantilla(const std::string& texto);
     void CambiarIdioma(const std::string& texto);
 
-    int Modo() const;
+    ModoPlantillas Modo() const;
     const std::vector<std::string>& Codigos() const;      // elementos del combo
     const std::string& TextoPlantilla() const;             // texto del combo
     const std::string& TextoIdioma() const;
@@ -40,8 +39,9 @@ public:
     const std::string& RotuloTurno() const;                // LabelTurno
     const std::vector<std::string>& Lineas() const;        // ListBox1, ordenada
 
-    // Modo 2: MARCOXML de la primera fila de DIASHORAST al activar, la
-    // plantilla de la última rejilla creada (vacío si no había filas).
+    // Exportación: MARCOXML de la primera fila de DIASHORAST al activar, la
+    // plantilla de la última rejilla creada (vacío si no había filas). Si
+    // el documento la tiene, es la que el diálogo ofrece elegida.
     const std::string& CodigoRejilla() const;
 
     // Resultados al cerrar (Continuar o cierre de la ventana, iguales).

@@ -20,6 +20,8 @@ namespace molvaren {
 namespace {
 
 using Lineas = std::vector<std::string>;
+constexpr ModoPlantillas Conversion = ModoPlantillas::Conversion;
+constexpr ModoPlantillas Exportacion = ModoPlantillas::Exportacion;
 
 // Dos plantillas, M y T; las sesiones de M del lunes llegan desordenadas y
 // mezcladas con las de otros días y plantillas.
@@ -64,6 +66,15 @@ const char* const DocumentoRepetidos = R"(<centro>
 </centro>
 )";
 
+// Sin la plantilla M con la que se hicieron las tablas.
+const char* const DocumentoSinM = R"(<centro>
+  <plantillas_horario>
+    <plantilla_horario codigo="T" descripcion_val="Vesprada" descripcion_cas="Tarde" turno="V"/>
+    <plantilla_horario codigo="V" descripcion_val="Vesprada 2" descripcion_cas="Tarde 2" turno="V"/>
+  </plantillas_horario>
+</centro>
+)";
+
 const char* const DocumentoSinPlantillas = R"(<centro><docentes/></centro>
 )";
 
@@ -72,7 +83,7 @@ const Lineas LineasM = {" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50", "10 de 15:
 struct CasoModelo {
     const char* nombre;
     const char* documento;
-    int modo;
+    ModoPlantillas modo;
     std::string idioma;
     std::function<void(ModeloPlantillas&)> accion;   // tras activar; puede ser nula
     std::string textoCombo;
@@ -84,32 +95,37 @@ struct CasoModelo {
 };
 
 const std::vector<CasoModelo> Casos = {
-    {"modo0_primera_plantilla", DocumentoDosPlantillas, 0, TextoValenciano, nullptr, "M", {"M", "T"},
+    {"modo0_primera_plantilla", DocumentoDosPlantillas, Conversion, TextoValenciano, nullptr, "M", {"M", "T"},
      "Mat\xED ordinari", "Mat\xED", LineasM, "M"},
-    {"modo0_castellano_al_abrir", DocumentoDosPlantillas, 0, TextoCastellano, nullptr, "M", {"M", "T"},
+    {"modo0_castellano_al_abrir", DocumentoDosPlantillas, Conversion, TextoCastellano, nullptr, "M", {"M", "T"},
      "Ma\xF1" "ana ordinaria", "Mat\xED", LineasM, "M"},
-    {"cambio_a_castellano_no_toca_la_lista", DocumentoDosPlantillas, 0, TextoValenciano,
+    {"cambio_a_castellano_no_toca_la_lista", DocumentoDosPlantillas, Conversion, TextoValenciano,
      [](ModeloPlantillas& m) { m.CambiarIdioma(TextoCastellano); }, "M", {"M", "T"}, "Ma\xF1" "ana ordinaria",
      "Mat\xED", LineasM, "M"},
-    {"idioma_escrito_a_mano_va_a_castellano", DocumentoDosPlantillas, 0, TextoValenciano,
+    {"idioma_escrito_a_mano_va_a_castellano", DocumentoDosPlantillas, Conversion, TextoValenciano,
      [](ModeloPlantillas& m) { m.CambiarIdioma("valenci\xE1"); }, "M", {"M", "T"}, "Ma\xF1" "ana ordinaria",
      "Mat\xED", LineasM, "M"},
-    {"elegir_la_segunda", DocumentoDosPlantillas, 0, TextoValenciano,
+    {"elegir_la_segunda", DocumentoDosPlantillas, Conversion, TextoValenciano,
      [](ModeloPlantillas& m) { m.CambiarPlantilla("T"); }, "T", {"M", "T"}, "Vesprada", "Vesprada",
      {" 1 de 15:00 a 15:55"}, "T"},
-    {"codigo_escrito_sin_plantilla", DocumentoDosPlantillas, 0, TextoValenciano,
+    {"codigo_escrito_sin_plantilla", DocumentoDosPlantillas, Conversion, TextoValenciano,
      [](ModeloPlantillas& m) { m.CambiarPlantilla("X"); }, "X", {"M", "T"}, "-", "-", {}, "X"},
-    {"codigo_con_blancos_no_coincide_pero_se_recorta_al_cerrar", DocumentoDosPlantillas, 0, TextoValenciano,
+    {"codigo_con_blancos_no_coincide_pero_se_recorta_al_cerrar", DocumentoDosPlantillas, Conversion, TextoValenciano,
      [](ModeloPlantillas& m) { m.CambiarPlantilla(" M "); }, " M ", {"M", "T"}, "-", "-", {}, "M"},
-    {"modo2_empieza_vacio", DocumentoDosPlantillas, 2, TextoValenciano, nullptr, "", {"M", "T"}, "-", "-", {}, ""},
-    {"modo2_elegir", DocumentoDosPlantillas, 2, TextoValenciano,
+    // Al exportar se ofrece elegida la plantilla con la que se hicieron las
+    // tablas (M, en DIASHORAST); si el documento no la tiene, ninguna.
+    {"exportacion_empieza_con_la_de_las_tablas", DocumentoDosPlantillas, Exportacion, TextoValenciano, nullptr, "M",
+     {"M", "T"}, "Mat\xED ordinari", "Mat\xED", LineasM, "M"},
+    {"exportacion_sin_la_de_las_tablas_empieza_vacio", DocumentoSinM, Exportacion, TextoValenciano, nullptr, "",
+     {"T", "V"}, "-", "-", {}, ""},
+    {"modo2_elegir", DocumentoDosPlantillas, Exportacion, TextoValenciano,
      [](ModeloPlantillas& m) { m.CambiarPlantilla("M"); }, "M", {"M", "T"}, "Mat\xED ordinari", "Mat\xED", LineasM,
      "M"},
-    {"una_sola_sesion_lista_vacia", DocumentoUnaSesion, 0, TextoValenciano, nullptr, "M", {"M"}, "Mat\xED", "M", {},
+    {"una_sola_sesion_lista_vacia", DocumentoUnaSesion, Conversion, TextoValenciano, nullptr, "M", {"M"}, "Mat\xED", "M", {},
      "M"},
-    {"codigos_repetidos_gana_el_ultimo", DocumentoRepetidos, 0, TextoValenciano, nullptr, "M", {"M", "M"},
+    {"codigos_repetidos_gana_el_ultimo", DocumentoRepetidos, Conversion, TextoValenciano, nullptr, "M", {"M", "M"},
      "Segunda", "Dos", {" 7 de 14:00 a 14:55", "123 de 07:00 a 07:55"}, "M"},
-    {"sin_plantillas", DocumentoSinPlantillas, 2, TextoValenciano, nullptr, "", {}, "-", "-", {}, ""},
+    {"sin_plantillas", DocumentoSinPlantillas, Exportacion, TextoValenciano, nullptr, "", {}, "-", "-", {}, ""},
 };
 
 using apoyo::PrintTo;
@@ -165,7 +181,7 @@ TEST(ModeloPlantillasModo2, SinRejillaAnteriorFallaYQuedaVacio)
     std::filesystem::create_directories(carpeta);
     std::ofstream(carpeta / "centro.xml", std::ios::binary) << DocumentoDosPlantillas;
 
-    ModeloPlantillas m(2, TextoValenciano, carpeta / "centro.xml", carpeta);
+    ModeloPlantillas m(Exportacion, TextoValenciano, carpeta / "centro.xml", carpeta);
     EXPECT_THROW(m.Activar(), ErrorMolvaren);
     EXPECT_TRUE(m.Codigos().empty());
     EXPECT_EQ(m.TextoPlantilla(), "");
@@ -186,7 +202,7 @@ TEST(ModeloPlantillasDocumento, UsaElDocumentoYaCargado)
     // El fichero ya no está: sólo vale el documento entregado.
     std::filesystem::remove_all(carpeta);
 
-    ModeloPlantillas m(0, TextoValenciano, carpeta / "centro.xml", carpeta, doc);
+    ModeloPlantillas m(Conversion, TextoValenciano, carpeta / "centro.xml", carpeta, doc);
     m.Activar();
     EXPECT_EQ(m.RotuloTurno(), "Dos");
 }

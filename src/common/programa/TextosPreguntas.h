@@ -1,8 +1,11 @@
 #pragma once
-// Las dos preguntas de la conversión, carácter a carácter (UTF-8, líneas
-// separadas por CR LF y sin salto tras la última). Las usan los pasos y la
-// línea de órdenes, que las reconoce para contestarlas.
+// Los textos de las preguntas de las ejecuciones, carácter a carácter (UTF-8,
+// líneas separadas por CR LF y sin salto tras la última). Sólo los usa quien
+// enseña la pregunta; el núcleo y la línea de órdenes las reconocen por su
+// tipo.
 #include <string>
+
+#include "common/programa/Interaccion.h"
 
 namespace molvaren {
 
@@ -24,5 +27,12 @@ inline const std::string TextoPreguntaSinClases =
     "Existen Grupos de Clase y Profesores que NO tienen Clases en esta Plantilla.\r\n"
     "Tanto, QUITAR como DEJAR estos Grupos y Profesores, No afectar\xC3\xA1 al Horario.\r\n"
     "\xC2\xBFQuieren quitar dichos Grupos y Profesores, del Horario que se va a Importar?.";
+
+// El texto de cualquier pregunta.
+std::string TextoPregunta(const Pregunta& pregunta);
+
+// Sí es la respuesta que se ofrece: Intro la da. La de otra plantilla ofrece
+// No, porque Sí escribe las clases a otras horas.
+bool SiPorOmision(TipoPregunta tipo);
 
 } // namespace molvaren

@@ -1,0 +1,66 @@
+#include "common/ficheros/CausaSistema.h"
+
+#include <cerrno>
+
+namespace molvaren {
+
+std::string CausaErrorSistema(int codigo)
+{
+    switch (codigo) {
+    case EACCES:
+    case EPERM:
+        return "permiso denegado";
+    case EROFS:
+        return "el disco es de s\xC3\xB3lo lectura";
+    case ENOSPC:
+        return "el disco est\xC3\xA1 lleno";
+    case EDQUOT:
+        return "se ha llenado el espacio de disco que tiene el usuario";
+    case ENOENT:
+        return "no existe";
+    case ENOTDIR:
+        return "una parte de la ruta no es una carpeta";
+    case EISDIR:
+        return "es una carpeta";
+    case EBUSY:
+    case ETXTBSY:
+        return "est\xC3\xA1 en uso por otro programa";
+    case EAGAIN:
+        return "est\xC3\xA1 bloqueado por otro programa";
+    case EEXIST:
+        return "ya existe";
+    case ENAMETOOLONG:
+        return "el nombre es demasiado largo";
+    case EIO:
+        return "error de lectura o escritura en el disco";
+    case EMFILE:
+    case ENFILE:
+        return "hay demasiados ficheros abiertos";
+    case ELOOP:
+        return "hay demasiados enlaces simb\xC3\xB3licos en la ruta";
+    case EXDEV:
+        return "est\xC3\xA1 en otro disco";
+    case ENOTEMPTY:
+        return "la carpeta no est\xC3\xA1 vac\xC3\xAD" "a";
+    case EFBIG:
+        return "el fichero es demasiado grande";
+    case ENOMEM:
+        return "no hay memoria suficiente";
+    case EINVAL:
+        return "la operaci\xC3\xB3n no es v\xC3\xA1lida para este fichero";
+    default:
+        return "error del sistema " + std::to_string(codigo);
+    }
+}
+
+int UltimoErrorSistema()
+{
+    return errno;
+}
+
+std::string CausaUltimoError()
+{
+    return CausaErrorSistema(errno);
+}
+
+} // namespace molvaren

@@ -1,0 +1,86 @@
+#include "common/ficheros/CausaSistema.h"
+
+#include <windows.h>
+
+namespace molvaren {
+
+namespace {
+
+// El texto del propio sistema, para los códigos poco corrientes: en un
+// Windows en español ya viene en español.
+std::string TextoDelSistema(DWORD e)
+{
+    wchar_t* texto = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, e, 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
+    std::wstring w = n ? std::wstring(texto, n) : std::wstring();
+    if (texto)
+        LocalFree(texto);
+    while (!w.empty() && (w.back() == L'\r' || w.back() == L'\n' || w.back() == L'.' || w.back() == L' '))
+        w.pop_back();
+    if (w.empty())
+        return "error del sistema " + std::to_string(e);
+    const int largo = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr,
+                                          nullptr);
+    std::string u(static_cast<size_t>(largo), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), u.data(), largo, nullptr, nullptr);
+    return u;
+}
+
+} // namespace
+
+std::string CausaErrorSistema(int codigo)
+{
+    const DWORD e = static_cast<DWORD>(codigo);
+    switch (e) {
+    case ERROR_ACCESS_DENIED:
+        return "permiso denegado";
+    case ERROR_WRITE_PROTECT:
+        return "el disco es de s\xC3\xB3lo lectura";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "el disco est\xC3\xA1 lleno";
+    case ERROR_FILE_NOT_FOUND:
+        return "no existe";
+    case ERROR_PATH_NOT_FOUND:
+        return "no existe la carpeta";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return "est\xC3\xA1 en uso por otro programa";
+    case ERROR_LOCK_VIOLATION:
+        return "est\xC3\xA1 bloqueado por otro programa";
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return "ya existe";
+    case ERROR_FILENAME_EXCED_RANGE:
+        return "el nombre es demasiado largo";
+    case ERROR_DIRECTORY:
+        return "el nombre no es v\xC3\xA1lido como carpeta";
+    case ERROR_DIR_NOT_EMPTY:
+        return "la carpeta no est\xC3\xA1 vac\xC3\xAD" "a";
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return "no hay memoria suficiente";
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return "hay demasiados ficheros abiertos";
+    case ERROR_NOT_SAME_DEVICE:
+        return "est\xC3\xA1 en otro disco";
+    case ERROR_INVALID_NAME:
+        return "el nombre no es v\xC3\xA1lido";
+    default:
+        return TextoDelSistema(e);
+    }
+}
+
+int UltimoErrorSistema()
+{
+    return static_cast<int>(GetLastError());
+}
+
+std::string CausaUltimoError()
+{
+    return CausaErrorSistema(UltimoErrorSistema());
+}
+
+} // namespace molvaren

@@ -1,0 +1,80 @@
+#include "common/programa/ComprobacionPrevia.h"
+
+#include <system_error>
+
+#include "common/ficheros/Acceso.h"
+#include "common/ficheros/CausaSistema.h"
+#include "common/tablas/BaseTablas.h"
+
+namespace molvaren {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Rechazo Con(Sentido sentido, MotivoRechazo motivo, fs::path ruta, std::optional<int> error = std::nullopt)
+{
+    Rechazo r;
+    r.sentido = sentido;
+    r.motivo = motivo;
+    r.ruta = std::move(ruta);
+    if (error)
+        r.causa = CausaErrorSistema(*error);
+    return r;
+}
+
+std::optional<Rechazo> ComprobarDocumento(Sentido sentido, const fs::path& documento)
+{
+    if (documento.empty())
+        return Con(sentido, MotivoRechazo::NingunFichero, documento);
+    std::error_code ec;
+    const fs::file_status st = fs::status(documento, ec);
+    if (st.type() == fs::file_type::not_found || (ec && st.type() == fs::file_type::none))
+        return Con(sentido, MotivoRechazo::NoExisteDocumento, documento);
+    if (st.type() == fs::file_type::directory)
+        return Con(sentido, MotivoRechazo::DocumentoEsCarpeta, documento);
+    if (st.type() != fs::file_type::regular) {
+        Rechazo r = Con(sentido, MotivoRechazo::DocumentoNoEsFichero, documento);
+        r.tipo = st.type();
+        return r;
+    }
+    if (auto e = ErrorAlLeer(documento))
+        return Con(sentido, MotivoRechazo::DocumentoIlegible, documento, e);
+    return std::nullopt;
+}
+
+std::optional<Rechazo> ComprobarCarpeta(Sentido sentido, const fs::path& carpeta)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::status(carpeta, ec);
+    if (st.type() == fs::file_type::not_found || (ec && st.type() == fs::file_type::none))
+        return Con(sentido, MotivoRechazo::NoExisteCarpetaTablas, carpeta);
+    if (st.type() != fs::file_type::directory)
+        return Con(sentido, MotivoRechazo::CarpetaTablasNoEsCarpeta, carpeta);
+    if (auto e = ErrorAlEscribirEn(carpeta))
+        return Con(sentido, MotivoRechazo::CarpetaTablasSinEscritura, carpeta, e);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Rechazo> ComprobarAntes(Sentido sentido, const fs::path& documento, const fs::path& carpetaTablas)
+{
+    if (auto r = ComprobarDocumento(sentido, documento))
+        return r;
+    if (auto r = ComprobarCarpeta(sentido, carpetaTablas))
+        return r;
+    if (sentido == Sentido::Exportacion) {
+        if (!ExisteTabla(carpetaTablas, "SOLUC"))
+            return Con(sentido, MotivoRechazo::NoExisteSolucion, carpetaTablas / "SOLUC.DBF");
+        // El resultado se escribe junto al documento.
+        fs::path carpetaDocumento = documento.parent_path();
+        if (carpetaDocumento.empty())
+            carpetaDocumento = ".";
+        if (auto e = ErrorAlEscribirEn(carpetaDocumento))
+            return Con(sentido, MotivoRechazo::CarpetaResultadoSinEscritura, carpetaDocumento, e);
+    }
+    return std::nullopt;
+}
+
+} // namespace molvaren

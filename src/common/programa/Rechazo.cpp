@@ -1,0 +1,87 @@
+#include "common/programa/Rechazo.h"
+
+#include "common/ficheros/OperacionesFichero.h"
+
+namespace molvaren {
+
+namespace {
+
+std::string Entre(const std::filesystem::path& ruta)
+{
+    return "\xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB";
+}
+
+std::string QueEs(std::filesystem::file_type tipo)
+{
+    switch (tipo) {
+    case std::filesystem::file_type::fifo:
+        return "una tuber\xC3\xAD" "a (FIFO)";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+        return "un dispositivo";
+    case std::filesystem::file_type::socket:
+        return "un socket";
+    default:
+        return "algo que no es un fichero";
+    }
+}
+
+} // namespace
+
+bool EsFalta(MotivoRechazo motivo)
+{
+    switch (motivo) {
+    case MotivoRechazo::NingunFichero:
+    case MotivoRechazo::NoExisteDocumento:
+    case MotivoRechazo::DocumentoEsCarpeta:
+    case MotivoRechazo::DocumentoNoEsFichero:
+    case MotivoRechazo::NoExisteCarpetaTablas:
+    case MotivoRechazo::CarpetaTablasNoEsCarpeta:
+    case MotivoRechazo::NoExisteSolucion:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string DetalleRechazo(const Rechazo& r)
+{
+    switch (r.motivo) {
+    case MotivoRechazo::NingunFichero:
+        return "No se ha elegido ning\xC3\xBAn fichero.";
+    case MotivoRechazo::NoExisteDocumento:
+        return "No existe el fichero " + Entre(r.ruta) + ".";
+    case MotivoRechazo::DocumentoEsCarpeta:
+        return Entre(r.ruta) + " es una carpeta, no un documento XML de ITACA.";
+    case MotivoRechazo::DocumentoNoEsFichero:
+        return Entre(r.ruta) + " es " + QueEs(r.tipo) + ", no un documento XML de ITACA.";
+    case MotivoRechazo::DocumentoIlegible:
+        return "No se puede leer el fichero " + Entre(r.ruta) + ": " + r.causa + ".";
+    case MotivoRechazo::NoExisteCarpetaTablas:
+        return "No existe la carpeta de tablas " + Entre(r.ruta) + ".";
+    case MotivoRechazo::CarpetaTablasNoEsCarpeta:
+        return "La carpeta de tablas " + Entre(r.ruta) + " no es una carpeta.";
+    case MotivoRechazo::CarpetaTablasSinEscritura:
+        return "No se puede escribir en la carpeta de tablas " + Entre(r.ruta) + ": " + r.causa + ".";
+    case MotivoRechazo::NoExisteSolucion:
+        return "No existe la soluci\xC3\xB3n de Horavex " + Entre(r.ruta) +
+               ": Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario en esta carpeta.";
+    case MotivoRechazo::CarpetaResultadoSinEscritura:
+        return "No se puede escribir el resultado en la carpeta " + Entre(r.ruta) + ": " + r.causa + ".";
+    }
+    return {};
+}
+
+std::string TextoRechazo(const Rechazo& r)
+{
+    if (!EsFalta(r.motivo))
+        return DetalleRechazo(r);
+    const std::string linea =
+        r.sentido == Sentido::Conversion ? "No existe archivo" : "No existe archivo XML o Soluci\xC3\xB3n.";
+    // Cancelar el diálogo sin fichero anterior: la línea de siempre, sola.
+    if (r.motivo == MotivoRechazo::NingunFichero)
+        return linea;
+    return linea + "\n\n" + DetalleRechazo(r);
+}
+
+} // namespace molvaren

@@ -1,0 +1,32 @@
+#include "common/programa/TextosPreguntas.h"
+
+#include "common/texto/Codificacion.h"
+
+namespace molvaren {
+
+std::string TextoPregunta(const Pregunta& p)
+{
+    switch (p.tipo) {
+    case TipoPregunta::TodasLasPlantillas:
+        return TextoPreguntaPlantillas;
+    case TipoPregunta::QuitarSinClases:
+        return TextoPreguntaSinClases;
+    case TipoPregunta::OtraPlantilla: {
+        const std::string tablas = "\xC2\xAB" + Cp1252AUtf8(p.plantillaTablas) + "\xC2\xBB";
+        const std::string elegida = "\xC2\xAB" + Cp1252AUtf8(p.plantillaElegida) + "\xC2\xBB";
+        return "Las tablas de Horavex se hicieron con la plantilla horaria " + tablas +
+               ", y para exportar ha elegido la plantilla " + elegida + ".\r\n"
+               "Con otra plantilla, cada clase se escribe en ITACA a las horas de " + elegida +
+               ", que no son las del horario de Horavex.\r\n"
+               "\xC2\xBFQuiere exportar el horario con la plantilla " + elegida + "?";
+    }
+    }
+    return {};
+}
+
+bool SiPorOmision(TipoPregunta tipo)
+{
+    return tipo != TipoPregunta::OtraPlantilla;
+}
+
+} // namespace molvaren
