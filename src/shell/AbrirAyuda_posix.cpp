@@ -37,6 +37,26 @@ std::optional<QString> AbrirConEscritorio(const QString& ruta)
     return std::nullopt;
 }
 
+// ¿Hay con qué ver una página HTML? xdg-open, lanzado aparte, no avisa de
+// que no lo hay: lo escribe en una terminal que nadie ve. Se mira lo mismo
+// que él mira: el programa del escritorio para text/html, $BROWSER y los
+// navegadores de siempre.
+bool HayNavegador()
+{
+    if (!Preguntar(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                 QStringLiteral("text/html")})
+             .isEmpty())
+        return true;
+    if (!qEnvironmentVariable("BROWSER").trimmed().isEmpty())
+        return true;
+    for (const char* n : {"x-www-browser", "www-browser", "firefox", "firefox-esr", "chromium", "chromium-browser",
+                          "google-chrome", "epiphany", "konqueror", "falkon", "midori", "links2", "elinks", "links",
+                          "lynx", "w3m"})
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(n)).isEmpty())
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<QString> AbrirAyudaSistema(const QString& fichero, int contexto)
@@ -46,8 +66,13 @@ std::optional<QString> AbrirAyudaSistema(const QString& fichero, int contexto)
     // .chm, y se abre en el navegador por la página del tema.
     QFileInfo info(fichero);
     const QFileInfo pagina(info.dir().filePath(CarpetaPaginasAyuda + QStringLiteral("/") + PaginaTema(contexto)));
-    if (pagina.isFile())
+    if (pagina.isFile()) {
+        if (!HayNavegador())
+            return QStringLiteral("No hay ningún navegador instalado para ver la ayuda \"%1\". "
+                                  "Instale un navegador de Internet (por ejemplo, Firefox) y vuelva a pulsar F1.")
+                .arg(pagina.absoluteFilePath());
         return AbrirConEscritorio(pagina.absoluteFilePath());
+    }
 
     if (!info.isFile())
         return QStringLiteral("No se encuentra el archivo de ayuda \"%1\".").arg(fichero);

@@ -64,13 +64,16 @@ using apoyo::PrintTo;
 
 const std::vector<std::string> Fin = {"Proceso finalizado"};
 const std::vector<std::string> Falta = {"No existe archivo"};
+// Bajo la línea de siempre, qué falta ({carpeta}: la del caso).
+const std::vector<std::string> FaltaEscrito = {"No existe archivo\n\nNo existe el fichero \xC2\xAB{carpeta}/no_esta.xml\xC2\xBB."};
 
 const std::vector<CasoEjecucion> Casos = {
     {"cancela_al_primer_clic", Fichero::Cancela, nullptr, false, std::nullopt, FinEjecucion::Rechazada, Falta, 0, 0, 0,
      true, 0},
     {"incrustado_cancela_cierra_con_menos_uno", Fichero::Cancela, nullptr, true, std::nullopt,
      FinEjecucion::Rechazada, Falta, 0, 0, -1, true, 1},
-    {"fichero_escrito_que_no_existe", Fichero::NoExiste, nullptr, false, std::nullopt, FinEjecucion::Rechazada, Falta,
+    {"fichero_escrito_que_no_existe", Fichero::NoExiste, nullptr, false, std::nullopt, FinEjecucion::Rechazada,
+     FaltaEscrito,
      0, 0, 0, true, 0},
     {"terminada_independiente", Fichero::Escrito, ConPlantillas, false, std::nullopt, FinEjecucion::Finalizada, Fin,
      0, 1, 1, false, 0},
@@ -120,7 +123,11 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
     };
 
     EXPECT_EQ(EjecutarConversion(estado, ui), c.fin);
-    EXPECT_EQ(ui.mensajes, c.mensajes);
+    std::vector<std::string> mensajes = c.mensajes;
+    for (std::string& m : mensajes)
+        if (const size_t i = m.find("{carpeta}"); i != std::string::npos)
+            m.replace(i, 9, carpeta.string());
+    EXPECT_EQ(ui.mensajes, mensajes);
     EXPECT_EQ(ui.errores.size(), c.errores);
     EXPECT_EQ(ui.modosPlantillas.size(), c.dialogos);
     EXPECT_EQ(estado.ResultadoProceso, c.resultado);

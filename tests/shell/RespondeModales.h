@@ -21,6 +21,7 @@ struct ModalVisto {
     QString titulo;
     QString texto;               // de una caja de mensaje
     QStringList botones;         // de una caja de mensaje, en su orden
+    QString porOmision;          // el botón que da Intro
     QMessageBox::Icon icono = QMessageBox::NoIcon;
 };
 
@@ -97,6 +98,8 @@ private:
             v.icono = caja->icon();
             for (QAbstractButton* b : caja->buttons())
                 v.botones << b->text();
+            if (caja->defaultButton())
+                v.porOmision = caja->defaultButton()->text();
         }
         vistos_.push_back(v);
         Accion a = acciones_.empty() ? Accion(Cerrar) : acciones_.front();

@@ -54,6 +54,8 @@ printf '%s\n' "\$1" >>"$tmp/abiertas"
 FIN
 chmod +x "$tmp/bin/xdg-open"
 export PATH="$tmp/bin:$PATH"
+# Que haya navegador: xdg-open es el falso de arriba.
+export BROWSER=navegador-de-prueba
 touch "$tmp/abiertas"
 
 fallos=0

@@ -52,22 +52,25 @@ private slots:
         QTest::addColumn<bool>("chm");
         QTest::addColumn<bool>("abridor");
         QTest::addColumn<bool>("visorChm");
+        QTest::addColumn<bool>("navegador");
         QTest::addColumn<int>("contexto");
         QTest::addColumn<QString>("abierto");   // ruta relativa a la carpeta de la ayuda
         QTest::addColumn<QString>("mensaje");   // comienzo del mensaje de error
 
-        QTest::newRow("contexto 1: la ventana") << true << true << true << false << 1 << "ayuda/ventana.html" << "";
-        QTest::newRow("contexto 3: los botones") << true << true << true << false << 3 << "ayuda/conversion.html" << "";
-        QTest::newRow("botón F1 Ayuda: contenido") << true << true << true << false << 0 << "ayuda/index.html" << "";
-        QTest::newRow("contexto sin tema: contenido") << true << true << true << false << 7 << "ayuda/index.html" << "";
-        QTest::newRow("HTML sin .chm") << true << false << true << false << 1 << "ayuda/ventana.html" << "";
-        QTest::newRow("HTML aunque haya visor de .chm") << true << true << true << true << 3 << "ayuda/conversion.html" << "";
-        QTest::newRow("sin HTML, .chm con visor") << false << true << true << true << 1 << "ITACA.chm" << "";
+        QTest::newRow("contexto 1: la ventana") << true << true << true << false << true << 1 << "ayuda/ventana.html" << "";
+        QTest::newRow("contexto 3: los botones") << true << true << true << false << true << 3 << "ayuda/conversion.html" << "";
+        QTest::newRow("botón F1 Ayuda: contenido") << true << true << true << false << true << 0 << "ayuda/index.html" << "";
+        QTest::newRow("contexto sin tema: contenido") << true << true << true << false << true << 7 << "ayuda/index.html" << "";
+        QTest::newRow("HTML sin .chm") << true << false << true << false << true << 1 << "ayuda/ventana.html" << "";
+        QTest::newRow("HTML aunque haya visor de .chm") << true << true << true << true << true << 3 << "ayuda/conversion.html" << "";
+        QTest::newRow("sin HTML, .chm con visor") << false << true << true << true << true << 1 << "ITACA.chm" << "";
         QTest::newRow("sin HTML, .chm sin visor")
-            << false << true << true << false << 1 << "" << "No hay ningún programa instalado para ver la ayuda";
-        QTest::newRow("sin ayuda") << false << false << true << true << 1 << "" << "No se encuentra el archivo de ayuda";
+            << false << true << true << false << true << 1 << "" << "No hay ningún programa instalado para ver la ayuda";
+        QTest::newRow("sin ayuda") << false << false << true << true << true << 1 << "" << "No se encuentra el archivo de ayuda";
+        QTest::newRow("HTML sin navegador")
+            << true << true << true << false << false << 1 << "" << "No hay ningún navegador instalado para ver la ayuda";
         QTest::newRow("sin abridor del escritorio")
-            << true << true << false << false << 1 << "" << "No se puede abrir la ayuda";
+            << true << true << false << false << true << 1 << "" << "No se puede abrir la ayuda";
     }
 
     void abre()
@@ -76,6 +79,7 @@ private slots:
         QFETCH(bool, chm);
         QFETCH(bool, abridor);
         QFETCH(bool, visorChm);
+        QFETCH(bool, navegador);
         QFETCH(int, contexto);
         QFETCH(QString, abierto);
         QFETCH(QString, mensaje);
@@ -97,12 +101,14 @@ private slots:
                      "#!/bin/sh\nprintf '%s\\n' \"$1\" >>'" + apuntes.toUtf8() + "'\n", true);
         Escribir(bin + QStringLiteral("/xdg-mime"),
                  QByteArray("#!/bin/sh\n"
-                            "case \"$2\" in\n"
-                            "  filetype) echo application/vnd.ms-htmlhelp ;;\n"
-                            "  default) ") +
+                            "case \"$2 $3\" in\n"
+                            "  filetype*) echo application/vnd.ms-htmlhelp ;;\n"
+                            "  'default text/html') ") +
+                     (navegador ? "echo navegador.desktop" : "exit 0") + " ;;\n  default*) " +
                      (visorChm ? "echo visor-chm.desktop" : "exit 0") + " ;;\nesac\n",
                  true);
         qputenv("PATH", bin.toLocal8Bit());
+        qunsetenv("BROWSER");
 
         const std::optional<QString> fallo = AbrirAyudaSistema(ayuda + QStringLiteral("/ITACA.chm"), contexto);
         if (mensaje.isEmpty()) {

@@ -213,10 +213,11 @@ private slots:
         QVERIFY(!Hijo<QComboBox>(d, "ComboBoxValCast")->isVisibleTo(&d));
         QCOMPARE(Hijo<QLabel>(d, "LabelPlantillas")->text(),
                  QStringLiteral("Seleccione la Plantilla Horaria que quiere aplicar para Exportar su Horario a ITACA."));
+        // Ofrece ya elegida la plantilla con la que se hicieron las tablas.
         auto* combo = Hijo<QComboBox>(d, "ComboBoxPlantilla");
         QCOMPARE(combo->count(), 2);
-        QCOMPARE(combo->currentText(), QString());
-        QCOMPARE(Hijo<QLabel>(d, "LabelNombre")->text(), QStringLiteral("-"));
+        QCOMPARE(combo->currentText(), QStringLiteral("T"));
+        QVERIFY(Hijo<QLabel>(d, "LabelNombre")->text() != QStringLiteral("-"));
         combo->setCurrentIndex(0);
         QCOMPARE(Hijo<QListWidget>(d, "ListBox1")->count(), 2);
         d.reject();

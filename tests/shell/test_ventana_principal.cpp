@@ -49,33 +49,11 @@ const char* const Documento = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 // Con horario de grupos de M: el grupo 1B se queda sin clases.
-const char* const DocumentoConHorario = R"(<?xml version="1.0" encoding="UTF-8"?>
-<centro codigo="46000001" curso="2023">
-  <docentes>
-    <docente apellido1="Garcia" apellido2="Puig" nombre="Anna" documento="012345678A"/>
-    <docente apellido1="Ferrer" apellido2="Soler" nombre="Joan" documento="087654321B"/>
-  </docentes>
-  <plantillas_horario>
-    <plantilla_horario codigo="M" descripcion_val="Matí" descripcion_cas="Mañana" turno="Matí"/>
-    <plantilla_horario codigo="V" descripcion_val="Vesprada" descripcion_cas="Tarde" turno="V"/>
-  </plantillas_horario>
-  <sesiones_horario>
-    <sesion_horario plantilla="M" dia_semana="L" sesion_orden="1" hora_desde="08:00" hora_hasta="08:55"/>
-    <sesion_horario plantilla="V" dia_semana="L" sesion_orden="1" hora_desde="15:00" hora_hasta="15:55"/>
-  </sesiones_horario>
-  <cursos><curso codigo="10" abreviatura="1ESO" padre=" "/><curso codigo="11" abreviatura="2ESO" padre=" "/></cursos>
-  <grupos><grupo codigo="1A"/><grupo codigo="1B"/></grupos>
-  <cursos_grupo><curso_grupo grupo="1A" curso="10"/><curso_grupo grupo="1B" curso="10"/></cursos_grupo>
-  <contenidos>
-    <contenido codigo="M1" curso="10" nombre_val="Matemàtiques"/>
-    <contenido codigo="H1" curso="10" nombre_val="Història"/>
-  </contenidos>
-  <horarios_grupo>
-    <horario_grupo plantilla="M" grupo="1A" curso="10" contenido="M1" docente="012345678A" aula=" "/>
-    <horario_grupo plantilla="M" grupo="1A" curso="10" contenido="M1" docente="012345678A" aula=" "/>
-  </horarios_grupo>
-</centro>
-)";
+QByteArray DocumentoConHorario()
+{
+    QFile f(QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro_con_horario.xml"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QString Leer(const QString& ruta)
 {
@@ -485,7 +463,7 @@ private slots:
     {
         QFile f(xml);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(DocumentoConHorario);
+        f.write(DocumentoConHorario());
         f.close();
         qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         RespondeModales modales;
@@ -571,6 +549,10 @@ private slots:
     // mensaje final, botones apagados, bandera 1 y la ventana cerrada.
     void exportacionTerminadaIncrustadaCierra()
     {
+        QFile doc(xml);
+        QVERIFY(doc.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        doc.write(DocumentoConHorario());
+        doc.close();
         qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         {
             RespondeModales conversion;
@@ -580,29 +562,28 @@ private slots:
             Hijo<QPushButton>(c, "BExportar")->click();
             QCOMPARE(conversion.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
         }
-        // Lo que deja el anfitrión: una clase de un grupo que no está y otra
-        // sin colocar. ASIGT, por si la conversión aún no la escribe.
-        {
-            BaseTablas t(std::filesystem::path(ktemp.toStdWString()));
-            if (!t.Existe("ASIGT"))
-                t.Recrear("ASIGT");
-            t.Confirmar();
-        }
+        // Lo que deja el anfitrión: una clase colocada, otra de un grupo que
+        // no está y otra sin colocar.
+        const std::filesystem::path tablas(ktemp.toStdWString());
+        Tabla grupos = LeerDbf(tablas / "GRUPOST.DBF", "GRUPOST");
+        grupos.Primero();
+        Tabla asignaturas = LeerDbf(tablas / "ASIGNOMT.DBF", "ASIGNOMT");
+        asignaturas.Primero();
         Tabla soluc("SOLUC", {{"ASIG", TipoCampo::Caracter, 10, 0}, {"TAREA", TipoCampo::Caracter, 10, 0},
                               {"DIA", TipoCampo::Entero, 4, 0}, {"HORA", TipoCampo::Entero, 4, 0},
                               {"MARCO", TipoCampo::Caracter, 1, 0}, {"CODGRUPO", TipoCampo::Caracter, 10, 0},
                               {"PROF", TipoCampo::Caracter, 10, 0}, {"AULA", TipoCampo::Caracter, 10, 0}});
-        for (int dia : {1, 0}) {
+        for (auto [dia, grupo] : {std::pair{1, grupos.LeerTexto("ABREV")}, {1, std::string("NOESTA")}, {0, std::string("NOESTA")}}) {
             soluc.Anadir();
-            soluc.PonerTexto("ASIG", "MAT");
+            soluc.PonerTexto("ASIG", asignaturas.LeerTexto("COD"));
             soluc.PonerTexto("TAREA", "*479");
             soluc.PonerEntero("DIA", dia);
             soluc.PonerEntero("HORA", 1);
             soluc.PonerTexto("MARCO", "0");
-            soluc.PonerTexto("CODGRUPO", "NOESTA");
+            soluc.PonerTexto("CODGRUPO", grupo);
             soluc.Grabar();
         }
-        EscribirDbf(soluc, std::filesystem::path(QDir(ktemp).filePath(QStringLiteral("SOLUC.DBF")).toStdWString()));
+        EscribirDbf(soluc, tablas / "SOLUC.DBF");
 
         RespondeModales modales;
         modales.Preparar(RespondeModales::Cerrar);                  // aviso
@@ -616,10 +597,10 @@ private slots:
         QCOMPARE(modales.Vistos()[2].titulo, QStringLiteral("Curso de destino"));
         const QString fin = modales.Vistos().back().texto;
         QVERIFY2(fin.startsWith(QStringLiteral("Proceso finalizado")), qPrintable(fin));
+        QVERIFY2(fin.contains(QStringLiteral("ResultadoHoravexcentro.xml")), qPrintable(fin));
         QVERIFY2(fin.contains(QStringLiteral("Se ha dejado fuera 1 sesión")), qPrintable(fin));
-        QVERIFY2(fin.contains(QStringLiteral("no se ha exportado ninguna sesión")), qPrintable(fin));
         const QString resultado = Leer(QDir(dir->path()).filePath(QStringLiteral("ResultadoHoravexcentro.xml")));
-        QVERIFY2(resultado.contains(QStringLiteral("<horarios_grupo/><horarios_ocupaciones/>")), qPrintable(resultado));
+        QCOMPARE(resultado.count(QStringLiteral("<horario_grupo ")), 1);
         QVERIFY(resultado.contains(QStringLiteral("curso=\"2023\"")));
         QCOMPARE(f.Estado().ResultadoProceso, 1);
         QVERIFY(!Hijo<QPushButton>(f, "BExportar")->isEnabled());

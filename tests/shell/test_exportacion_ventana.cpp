@@ -1,0 +1,312 @@
+// La exportación desde la ventana, contestando sus diálogos como un usuario:
+// ningún descuido en el diálogo de plantillas (no elegir, escribir una que
+// el documento no tiene, bajar una con la flecha, abrir el resultado
+// anterior en vez del original) cambia las tablas ni el resultado anterior.
+// También: el idioma elegido se ve antes de los pasos y el diálogo de fichero
+// empieza con el teclado en el nombre.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+
+#include "RespondeModales.h"
+#include "common/tablas/FicheroDbf.h"
+#include "common/tablas/Tabla.h"
+#include "shell/MainForm.h"
+
+using namespace molvaren;
+using namespace molvaren::ventanas;
+using molvaren::pruebas::RespondeModales;
+
+namespace {
+
+const QString DocumentoPrueba = QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro.xml");
+
+// Un resultado de una exportación anterior, como el que deja el programa.
+const QByteArray ResultadoAnterior =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro codigo=\"46999999\" denominacion=\"IES de Prova\" "
+    "curso=\"2023\" fecha_exportacion=\"01/02/2024 10:00:00\" version=\"1.0\"><horarios_grupo><horario_grupo "
+    "plantilla=\"M\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"08:00\" hora_hasta=\"08:55\" grupo=\"1\" "
+    "ensenanza=\"1\" curso=\"1\" contenido=\"1\" docente=\"1\" aula=\"\" idioma=\"\"/></horarios_grupo>"
+    "<horarios_ocupaciones/></centro>\n";
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+}
+
+std::map<QString, QByteArray> Foto(const QString& carpeta)
+{
+    std::map<QString, QByteArray> r;
+    const QDir d(carpeta);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
+        r[n] = Leer(d.filePath(n));
+    return r;
+}
+
+// Escribe en el combo del diálogo de plantillas y pulsa Continuar.
+RespondeModales::Accion EscribirPlantilla(const QString& codigo)
+{
+    return [codigo](QWidget* w) {
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxPlantilla"));
+        auto* continuar = w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"));
+        if (!combo || !continuar)
+            return RespondeModales::Cerrar(w);
+        combo->setEditText(codigo);
+        continuar->click();
+    };
+}
+
+// Una flecha abajo en el combo, como quien pasa por él con el teclado.
+RespondeModales::Accion FlechaAbajo()
+{
+    return [](QWidget* w) {
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxPlantilla"));
+        auto* continuar = w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"));
+        if (!combo || !continuar)
+            return RespondeModales::Cerrar(w);
+        QTest::keyClick(combo, Qt::Key_Down);
+        continuar->click();
+    };
+}
+
+// Intro en una caja: el botón que ofrece.
+void Intro(QWidget* w)
+{
+    auto* caja = qobject_cast<QMessageBox*>(w);
+    if (caja && caja->defaultButton())
+        caja->defaultButton()->click();
+    else
+        RespondeModales::Cerrar(w);
+}
+
+} // namespace
+
+class PruebaExportacionVentana : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir* dir = nullptr;
+    QString programa, ktemp, xml, anterior;
+
+    template <class T>
+    static T* Hijo(QWidget& w, const char* nombre)
+    {
+        T* h = w.findChild<T*>(QString::fromLatin1(nombre));
+        if (!h)
+            qFatal("falta el control %s", nombre);
+        return h;
+    }
+
+    // Tablas de una conversión con la plantilla M, la SOLUC que deja el
+    // anfitrión y un resultado anterior junto al documento.
+    void Preparar()
+    {
+        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
+        RespondeModales conversion;
+        conversion.Preparar(EscribirPlantilla(QStringLiteral("M")));
+        TMForm c({});
+        c.show();
+        Hijo<QPushButton>(c, "BExportar")->click();
+        QCOMPARE(conversion.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
+
+        Tabla soluc("SOLUC", {{"ASIG", TipoCampo::Caracter, 10, 0}, {"TAREA", TipoCampo::Caracter, 10, 0},
+                              {"DIA", TipoCampo::Entero, 4, 0}, {"HORA", TipoCampo::Entero, 4, 0},
+                              {"MARCO", TipoCampo::Caracter, 1, 0}, {"CODGRUPO", TipoCampo::Caracter, 10, 0},
+                              {"PROF", TipoCampo::Caracter, 10, 0}, {"AULA", TipoCampo::Caracter, 10, 0}});
+        EscribirDbf(soluc, std::filesystem::path(QDir(ktemp).filePath(QStringLiteral("SOLUC.DBF")).toStdWString()));
+
+        QFile f(anterior);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ResultadoAnterior);
+    }
+
+private slots:
+    void init()
+    {
+        dir = new QTemporaryDir;
+        programa = dir->filePath(QStringLiteral("programa"));
+        ktemp = dir->filePath(QStringLiteral("ktemp"));
+        xml = dir->filePath(QStringLiteral("centro.xml"));
+        anterior = dir->filePath(QStringLiteral("ResultadoHoravexcentro.xml"));
+        QDir().mkpath(programa);
+        QDir().mkpath(ktemp);
+        QVERIFY(QFile::copy(DocumentoPrueba, xml));
+        qputenv("MOLVAREN_CARPETA_PROGRAMA", programa.toLocal8Bit());
+        qputenv("MOLVAREN_KTEMP", ktemp.toLocal8Bit());
+        qunsetenv("MOLVAREN_FICHERO_PRUEBA");
+    }
+
+    void cleanup()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+
+    void descuidoNoEscribeNada_data()
+    {
+        QTest::addColumn<bool>("incrustado");
+        QTest::addColumn<bool>("origenEsElResultado");
+        QTest::addColumn<QString>("plantilla");       // vacío: no se toca el combo
+        QTest::addColumn<bool>("flecha");
+        QTest::addColumn<QString>("error");           // vacío: no hay caja de error
+        QTest::addColumn<bool>("pregunta");           // la de otra plantilla, contestada con Intro
+
+        QTest::newRow("sin plantilla") << false << false << "" << false << "No se ha elegido ninguna plantilla"
+                                       << false;
+        QTest::newRow("sin plantilla, incrustada")
+            << true << false << "" << false << "No se ha elegido ninguna plantilla" << false;
+        QTest::newRow("plantilla que el documento no tiene")
+            << false << false << "X" << false << "La plantilla horaria «X» no está en el documento" << false;
+        QTest::newRow("otra plantilla con la flecha, Intro") << false << false << "" << true << "" << true;
+        QTest::newRow("el resultado anterior como origen")
+            << false << true << "" << false << "no tiene plantillas horarias" << false;
+    }
+
+    void descuidoNoEscribeNada()
+    {
+        QFETCH(bool, incrustado);
+        QFETCH(bool, origenEsElResultado);
+        QFETCH(QString, plantilla);
+        QFETCH(bool, flecha);
+        QFETCH(QString, error);
+        QFETCH(bool, pregunta);
+        Preparar();
+        const auto tablas = Foto(ktemp);
+        const auto junto = Foto(dir->path());
+        if (origenEsElResultado)
+            qputenv("MOLVAREN_FICHERO_PRUEBA", anterior.toLocal8Bit());
+
+        RespondeModales modales;
+        modales.Preparar(RespondeModales::Cerrar);   // aviso
+        if (flecha) {
+            modales.Preparar(FlechaAbajo());
+        } else if (plantilla.isEmpty()) {
+            // Continuar sin elegir: el combo vacía su texto.
+            modales.Preparar(EscribirPlantilla(QString()));
+        } else {
+            modales.Preparar(EscribirPlantilla(plantilla));
+        }
+        modales.Preparar(Intro);
+        TMForm f(incrustado ? QStringList{QStringLiteral("importar"), QStringLiteral("1")} : QStringList{});
+        f.show();
+        Hijo<QPushButton>(f, "BImportar")->click();
+
+        QCOMPARE(Foto(ktemp), tablas);
+        QCOMPARE(Foto(dir->path()), junto);
+        QCOMPARE(Leer(anterior), ResultadoAnterior);
+        QVERIFY(Hijo<QPushButton>(f, "BImportar")->isEnabled());
+        QVERIFY(Hijo<QPushButton>(f, "BExportar")->isEnabled());
+        QVERIFY(f.isVisible());
+        QVERIFY(f.Estado().ResultadoProceso != 1);
+        QVERIFY(!QApplication::overrideCursor());
+
+        const auto& vistos = modales.Vistos();
+        QVERIFY(!vistos.empty());
+        const auto& ultimo = vistos.back();
+        if (pregunta) {
+            // Nombra las dos plantillas y ofrece No.
+            QCOMPARE(ultimo.titulo, QStringLiteral("Confirmación"));
+            QVERIFY2(ultimo.texto.contains(QStringLiteral("«M»")) && ultimo.texto.contains(QStringLiteral("«T»")),
+                     qPrintable(ultimo.texto));
+            QCOMPARE(ultimo.porOmision, QStringLiteral("&No"));
+        } else {
+            QCOMPARE(ultimo.icono, QMessageBox::Critical);
+            QVERIFY2(ultimo.texto.contains(error), qPrintable(ultimo.texto));
+        }
+        for (const auto& v : vistos)
+            QVERIFY2(!v.texto.startsWith(QStringLiteral("Proceso finalizado")), qPrintable(v.texto));
+        // Se puede volver a intentar: la ventana sigue, y el botón también.
+        f.close();
+        if (incrustado)
+            QCOMPARE(Leer(QDir(programa).filePath(QStringLiteral("Horavex.ini"))),
+                     QByteArray("[Transformadores]\r\nTransformado=0\r\n"));
+    }
+
+    // La misma plantilla que las tablas, que el diálogo ya ofrece: Continuar
+    // sin tocar nada exporta, y el mensaje final nombra el fichero escrito.
+    void continuarSinTocarExporta()
+    {
+        Preparar();
+        RespondeModales modales;
+        modales.Preparar(RespondeModales::Cerrar);   // aviso
+        modales.Preparar([](QWidget* w) {
+            auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxPlantilla"));
+            QCOMPARE(combo->currentText(), QStringLiteral("M"));
+            w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"))->click();
+        });
+        TMForm f({});
+        f.show();
+        Hijo<QPushButton>(f, "BImportar")->click();
+        // La SOLUC vacía no coloca nada: no se escribe y se dice por qué.
+        QVERIFY2(modales.Vistos().back().texto.contains(QStringLiteral("SOLUC no tiene ninguna fila")),
+                 qPrintable(modales.Vistos().back().texto));
+        QCOMPARE(Leer(anterior), ResultadoAnterior);
+    }
+
+    // Elegir CASTELLANO en el diálogo de la conversión se ve en la ventana
+    // antes de los pasos (en la primera pregunta), no sólo al terminar.
+    void idiomaAntesDeLosPasos()
+    {
+        // Con grupos y horario: llegan preguntas durante los pasos.
+        QFile::remove(xml);
+        QVERIFY(QFile::copy(QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro_con_horario.xml"), xml));
+        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
+
+        TMForm ventana({});
+        ventana.show();
+        QString idiomaEnLaPregunta;
+        RespondeModales modales;
+        modales.Preparar([](QWidget* w) {
+            w->findChild<QComboBox*>(QStringLiteral("ComboBoxValCast"))->setEditText(QStringLiteral("CASTELLANO"));
+            w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"))->click();
+        });
+        modales.Preparar([&](QWidget* w) {
+            idiomaEnLaPregunta = ventana.findChild<QComboBox*>(QStringLiteral("ComboBoxValCast"))->currentText();
+            RespondeModales::Cerrar(w);
+        });
+        Hijo<QPushButton>(ventana, "BExportar")->click();
+        QStringList vistos;
+        for (const auto& v : modales.Vistos())
+            vistos << v.titulo + QStringLiteral(": ") + v.texto;
+        QVERIFY2(modales.Vistos().size() >= 3, qPrintable(vistos.join(QStringLiteral("\n"))));
+        QCOMPARE(idiomaEnLaPregunta, QStringLiteral("CASTELLANO"));
+    }
+
+    // El diálogo de fichero empieza con el teclado en el nombre, también si
+    // el segundo clic de un doble clic activa antes la ventana principal.
+    void elNombreDelFicheroTieneElFoco()
+    {
+        TMForm ventana({});
+        ventana.show();
+        QString enfocado;
+        RespondeModales modales;
+        modales.Preparar([&](QWidget* w) {
+            ventana.activateWindow();   // lo que hace el segundo clic
+            QTest::qWaitFor(
+                [&] {
+                    QWidget* foco = QApplication::focusWidget();
+                    return foco && foco->objectName() == QStringLiteral("fileNameEdit") && w->isActiveWindow();
+                },
+                3000);
+            enfocado = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            RespondeModales::Cerrar(w);
+        });
+        QTest::mouseClick(Hijo<QPushButton>(ventana, "BExportar"), Qt::LeftButton);
+        QVERIFY(!modales.Vistos().empty());
+        QCOMPARE(modales.Vistos().front().nombre, QStringLiteral("OpenDialogXML"));
+        QCOMPARE(enfocado, QStringLiteral("fileNameEdit"));
+    }
+};
+
+QTEST_MAIN(PruebaExportacionVentana)
+#include "test_exportacion_ventana.moc"
