@@ -123,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoUso{"CarpetaComoDocumento", {"exportar", "{raiz}", "--carpeta", "{tablas}"}, 1, "",
                 "es una carpeta, no un documento XML"},
         CasoUso{"ImportarSinFichero", {"importar"}, 2, "", "Falta el fichero"},
+        // Una carpeta como documento se nombra como carpeta, no como una SOLUC que falta.
+        CasoUso{"ImportarCarpetaComoDocumento", {"importar", "{raiz}", "--carpeta", "{tablas}"}, 1, "",
+                "es una carpeta, no un documento XML"},
+        CasoUso{"ImportarCarpetaDeTablasQueNoExiste", {"importar", "{muestra}", "--carpeta", "{raiz}/no-existe"}, 1,
+                "", "No existe la carpeta de tablas"},
         CasoUso{"ImportarSinSolucion", {"importar", "{muestra}", "--carpeta", "{tablas}", "--curso", "2024"}, 1, "",
                 "No existe archivo XML o Solución"},
         CasoUso{"ImportarIdiomaDesconocido", {"importar", "{muestra}", "--idioma", "ingles"}, 2, "",
@@ -201,6 +206,34 @@ TEST_F(MolvarenCli, ImportarEscribeElDocumentoYLoCuenta)
     EXPECT_NE(salida.find(": la hora (HORA y MARCO) no está en DIASHORAST («HORA 6, MARCO 0»)"), std::string::npos)
         << salida;
     EXPECT_EQ(Columna("DIASHORAST", "MARCOXML").front(), "108189");
+    // Otra plantilla que la de las tablas: se hace, porque se ha pedido, con un aviso.
+    EXPECT_NE(errores.find("atención: las tablas se hicieron con la plantilla \"552954\"; se exporta con \"108189\""),
+              std::string::npos)
+        << errores;
+}
+
+// Una SOLUC que no coloca ninguna sesión no escribe un documento vacío que
+// borraría en ITACA el horario: estado 1, nada escrito, el resultado anterior
+// se queda.
+TEST_F(MolvarenCli, ImportarSinNingunaSesionFallaYNoEscribeNada)
+{
+    const std::filesystem::path xml = raiz / "instituto.xml";
+    std::filesystem::copy_file(Muestra, xml);
+    ASSERT_EQ(Ejecutar({"exportar", xml.string(), "--carpeta", "{tablas}"}), 0) << errores;
+    Tabla soluc("SOLUC", {{"ASIG", TipoCampo::Caracter, 10, 0}, {"TAREA", TipoCampo::Caracter, 10, 0},
+                          {"DIA", TipoCampo::Entero, 4, 0}, {"HORA", TipoCampo::Entero, 4, 0},
+                          {"MARCO", TipoCampo::Caracter, 1, 0}, {"CODGRUPO", TipoCampo::Caracter, 10, 0},
+                          {"PROF", TipoCampo::Caracter, 10, 0}, {"AULA", TipoCampo::Caracter, 10, 0}});
+    EscribirDbf(soluc, tablas / "SOLUC.DBF");
+    const std::filesystem::path anterior = Escribir("ResultadoHoravexinstituto.xml", "resultado anterior");
+    const auto antes = Instantanea();
+
+    EXPECT_EQ(Ejecutar({"importar", xml.string(), "--carpeta", "{tablas}"}), 1);
+    for (const char* trozo : {"No se ha exportado nada", "SOLUC no tiene ninguna fila", "no se ha escrito nada"})
+        EXPECT_NE(errores.find(trozo), std::string::npos) << trozo << "\n" << errores;
+    EXPECT_TRUE(salida.empty()) << salida;
+    EXPECT_EQ(Instantanea(), antes);
+    EXPECT_EQ(LeerFichero(anterior), "resultado anterior");
 }
 
 TEST_F(MolvarenCli, ImportarConDocumentoRotoNoEscribeNada)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 
 #include "apoyo/Ficheros.h"
@@ -45,6 +46,26 @@ INSTANTIATE_TEST_SUITE_P(Cli, InformeQueNoSeEscribe,
                                            // El lector se va antes de que se escriba nada.
                                            CasoSalida{"TuberiaCerrada", "sleep 1; ", " | true"},
                                            CasoSalida{"SalidaCerrada", "", " >&-"}));
+
+// Una tubería dada como documento se nombra como lo que es, en las dos
+// direcciones, sin quedarse esperando a que alguien escriba en ella.
+TEST(DocumentoQueNoEsUnFichero, SeDiceQueEs)
+{
+    CarpetaTemporal carpeta;
+    const auto tablas = carpeta.Ruta() / "ktemp";
+    std::filesystem::create_directories(tablas);
+    const auto fifo = carpeta.Ruta() / "centro.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto errores = carpeta.Ruta() / "errores.txt";
+    for (const char* orden : {" exportar ", " importar "}) {
+        EXPECT_EQ(EjecutarPrograma(Citar(MOLVAREN_CLI) + orden + Citar(fifo.string()) + " --carpeta " +
+                                   Citar(tablas.string()) + " 2>" + Citar(errores.string())),
+                  1);
+        EXPECT_NE(LeerFichero(errores).find("es una tubería (FIFO), no un documento XML"), std::string::npos)
+            << LeerFichero(errores);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tablas));
+}
 
 } // namespace
 } // namespace molvaren::pruebas
