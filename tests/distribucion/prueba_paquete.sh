@@ -58,7 +58,8 @@ for f in usr/bin/molvaren usr/bin/molvaren-cli \
          usr/share/molvaren/ayuda/ventana.html usr/share/molvaren/ayuda/conversion.html \
          usr/share/molvaren/ayuda/imagenes/principal.png \
          usr/share/applications/molvaren.desktop usr/share/icons/hicolor/scalable/apps/molvaren.svg \
-         usr/share/man/man1/molvaren-cli.1.gz usr/share/bash-completion/completions/molvaren-cli \
+         usr/share/man/man1/molvaren-cli.1.gz usr/share/man/man1/molvaren.1.gz \
+         usr/share/bash-completion/completions/molvaren-cli \
          usr/share/doc/molvaren/ejemplos/instituto.xml; do
   [ -e "$raiz/$f" ] || falla "falta /$f"
 done
@@ -78,13 +79,21 @@ if [ -f "$escritorio" ]; then
   [[ "$(clave Comment)" == *horarios* ]] || falla "el comentario no está en español: $(clave Comment)"
 fi
 
-# La página de manual: man la compone sin avisos y dice lo que importa.
+# Las páginas de manual: man las compone sin avisos y dicen lo que importa.
+for pagina in molvaren-cli molvaren; do
+  manual="$raiz/usr/share/man/man1/$pagina.1.gz"
+  [ -f "$manual" ] || continue
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" >"$tmp/man.txt" 2>"$tmp/man.err" || falla "man no compone $pagina.1"
+  [ -s "$tmp/man.err" ] && { falla "man avisa en $pagina.1:"; cat "$tmp/man.err"; }
+  grep -q 'NOMBRE' "$tmp/man.txt" || falla "$pagina.1 no tiene NOMBRE (¿no está en español?)"
+done
 manual="$raiz/usr/share/man/man1/molvaren-cli.1.gz"
-if [ -f "$manual" ]; then
-  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" >"$tmp/man.txt" 2>"$tmp/man.err" || falla "man no compone la página"
-  [ -s "$tmp/man.err" ] && { falla "man avisa:"; cat "$tmp/man.err"; }
-  grep -q 'NOMBRE' "$tmp/man.txt" || falla "la página no tiene NOMBRE (¿no está en español?)"
-fi
+
+# Lo que la ayuda y la terminación necesitan se recomienda.
+recomienda="$(dpkg-deb -f "$deb" Recommends)"
+for p in xdg-utils www-browser bash-completion; do
+  [[ "$recomienda" == *"$p"* ]] || falla "el paquete no recomienda $p (Recommends: $recomienda)"
+done
 
 # Cada opción que enseña --help está en la página de manual y en la terminación.
 cli="$raiz/usr/bin/molvaren-cli"
