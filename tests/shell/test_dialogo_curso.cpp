@@ -5,21 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ApoyoVentanas.h"
 #include "shell/CursoExport.h"
 
 using namespace molvaren::ventanas;
+using molvaren::pruebas::Hijo;
 
 class PruebaDialogoCurso : public QObject {
     Q_OBJECT
-
-    template <class T>
-    static T* Hijo(QWidget& w, const char* nombre)
-    {
-        T* h = w.findChild<T*>(QString::fromLatin1(nombre));
-        if (!h)
-            qFatal("falta el control %s", nombre);
-        return h;
-    }
 
 private slots:
     void disposicion()

@@ -13,6 +13,7 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
+#include "ApoyoVentanas.h"
 #include "RespondeModales.h"
 #include "shell/Estilo.h"
 #include "shell/Plantihoras.h"
@@ -21,6 +22,7 @@ using namespace molvaren;
 using namespace molvaren::ventanas;
 using molvaren::pruebas::RespondeModales;
 
+using molvaren::pruebas::Hijo;
 namespace {
 
 const char* const Documento = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -53,15 +55,6 @@ class PruebaDialogoPlantillas : public QObject {
 
     QTemporaryDir* dir = nullptr;
     EstadoPrograma estado;
-
-    template <class T>
-    static T* Hijo(QWidget& w, const char* nombre)
-    {
-        T* h = w.findChild<T*>(QString::fromLatin1(nombre));
-        if (!h)
-            qFatal("falta el control %s", nombre);
-        return h;
-    }
 
     // Muestra el diálogo y espera a que se active.
     static void Activar(TPlantillas& d)

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 
+#include "ApoyoVentanas.h"
 #include "RespondeModales.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/tablas/Tabla.h"
@@ -27,6 +28,9 @@ using namespace molvaren;
 using namespace molvaren::ventanas;
 using molvaren::pruebas::RespondeModales;
 
+using molvaren::pruebas::ElegirPlantilla;
+using molvaren::pruebas::Hijo;
+using molvaren::pruebas::SolucVacia;
 namespace {
 
 const QString DocumentoPrueba = QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro.xml");
@@ -52,19 +56,6 @@ std::map<QString, QByteArray> Foto(const QString& carpeta)
     for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
         r[n] = Leer(d.filePath(n));
     return r;
-}
-
-// Escribe en el combo del diálogo de plantillas y pulsa Continuar.
-RespondeModales::Accion EscribirPlantilla(const QString& codigo)
-{
-    return [codigo](QWidget* w) {
-        auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxPlantilla"));
-        auto* continuar = w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"));
-        if (!combo || !continuar)
-            return RespondeModales::Cerrar(w);
-        combo->setEditText(codigo);
-        continuar->click();
-    };
 }
 
 // Una flecha abajo en el combo, como quien pasa por él con el teclado.
@@ -98,32 +89,19 @@ class PruebaExportacionVentana : public QObject {
     QTemporaryDir* dir = nullptr;
     QString programa, ktemp, xml, anterior;
 
-    template <class T>
-    static T* Hijo(QWidget& w, const char* nombre)
-    {
-        T* h = w.findChild<T*>(QString::fromLatin1(nombre));
-        if (!h)
-            qFatal("falta el control %s", nombre);
-        return h;
-    }
-
     // Tablas de una conversión con la plantilla M, la SOLUC que deja el
     // anfitrión y un resultado anterior junto al documento.
     void Preparar()
     {
         qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         RespondeModales conversion;
-        conversion.Preparar(EscribirPlantilla(QStringLiteral("M")));
+        conversion.Preparar(ElegirPlantilla(QStringLiteral("M")));
         TMForm c({});
         c.show();
         Hijo<QPushButton>(c, "BExportar")->click();
         QCOMPARE(conversion.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
 
-        Tabla soluc("SOLUC", {{"ASIG", TipoCampo::Caracter, 10, 0}, {"TAREA", TipoCampo::Caracter, 10, 0},
-                              {"DIA", TipoCampo::Entero, 4, 0}, {"HORA", TipoCampo::Entero, 4, 0},
-                              {"MARCO", TipoCampo::Caracter, 1, 0}, {"CODGRUPO", TipoCampo::Caracter, 10, 0},
-                              {"PROF", TipoCampo::Caracter, 10, 0}, {"AULA", TipoCampo::Caracter, 10, 0}});
-        EscribirDbf(soluc, std::filesystem::path(QDir(ktemp).filePath(QStringLiteral("SOLUC.DBF")).toStdWString()));
+        EscribirDbf(SolucVacia(), std::filesystem::path(QDir(ktemp).filePath(QStringLiteral("SOLUC.DBF")).toStdWString()));
 
         QFile f(anterior);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -192,9 +170,9 @@ private slots:
             modales.Preparar(FlechaAbajo());
         } else if (plantilla.isEmpty()) {
             // Continuar sin elegir: el combo vacía su texto.
-            modales.Preparar(EscribirPlantilla(QString()));
+            modales.Preparar(ElegirPlantilla(QString()));
         } else {
-            modales.Preparar(EscribirPlantilla(plantilla));
+            modales.Preparar(ElegirPlantilla(plantilla));
         }
         modales.Preparar(Intro);
         TMForm f(incrustado ? QStringList{QStringLiteral("importar"), QStringLiteral("1")} : QStringList{});

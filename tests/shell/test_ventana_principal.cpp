@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "ApoyoVentanas.h"
 #include "RespondeModales.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"
@@ -28,6 +29,9 @@ using namespace molvaren;
 using namespace molvaren::ventanas;
 using molvaren::pruebas::RespondeModales;
 
+using molvaren::pruebas::ElegirPlantilla;
+using molvaren::pruebas::Hijo;
+using molvaren::pruebas::SolucVacia;
 namespace {
 
 const char* const Documento = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -63,21 +67,6 @@ QString Leer(const QString& ruta)
     return QString::fromLatin1(f.readAll());
 }
 
-// Elige en el diálogo de plantillas el código dado y pulsa Continuar.
-RespondeModales::Accion ElegirPlantilla(const QString& codigo)
-{
-    return [codigo](QWidget* w) {
-        auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxPlantilla"));
-        auto* continuar = w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"));
-        if (!combo || !continuar) {
-            RespondeModales::Cerrar(w);
-            return;
-        }
-        combo->setEditText(codigo);
-        continuar->click();
-    };
-}
-
 } // namespace
 
 class PruebaVentanaPrincipal : public QObject {
@@ -86,15 +75,6 @@ class PruebaVentanaPrincipal : public QObject {
 private:
     QTemporaryDir* dir = nullptr;
     QString programa, ktemp, xml;
-
-    template <class T>
-    static T* Hijo(QWidget& w, const char* nombre)
-    {
-        T* h = w.findChild<T*>(QString::fromLatin1(nombre));
-        if (!h)
-            qFatal("falta el control %s", nombre);
-        return h;
-    }
 
 private slots:
     void init()
@@ -569,10 +549,7 @@ private slots:
         grupos.Primero();
         Tabla asignaturas = LeerDbf(tablas / "ASIGNOMT.DBF", "ASIGNOMT");
         asignaturas.Primero();
-        Tabla soluc("SOLUC", {{"ASIG", TipoCampo::Caracter, 10, 0}, {"TAREA", TipoCampo::Caracter, 10, 0},
-                              {"DIA", TipoCampo::Entero, 4, 0}, {"HORA", TipoCampo::Entero, 4, 0},
-                              {"MARCO", TipoCampo::Caracter, 1, 0}, {"CODGRUPO", TipoCampo::Caracter, 10, 0},
-                              {"PROF", TipoCampo::Caracter, 10, 0}, {"AULA", TipoCampo::Caracter, 10, 0}});
+        Tabla soluc = SolucVacia();
         for (auto [dia, grupo] : {std::pair{1, grupos.LeerTexto("ABREV")}, {1, std::string("NOESTA")}, {0, std::string("NOESTA")}}) {
             soluc.Anadir();
             soluc.PonerTexto("ASIG", asignaturas.LeerTexto("COD"));

@@ -1,0 +1,50 @@
+#pragma once
+// Lo que comparten las pruebas de las ventanas: buscar un control por su
+// nombre, elegir una plantilla en su diálogo y la SOLUC que deja el
+// anfitrión, con los campos que se leen.
+#include <QComboBox>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include "RespondeModales.h"
+#include "common/tablas/Tabla.h"
+
+namespace molvaren::pruebas {
+
+// El control de ese nombre; si falta, la prueba no puede seguir.
+template <class T>
+T* Hijo(QWidget& w, const char* nombre)
+{
+    T* h = w.findChild<T*>(QString::fromLatin1(nombre));
+    if (!h)
+        qFatal("falta el control %s", nombre);
+    return h;
+}
+
+// Escribe en el combo del diálogo de plantillas el código dado y pulsa
+// Continuar.
+inline RespondeModales::Accion ElegirPlantilla(const QString& codigo)
+{
+    return [codigo](QWidget* w) {
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxPlantilla"));
+        auto* continuar = w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"));
+        if (!combo || !continuar) {
+            RespondeModales::Cerrar(w);
+            return;
+        }
+        combo->setEditText(codigo);
+        continuar->click();
+    };
+}
+
+// SOLUC sin filas, con los campos que lee la exportación.
+inline Tabla SolucVacia()
+{
+    return Tabla("SOLUC", {{"ASIG", TipoCampo::Caracter, 10, 0}, {"TAREA", TipoCampo::Caracter, 10, 0},
+                           {"DIA", TipoCampo::Entero, 4, 0}, {"HORA", TipoCampo::Entero, 4, 0},
+                           {"MARCO", TipoCampo::Caracter, 1, 0}, {"CODGRUPO", TipoCampo::Caracter, 10, 0},
+                           {"PROF", TipoCampo::Caracter, 10, 0}, {"AULA", TipoCampo::Caracter, 10, 0}});
+}
+
+} // namespace molvaren::pruebas
