@@ -1,5 +1,6 @@
 #include "common/itaca/DocumentoItaca.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "apoyo/SinPermisos_posix.h"
 #include "test_documento_itaca_ayudas.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +54,13 @@ TEST(DocumentoItacaPosix, DiscoLlenoDejaIntactoElFicheroAnterior)
 
 TEST(DocumentoItacaPosix, CarpetaDeSoloLecturaDaErrorYNoTocaNada)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root escribe aunque la carpeta sea de sólo lectura";
     const DocumentoItaca doc = DocumentoItaca::Cargar(kDatos / "utf8.xml");
     CarpetaTemporal carpeta;
     const fs::path salida = carpeta / "r.xml";
     EscribirFichero(salida, "contenido anterior");
-    fs::permissions(carpeta.Ruta(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
-    EXPECT_THROW(GuardarDocumentoItaca(doc, {}, MuchasSesiones(), salida), ErrorMolvaren);
-    fs::permissions(carpeta.Ruta(), fs::perms::owner_all, fs::perm_options::replace);
+    pruebas::SinEscrituraEn(carpeta.Ruta(), [&] {
+        EXPECT_THROW(GuardarDocumentoItaca(doc, {}, MuchasSesiones(), salida), ErrorMolvaren);
+    });
     EXPECT_EQ(LeerFichero(salida), "contenido anterior");
     EXPECT_EQ(carpeta.NumeroDeEntradas(), 1u);
 }
