@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "common/programa/ComprobacionPrevia.h"
-#include "common/programa/MensajeExcepcion.h"
 #include "common/tablas/BaseTablas.h"
 #include "conversion/CargarHorariosGrupo.h"
 #include "conversion/CargarHorariosOcupacion.h"
@@ -46,14 +45,8 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         estado.FicheroXML = *elegido;
 
     // Lo que falta o no se puede usar se dice antes de cargar nada.
-    if (auto rechazo = ComprobarAntes(Sentido::Conversion, estado.FicheroXML, estado.CarpetaTablas)) {
-        ui.Rechazar(*rechazo);
-        if (estado.ModoIncrustado) {
-            estado.ResultadoProceso = -1;
-            ui.CerrarVentana();
-        }
-        return FinEjecucion::Rechazada;
-    }
+    if (auto rechazo = ComprobarAntes(Sentido::Conversion, estado.FicheroXML, estado.CarpetaTablas))
+        return RechazarEjecucion(estado, ui, *rechazo);
 
     bool cursorPuesto = false;
     try {
@@ -97,21 +90,12 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         // Las tablas en disco siguen como estaban: sólo se escriben al
         // confirmar, todas o ninguna. Si ni siquiera deshacer pudo, el
         // mensaje lo dice y la próxima apertura de la carpeta lo termina.
-        if (cursorPuesto)
-            ui.CursorOcupado(false);
         estado.VaciarListas();
-        ui.MensajeError(MensajeExcepcion(e));
-        return FinEjecucion::Fallida;
+        return FallarEjecucion(ui, e, cursorPuesto);
     }
 
-    ui.CursorOcupado(false);
     estado.VaciarListas();
-    estado.ResultadoProceso = 1;
-    ui.Mensaje("Proceso finalizado");
-    estado.BotonesHabilitados = false;
-    if (estado.ModoIncrustado)
-        ui.CerrarVentana();
-    return FinEjecucion::Finalizada;
+    return TerminarEjecucion(estado, ui, "Proceso finalizado");
 }
 
 } // namespace molvaren

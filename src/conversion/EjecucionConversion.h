@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "common/programa/EstadoPrograma.h"
+#include "common/programa/FinEjecucion.h"
 #include "common/programa/Interaccion.h"
 #include "conversion/RegistroConversion.h"
 
 namespace molvaren {
-
-enum class FinEjecucion {
-    Finalizada,   // "Proceso finalizado"; tablas escritas
-    Rechazada,    // falta un fichero o no se puede usar; nada tocado
-    Fallida,      // un error la paró; tablas como estaban, mensaje mostrado
-    Cancelada     // el usuario contestó que no siguiera; nada escrito
-};
 
 // Lo escrito, para quien quiera contarlo (la línea de órdenes).
 struct InformeConversion {

@@ -9,7 +9,6 @@
 #include "common/tablas/BaseTablas.h"
 #include "common/itaca/DocumentoItacaEscritor.h"
 #include "common/programa/ComprobacionPrevia.h"
-#include "common/programa/MensajeExcepcion.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -102,14 +101,8 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         estado.FicheroXML = *elegido;
 
     // Lo que falta o no se puede usar se dice antes de cargar nada.
-    if (auto rechazo = ComprobarAntes(Sentido::Exportacion, estado.FicheroXML, estado.CarpetaTablas)) {
-        ui.Rechazar(*rechazo);
-        if (estado.ModoIncrustado) {
-            estado.ResultadoProceso = -1;
-            ui.CerrarVentana();
-        }
-        return FinEjecucion::Rechazada;
-    }
+    if (auto rechazo = ComprobarAntes(Sentido::Exportacion, estado.FicheroXML, estado.CarpetaTablas))
+        return RechazarEjecucion(estado, ui, *rechazo);
 
     bool cursorPuesto = false;
     CuentaSesiones cuenta;
@@ -193,23 +186,14 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         // ninguna sesión, las filas dejadas fuera).
         if (informe)
             informe->sesiones = cuenta;
-        if (cursorPuesto)
-            ui.CursorOcupado(false);
-        ui.MensajeError(MensajeExcepcion(e));
-        return FinEjecucion::Fallida;
+        return FallarEjecucion(ui, e, cursorPuesto);
     }
 
     if (informe) {
         informe->fichero = destino;
         informe->sesiones = cuenta;
     }
-    ui.CursorOcupado(false);
-    estado.ResultadoProceso = 1;
-    ui.Mensaje(MensajeFinExportacion(cuenta, destino));
-    estado.BotonesHabilitados = false;
-    if (estado.ModoIncrustado)
-        ui.CerrarVentana();
-    return FinEjecucion::Finalizada;
+    return TerminarEjecucion(estado, ui, MensajeFinExportacion(cuenta, destino));
 }
 
 std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito)
