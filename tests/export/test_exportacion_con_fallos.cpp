@@ -129,8 +129,9 @@ TEST_P(ExportacionConFallos, CadaOperacionDejaTodoViejoONuevo)
     const FinEjecucion finBien = Exportar(nuevo, uiBien);
     const std::size_t operaciones = FallosInyectados::Contadas();
     FallosInyectados::Desarmar();
-    if (finBien != FinEjecucion::Finalizada)
-        GTEST_SKIP() << "la exportaci\xC3\xB3n a\xC3\xBAn no escribe el documento resultado";
+    // Sin una exportación limpia que termine no hay nada que comparar: eso es
+    // un fallo, no una prueba que no toca.
+    ASSERT_EQ(finBien, FinEjecucion::Finalizada) << (uiBien.errores.empty() ? "" : uiBien.errores[0]);
     const Foto despues = Todo(nuevo);
     ASSERT_NE(despues, antes);
 

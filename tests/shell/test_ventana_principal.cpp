@@ -102,41 +102,73 @@ private slots:
         dir = nullptr;
     }
 
+    // Lo que ve el usuario de cada control: su texto, su tema de ayuda, que
+    // queda dentro de su panel y que el texto cabe sin cortarse.
     void disposicion_data()
     {
         QTest::addColumn<QString>("nombre");
-        QTest::addColumn<QRect>("geometria");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("contexto");
-        QTest::newRow("Draw3D1") << "Draw3D1" << QRect(0, 168, 633, 97) << "" << 3;
-        QTest::newRow("Draw3D2") << "Draw3D2" << QRect(0, 0, 315, 169) << "" << 3;
-        QTest::newRow("Draw3D3") << "Draw3D3" << QRect(316, 0, 317, 169) << "" << 3;
-        QTest::newRow("Label3") << "Label3" << QRect(24, 24, 265, 57)
-                                << "Transformar datos desde ITACA hacia Horavex " << 3;
-        QTest::newRow("Label4") << "Label4" << QRect(8, 24, 305, 57) << "Transformar datos desde Horavex hacia ITACA"
-                                << 3;
-        QTest::newRow("BExportar") << "BExportar" << QRect(88, 120, 89, 25) << "Aceptar" << 3;
-        QTest::newRow("BImportar") << "BImportar" << QRect(96, 120, 89, 25) << "Aceptar" << 3;
-        QTest::newRow("BClose") << "BClose" << QRect(256, 32, 89, 25) << "&Salir" << 3;
-        QTest::newRow("Button1") << "Button1" << QRect(48, 40, 75, 25) << "F1 Ayuda" << 1;
-        QTest::newRow("ListBoxPlanti") << "ListBoxPlanti" << QRect(576, 4, 49, 29) << "" << 3;
+        QTest::newRow("Draw3D1") << "Draw3D1" << "" << 3;
+        QTest::newRow("Draw3D2") << "Draw3D2" << "" << 3;
+        QTest::newRow("Draw3D3") << "Draw3D3" << "" << 3;
+        QTest::newRow("Label3") << "Label3" << "Transformar datos desde ITACA hacia Horavex " << 3;
+        QTest::newRow("Label4") << "Label4" << "Transformar datos desde Horavex hacia ITACA" << 3;
+        QTest::newRow("BExportar") << "BExportar" << "Aceptar" << 3;
+        QTest::newRow("BImportar") << "BImportar" << "Aceptar" << 3;
+        QTest::newRow("BClose") << "BClose" << "&Salir" << 3;
+        QTest::newRow("Button1") << "Button1" << "F1 Ayuda" << 1;
+        QTest::newRow("ListBoxPlanti") << "ListBoxPlanti" << "" << 3;
     }
 
     void disposicion()
     {
         QFETCH(QString, nombre);
-        QFETCH(QRect, geometria);
         QFETCH(QString, texto);
         QFETCH(int, contexto);
         TMForm f({});
+        f.show();
         QWidget* w = f.findChild<QWidget*>(nombre);
         QVERIFY(w);
-        QCOMPARE(w->geometry(), geometria);
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             QCOMPARE(b->text(), texto);
-        if (auto* l = qobject_cast<QLabel*>(w))
+            const int ancho = b->fontMetrics().horizontalAdvance(QString(texto).remove(QLatin1Char('&'))) +
+                              (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            QVERIFY2(ancho <= b->width(), qPrintable(QStringLiteral("%1 no cabe").arg(texto)));
+        }
+        if (auto* l = qobject_cast<QLabel*>(w)) {
             QCOMPARE(l->text(), texto);
+            QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(QStringLiteral("%1 no cabe").arg(texto)));
+        }
+        // Los controles, dentro de su panel (los paneles llenan la ventana).
+        if (!nombre.startsWith(QStringLiteral("Draw3D")) && w->isVisibleTo(&f))
+            QVERIFY(w->parentWidget()->rect().contains(w->geometry()));
         QCOMPARE(ContextoAyuda(w), contexto);
+    }
+
+    // Ningún control visible tapa a otro del mismo panel; de un rótulo cuenta
+    // lo que ocupa su texto.
+    static QRect Ocupado(QWidget* w)
+    {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return QRect(l->pos(), l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint());
+        return w->geometry();
+    }
+
+    void sinSolapes()
+    {
+        TMForm f({});
+        f.show();
+        for (const char* panel : {"Draw3D1", "Draw3D2", "Draw3D3"}) {
+            QList<QWidget*> hijos;
+            for (QWidget* h : Hijo<QWidget>(f, panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (h->isVisibleTo(&f))
+                    hijos << h;
+            for (int i = 0; i < hijos.size(); ++i)
+                for (int j = i + 1; j < hijos.size(); ++j)
+                    QVERIFY2(!Ocupado(hijos[i]).intersects(Ocupado(hijos[j])),
+                             qPrintable(hijos[i]->objectName() + QStringLiteral(" tapa ") + hijos[j]->objectName()));
+        }
     }
 
     void ventanaYRotulos()
