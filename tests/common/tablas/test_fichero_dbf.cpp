@@ -368,6 +368,9 @@ TEST(LeerDbf, CabecerasEstropeadasAlAzarNuncaRompen)
     std::mt19937 azar(7);
     const std::string buena = FicheroHecho(0x30, {{"A", 'C', 3}, {"N", 'I', 4, 0, 0x02}, {"_NULLFLAGS", '0', 1, 0, 5}},
                                            {" ABC" + Le(1, 4) + '\0', " DEF" + Le(2, 4) + '\x01'});
+    // Cada cabecera estropeada se lee entera o se rechaza con un error del
+    // programa; nunca otra excepción. Salen de las dos clases.
+    size_t leidas = 0, rechazadas = 0;
     for (int i = 0; i < 400; ++i) {
         std::string b = buena;
         for (unsigned k = 0; k < 1 + azar() % 4; ++k)
@@ -378,9 +381,16 @@ TEST(LeerDbf, CabecerasEstropeadasAlAzarNuncaRompen)
             for (t.Primero(); !t.Fin(); t.Siguiente())
                 for (const auto& c : t.Campos())
                     (void)t.LeerTexto(c.nombre);
+            ++leidas;
         } catch (const ErrorMolvaren&) {
+            ++rechazadas;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "caso " << i << ": " << e.what();
         }
     }
+    EXPECT_EQ(leidas + rechazadas, 400u);
+    EXPECT_GT(leidas, 0u);
+    EXPECT_GT(rechazadas, 0u);
 }
 
 // --- Escritura de nivel 7 ---------------------------------------------------
