@@ -44,7 +44,7 @@ if [ ! -s "$tmp/pantalla" ]; then
 fi
 export DISPLAY=":$(head -n1 "$tmp/pantalla")"
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY MOLVAREN_CARPETA_PROGRAMA
+unset WAYLAND_DISPLAY
 
 # El abridor del escritorio, falso: apunta cada fichero que le piden abrir.
 mkdir -p "$tmp/bin" "$tmp/ktemp"

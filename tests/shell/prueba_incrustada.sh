@@ -63,8 +63,10 @@ arrancar() {
   mkdir -p "$carpeta/ktemp"
   local fichero="$3"
   [ "$fichero" = CANCELA ] && fichero=""
-  MOLVAREN_CARPETA_PROGRAMA="$carpeta" MOLVAREN_KTEMP="$carpeta/ktemp" MOLVAREN_FICHERO_PRUEBA="$fichero" \
-    "$ANFITRION" "$MOLVAREN" "$2" --limite 40000 >"$carpeta/salida" 2>"$carpeta/errores" &
+  # El programa, copiado a la carpeta del caso: Horavex.ini va junto a él.
+  cp "$MOLVAREN" "$carpeta/molvaren"
+  MOLVAREN_KTEMP="$carpeta/ktemp" MOLVAREN_FICHERO_PRUEBA="$fichero" \
+    "$ANFITRION" "$carpeta/molvaren" "$2" --limite 40000 >"$carpeta/salida" 2>"$carpeta/errores" &
   anfitrion_pid=$!
   if ! esperar "grep -q '^HIJO ' '$carpeta/salida'"; then
     falla "el anfitrión no arrancó molvaren"; cat "$carpeta/errores"; return 1

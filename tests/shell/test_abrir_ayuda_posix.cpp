@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CarpetaProgramaPrueba.h"
 #include "shell/AbrirAyuda.h"
 #include "shell/Ayuda.h"
 
@@ -43,7 +44,7 @@ private slots:
     void cleanup()
     {
         qputenv("PATH", pathOriginal_);
-        qunsetenv("MOLVAREN_CARPETA_PROGRAMA");
+        molvaren::pruebas::PonerCarpetaPrograma({});
     }
 
     void abre_data()
@@ -149,7 +150,7 @@ private slots:
             Escribir(d.filePath(QStringLiteral("bin/") + junto), "x");
         if (!instalada.isEmpty())
             Escribir(d.filePath(QStringLiteral("share/molvaren/") + instalada), "x");
-        qputenv("MOLVAREN_CARPETA_PROGRAMA", d.filePath(QStringLiteral("bin")).toLocal8Bit());
+        molvaren::pruebas::PonerCarpetaPrograma(d.filePath(QStringLiteral("bin")));
         QCOMPARE(Ayuda::Fichero(), d.filePath(esperado));
     }
 };

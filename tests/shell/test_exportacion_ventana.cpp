@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 
+#include "CarpetaProgramaPrueba.h"
 #include "ApoyoVentanas.h"
 #include "RespondeModales.h"
 #include "common/tablas/FicheroDbf.h"
@@ -119,7 +120,7 @@ private slots:
         QDir().mkpath(programa);
         QDir().mkpath(ktemp);
         QVERIFY(QFile::copy(DocumentoPrueba, xml));
-        qputenv("MOLVAREN_CARPETA_PROGRAMA", programa.toLocal8Bit());
+        molvaren::pruebas::PonerCarpetaPrograma(programa);
         qputenv("MOLVAREN_KTEMP", ktemp.toLocal8Bit());
         qunsetenv("MOLVAREN_FICHERO_PRUEBA");
     }

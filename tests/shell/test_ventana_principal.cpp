@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "CarpetaProgramaPrueba.h"
 #include "ApoyoVentanas.h"
 #include "RespondeModales.h"
 #include "common/tablas/BaseTablas.h"
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(Documento);
         f.close();
-        qputenv("MOLVAREN_CARPETA_PROGRAMA", programa.toLocal8Bit());
+        molvaren::pruebas::PonerCarpetaPrograma(programa);
         qputenv("MOLVAREN_KTEMP", ktemp.toLocal8Bit());
         qunsetenv("MOLVAREN_FICHERO_PRUEBA");
         Ayuda::PonerAbridor({});

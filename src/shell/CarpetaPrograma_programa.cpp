@@ -4,11 +4,9 @@
 
 namespace molvaren::ventanas {
 
+// Sólo en el programa que se entrega: las pruebas enlazan la suya.
 QString CarpetaPrograma()
 {
-    QString forzada = qEnvironmentVariable("MOLVAREN_CARPETA_PROGRAMA");
-    if (!forzada.isEmpty())
-        return forzada;
     return QCoreApplication::applicationDirPath();
 }
 
