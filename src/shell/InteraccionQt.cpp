@@ -36,13 +36,6 @@ InteraccionQt::~InteraccionQt()
 
 std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
 {
-    if (qEnvironmentVariableIsSet("MOLVAREN_FICHERO_PRUEBA")) {
-        QString f = qEnvironmentVariable("MOLVAREN_FICHERO_PRUEBA");
-        if (f.isEmpty())
-            return std::nullopt;
-        return std::filesystem::path(f.toStdWString());
-    }
-
     QFileDialog dialogo(ventana_, QStringLiteral("Archivo XML"));
     dialogo.setObjectName(QStringLiteral("OpenDialogXML"));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);

@@ -2,8 +2,6 @@
 // El usuario de las ejecuciones, en ventanas: diálogo de fichero, los dos
 // diálogos modales, cajas de mensaje, cursor de espera y cierre de la
 // ventana principal.
-// Para las pruebas con procesos reales, MOLVAREN_FICHERO_PRUEBA responde al
-// diálogo de fichero sin mostrarlo (vacía: como si se cancelara).
 #include <functional>
 
 #include "common/programa/Interaccion.h"

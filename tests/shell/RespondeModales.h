@@ -4,6 +4,8 @@
 // respuesta preparada, cada modal se cierra como con Escape.
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +13,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace molvaren::pruebas {
@@ -38,6 +41,10 @@ public:
 
     // La respuesta al siguiente modal que aparezca.
     void Preparar(Accion a) { acciones_.push_back(std::move(a)); }
+
+    // Cada diálogo de fichero que aparezca se contesta con este fichero
+    // (vacío: se cancela), aparte de los demás modales y sin apuntarlo.
+    void ResponderFichero(const QString& ruta) { fichero_ = ruta; }
 
     // Pulsa en una caja de mensaje el botón de ese texto.
     static Accion Pulsar(const QString& texto)
@@ -89,6 +96,18 @@ private:
             return;
         }
         enEspera_ = nullptr;
+        if (auto* dialogo = qobject_cast<QFileDialog*>(w); dialogo && fichero_) {
+            if (fichero_->isEmpty()) {
+                dialogo->reject();
+            } else if (auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                // Como el usuario: escribe la ruta en el nombre y pulsa Abrir.
+                nombre->setText(*fichero_);
+                static_cast<QDialog*>(dialogo)->accept();
+            } else {
+                dialogo->reject();
+            }
+            return;
+        }
         ModalVisto v;
         v.clase = QString::fromLatin1(w->metaObject()->className());
         v.nombre = w->objectName();
@@ -111,6 +130,7 @@ private:
     QTimer reloj_;
     QPointer<QWidget> enEspera_;
     std::deque<Accion> acciones_;
+    std::optional<QString> fichero_;
     std::vector<ModalVisto> vistos_;
 };
 

@@ -89,7 +89,7 @@ espera_pagina() {
   echo "[$caso] $abierta"
 }
 
-MOLVAREN_KTEMP="$tmp/ktemp" MOLVAREN_FICHERO_PRUEBA="$DOCUMENTO" "$MOLVAREN" >"$tmp/salida" 2>&1 &
+MOLVAREN_KTEMP="$tmp/ktemp" "$MOLVAREN" >"$tmp/salida" 2>&1 &
 molvaren_pid=$!
 caso=arranque
 titulo='Exportar e importar datos entre Horavex e ITACA'
@@ -120,7 +120,14 @@ xdotool key F1
 espera_pagina conversion.html
 
 caso="F1 en el diálogo de plantillas"
-pulsar "$ventana" 132 132         # BExportar: abre el diálogo con el documento de prueba
+pulsar "$ventana" 132 132         # BExportar: el diálogo de fichero, con el teclado en el nombre
+if esperar "xdotool search --onlyvisible --name 'Archivo XML' >/dev/null 2>&1"; then
+  sleep 0.5
+  xdotool type --delay 5 "$DOCUMENTO"
+  xdotool key Return
+else
+  falla "no aparece el diálogo de fichero"
+fi
 if esperar "xdotool search --onlyvisible --name 'Plantillas Horarias' >'$tmp/dialogo' 2>/dev/null"; then
   dialogo="$(head -n1 "$tmp/dialogo")"
   sleep 0.5

@@ -56,16 +56,14 @@ esperar() {
   return 1
 }
 
-# arrancar <caso> <dirección> <fichero de prueba o "CANCELA">
+# arrancar <caso> <dirección>
 arrancar() {
   caso="$1"
   carpeta="$tmp/$caso"
   mkdir -p "$carpeta/ktemp"
-  local fichero="$3"
-  [ "$fichero" = CANCELA ] && fichero=""
   # El programa, copiado a la carpeta del caso: Horavex.ini va junto a él.
   cp "$MOLVAREN" "$carpeta/molvaren"
-  MOLVAREN_KTEMP="$carpeta/ktemp" MOLVAREN_FICHERO_PRUEBA="$fichero" \
+  MOLVAREN_KTEMP="$carpeta/ktemp" \
     "$ANFITRION" "$carpeta/molvaren" "$2" --limite 40000 >"$carpeta/salida" 2>"$carpeta/errores" &
   anfitrion_pid=$!
   if ! esperar "grep -q '^HIJO ' '$carpeta/salida'"; then
@@ -91,6 +89,17 @@ pulsar() {   # pulsar <x> <y> dentro de la ventana de molvaren
   xdotool mousemove --window "$ventana" "$1" "$2" click 1
 }
 
+# Escribe la ruta en el diálogo de fichero, que empieza con el teclado en el
+# nombre, y la acepta con Intro.
+elegir_fichero() {
+  if ! esperar "xdotool search --onlyvisible --name 'Archivo XML' >/dev/null 2>&1"; then
+    falla "no aparece el diálogo de fichero"; return 1
+  fi
+  sleep 0.5
+  xdotool type --delay 5 "$1"
+  xdotool key Return
+}
+
 # Contesta con Escape las cajas y diálogos hasta que molvaren termine.
 contestar_hasta_el_fin() {
   for _ in $(seq 100); do
@@ -114,28 +123,30 @@ terminar() {   # terminar <valor esperado>
 }
 
 # 0: se cierra con Salir antes de convertir nada.
-if arrancar salir EXPORTAR CANCELA; then
+if arrancar salir EXPORTAR; then
   pulsar 300 212            # BClose: franja de abajo (0,168) + botón (256,32) + media
   terminar 0
 fi
 
 # 1: conversión terminada; la ventana se cierra sola.
-if arrancar terminada exportar "$DATOS/centro.xml"; then
+if arrancar terminada exportar; then
   pulsar 132 132            # BExportar, con su panel llenando la ventana
+  elegir_fichero "$DATOS/centro.xml"
   contestar_hasta_el_fin || falla "no terminó contestando"
   terminar 1
   [ -f "$carpeta/ktemp/DIASHORAST.DBF" ] || falla "no se escribió DIASHORAST"
 fi
 
 # -1: exportación a ITACA sin fichero.
-if arrancar rechazada importar CANCELA; then
+if arrancar rechazada importar; then
   pulsar 140 132            # BImportar, con su panel llenando la ventana
+  # Escape cierra el aviso, cancela el diálogo de fichero y cierra el mensaje.
   contestar_hasta_el_fin || falla "no terminó contestando"
   terminar -1
 fi
 
 # La ventana anfitriona desaparece: molvaren termina solo.
-if arrancar huerfano exportar CANCELA; then
+if arrancar huerfano exportar; then
   kill -9 "$anfitrion_pid"
   wait "$anfitrion_pid" 2>/dev/null
   esperar "! kill -0 $hijo_pid 2>/dev/null" || { falla "molvaren sigue vivo sin anfitrión"; kill "$hijo_pid"; }

@@ -94,8 +94,8 @@ class PruebaExportacionVentana : public QObject {
     // anfitrión y un resultado anterior junto al documento.
     void Preparar()
     {
-        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         RespondeModales conversion;
+        conversion.ResponderFichero(xml);
         conversion.Preparar(ElegirPlantilla(QStringLiteral("M")));
         TMForm c({});
         c.show();
@@ -122,7 +122,6 @@ private slots:
         QVERIFY(QFile::copy(DocumentoPrueba, xml));
         molvaren::pruebas::PonerCarpetaPrograma(programa);
         qputenv("MOLVAREN_KTEMP", ktemp.toLocal8Bit());
-        qunsetenv("MOLVAREN_FICHERO_PRUEBA");
     }
 
     void cleanup()
@@ -162,10 +161,8 @@ private slots:
         Preparar();
         const auto tablas = Foto(ktemp);
         const auto junto = Foto(dir->path());
-        if (origenEsElResultado)
-            qputenv("MOLVAREN_FICHERO_PRUEBA", anterior.toLocal8Bit());
-
         RespondeModales modales;
+        modales.ResponderFichero(origenEsElResultado ? anterior : xml);
         modales.Preparar(RespondeModales::Cerrar);   // aviso
         if (flecha) {
             modales.Preparar(FlechaAbajo());
@@ -217,6 +214,7 @@ private slots:
     {
         Preparar();
         RespondeModales modales;
+        modales.ResponderFichero(xml);
         modales.Preparar(RespondeModales::Cerrar);   // aviso
         modales.Preparar([](QWidget* w) {
             auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxPlantilla"));
@@ -239,12 +237,12 @@ private slots:
         // Con grupos y horario: llegan preguntas durante los pasos.
         QFile::remove(xml);
         QVERIFY(QFile::copy(QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro_con_horario.xml"), xml));
-        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
 
         TMForm ventana({});
         ventana.show();
         QString idiomaEnLaPregunta;
         RespondeModales modales;
+        modales.ResponderFichero(xml);
         modales.Preparar([](QWidget* w) {
             w->findChild<QComboBox*>(QStringLiteral("ComboBoxValCast"))->setEditText(QStringLiteral("CASTELLANO"));
             w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"))->click();

@@ -92,7 +92,6 @@ private slots:
         f.close();
         molvaren::pruebas::PonerCarpetaPrograma(programa);
         qputenv("MOLVAREN_KTEMP", ktemp.toLocal8Bit());
-        qunsetenv("MOLVAREN_FICHERO_PRUEBA");
         Ayuda::PonerAbridor({});
     }
 
@@ -441,8 +440,8 @@ private slots:
 
     void ejecucionTerminada()
     {
-        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         RespondeModales modales;
+        modales.ResponderFichero(xml);
         modales.Preparar([](QWidget* w) {
             // Cambia el idioma en el diálogo: vuelve a la ventana principal.
             w->findChild<QComboBox*>(QStringLiteral("ComboBoxValCast"))->setEditText(QStringLiteral("CASTELLANO"));
@@ -478,8 +477,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(DocumentoConHorario());
         f.close();
-        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         RespondeModales modales;
+        modales.ResponderFichero(xml);
         modales.Preparar(ElegirPlantilla(QStringLiteral("M")));
         modales.Preparar(RespondeModales::Pulsar(QStringLiteral("&No")));
         modales.Preparar(RespondeModales::Pulsar(QStringLiteral("&Si")));
@@ -513,8 +512,8 @@ private slots:
 
     void ejecucionTerminadaIncrustadaCierra()
     {
-        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         RespondeModales modales;
+        modales.ResponderFichero(xml);
         TMForm f({"exportar", "1"});
         f.show();
         Hijo<QPushButton>(f, "BExportar")->click();
@@ -542,8 +541,8 @@ private slots:
         QFETCH(bool, incrustado);
         QFETCH(QString, boton);
         QFETCH(QStringList, mensajes);
-        qputenv("MOLVAREN_FICHERO_PRUEBA", QByteArray());   // cancela
         RespondeModales modales;
+        modales.ResponderFichero(QString());
         TMForm f(incrustado ? QStringList{"otra", "1"} : QStringList{});
         f.show();
         Hijo<QPushButton>(f, boton.toLatin1().constData())->click();
@@ -566,9 +565,9 @@ private slots:
         QVERIFY(doc.open(QIODevice::WriteOnly | QIODevice::Truncate));
         doc.write(DocumentoConHorario());
         doc.close();
-        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         {
             RespondeModales conversion;
+            conversion.ResponderFichero(xml);
             conversion.Preparar(ElegirPlantilla(QStringLiteral("M")));
             TMForm c({});
             c.show();
@@ -596,6 +595,7 @@ private slots:
         EscribirDbf(soluc, tablas / "SOLUC.DBF");
 
         RespondeModales modales;
+        modales.ResponderFichero(xml);
         modales.Preparar(RespondeModales::Cerrar);                  // aviso
         modales.Preparar(ElegirPlantilla(QStringLiteral("M")));     // plantilla
         TMForm f({"importar", "1"});
@@ -623,8 +623,8 @@ private slots:
 
     void ejecucionFallida()
     {
-        qputenv("MOLVAREN_FICHERO_PRUEBA", xml.toLocal8Bit());
         RespondeModales modales;
+        modales.ResponderFichero(xml);
         // La plantilla R tiene una sesión de orden ilegible: la rejilla falla.
         modales.Preparar(ElegirPlantilla(QStringLiteral("R")));
         TMForm f({"exportar", "1"});
