@@ -8,7 +8,6 @@
 #include <random>
 
 #include "common/tablas/FicheroDbf.h"
-#include "common/tablas/TablaDatos.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "test_tabla_ayudas.h"
 
