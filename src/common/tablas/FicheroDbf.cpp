@@ -374,7 +374,7 @@ void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned cha
 
     // Las filas son ya los registros de nivel 7: cada campo se copia tal
     // cual (un campo de fecha de otro ancho, cortado o rellenado a 8).
-    const std::vector<CampoRegistro>& formato = tabla.Formato();
+    const FormatoRegistro& formato = tabla.Formato();
     const size_t filasPorTrozo = std::max<size_t>(1, 65536 / tamFila);
     b.assign(filasPorTrozo * tamFila + 1, 0);
     size_t enTrozo = 0;

@@ -1,29 +1,38 @@
 #pragma once
 // Índice de búsqueda de una tabla por una lista de campos: del resumen de la
-// clave (la forma de texto de sus campos) a las filas que la tienen, en orden
-// de tabla. Dos claves distintas pueden dar el mismo resumen: quien busca
-// comprueba cada fila.
+// clave de una fila (la forma de texto de esos campos) a las filas que la
+// tienen, en orden de tabla. Dos claves distintas pueden dar el mismo
+// resumen: al buscar se comprueba cada fila.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "common/tablas/FormatoRegistro.h"
+#include "common/tablas/Registros.h"
 
 namespace molvaren {
 
 class IndiceTabla {
 public:
-    explicit IndiceTabla(std::vector<size_t> campos) : campos_(std::move(campos)) {}
+    // formato: el de los registros de la tabla, que vive más que el índice.
+    IndiceTabla(const FormatoRegistro& formato, std::vector<size_t> campos);
 
-    const std::vector<size_t>& Campos() const { return campos_; }
+    size_t NumCampos() const { return campos_.size(); }
 
-    static uint64_t Resumen(const std::string_view* partes, size_t n);
-
-    void Poner(uint64_t resumen, uint32_t fila);
-    void Quitar(uint64_t resumen, uint32_t fila);
-    // Las filas con ese resumen, en orden; nullptr si ninguna.
-    const std::vector<uint32_t>* Filas(uint64_t resumen) const;
+    void Poner(const char* registro, uint32_t fila);
+    void Quitar(const char* registro, uint32_t fila);
+    // Si la clave puede cambiar de un registro al otro: algún byte de sus
+    // campos es distinto.
+    bool CambiaClave(const char* antes, const char* despues) const;
+    // La primera fila (en orden de tabla) con esa clave, un valor por campo.
+    std::optional<uint32_t> Buscar(const std::string_view* valores, const Registros& filas) const;
 
 private:
+    uint64_t Resumen(const char* registro) const;
+
+    const FormatoRegistro* formato_;
     std::vector<size_t> campos_;
     std::unordered_map<uint64_t, std::vector<uint32_t>> filas_;
 };

@@ -3,62 +3,36 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <unordered_map>
 
 #include "common/tablas/IndiceTabla.h"
 #include "common/tablas/Registros.h"
 #include "common/texto/ErrorMolvaren.h"
-#include "common/texto/TextHelpers.h"
 #include "common/texto/ValorTexto.h"
 
 namespace molvaren {
 
 namespace {
-
 constexpr size_t kSinFila = static_cast<size_t>(-1);
 constexpr char kBorrada = '*';
-
-std::vector<CampoRegistro> FormatoDe(const Disposicion& campos)
-{
-    std::vector<CampoRegistro> formato;
-    size_t desplazamiento = 1;   // tras la marca de borrado
-    for (const DefCampo& def : campos) {
-        formato.emplace_back(def, desplazamiento);
-        desplazamiento += formato.back().Ancho();
-    }
-    return formato;
-}
-
-size_t LargoDe(const std::vector<CampoRegistro>& formato)
-{
-    return formato.empty() ? 1 : formato.back().Desplazamiento() + formato.back().Ancho();
-}
-
 } // namespace
 
 struct Tabla::Datos {
     Datos(std::string n, Disposicion c, std::vector<char> tipos)
-        : nombre(std::move(n)), campos(std::move(c)), tiposNativos(std::move(tipos)), formato(FormatoDe(campos)),
-          filas(LargoDe(formato)), blanco(LargoDe(formato), ' ')
+        : nombre(std::move(n)), campos(std::move(c)), tiposNativos(std::move(tipos)), formato(campos),
+          filas(formato.Largo())
     {
         if (tiposNativos.size() != campos.size()) {
             tiposNativos.clear();
             for (const auto& def : campos)
                 tiposNativos.push_back(static_cast<char>(def.tipo));
         }
-        for (size_t i = 0; i < campos.size(); ++i)
-            posicionCampo.emplace(MayusculasAscii(campos[i].nombre), i);
-        for (const auto& campo : formato)
-            campo.Vaciar(blanco.data());
     }
 
     std::string nombre;
     Disposicion campos;
     std::vector<char> tiposNativos;
-    std::vector<CampoRegistro> formato;
-    std::unordered_map<std::string, size_t> posicionCampo;   // nombre en mayúsculas
-    Registros filas;                                           // también las borradas
-    std::string blanco;                                        // registro sin valores
+    FormatoRegistro formato;
+    Registros filas;   // también las borradas
     size_t vivas = 0;
     size_t actual = kSinFila;
 
@@ -76,14 +50,10 @@ struct Tabla::Datos {
 
     size_t Posicion(std::string_view campo) const
     {
-        // Casi siempre llega el nombre tal como está en la disposición.
-        for (size_t i = 0; i < campos.size(); ++i)
-            if (campos[i].nombre == campo)
-                return i;
-        auto it = posicionCampo.find(MayusculasAscii(TrimBoth(campo)));
-        if (it == posicionCampo.end())
+        const auto p = formato.Posicion(campo);
+        if (!p)
             Falla("no tiene el campo " + TextoParaMensaje(campo) + ".");
-        return it->second;
+        return *p;
     }
 
     // El registro que se lee: el de la edición, el de la fila actual o, sin
@@ -92,7 +62,7 @@ struct Tabla::Datos {
     {
         if (modo != Modo::Consulta)
             return edicion.data();
-        return actual == kSinFila ? blanco.data() : filas[actual];
+        return actual == kSinFila ? formato.Blanco().data() : filas[actual];
     }
 
     char* EnEdicion(size_t campo)
@@ -102,34 +72,10 @@ struct Tabla::Datos {
         return edicion.data();
     }
 
-    uint64_t ResumenDe(const IndiceTabla& ind, const char* registro) const
-    {
-        std::vector<std::string> auxiliares(ind.Campos().size());
-        std::vector<std::string_view> partes(ind.Campos().size());
-        for (size_t k = 0; k < partes.size(); ++k)
-            partes[k] = formato[ind.Campos()[k]].Texto(registro, auxiliares[k]);
-        return IndiceTabla::Resumen(partes.data(), partes.size());
-    }
-
-    bool TieneClave(const IndiceTabla& ind, size_t fila, const std::string_view* valores) const
-    {
-        std::string auxiliar;
-        for (size_t k = 0; k < ind.Campos().size(); ++k)
-            if (formato[ind.Campos()[k]].Texto(filas[fila], auxiliar) != valores[k])
-                return false;
-        return true;
-    }
-
     void PonerEnIndices(size_t fila)
     {
-        for (auto& [texto, ind] : indices)
-            ind.Poner(ResumenDe(ind, filas[fila]), static_cast<uint32_t>(fila));
-    }
-
-    void QuitarDeIndices(size_t fila)
-    {
-        for (auto& [texto, ind] : indices)
-            ind.Quitar(ResumenDe(ind, filas[fila]), static_cast<uint32_t>(fila));
+        for (auto& [lista, ind] : indices)
+            ind.Poner(filas[fila], static_cast<uint32_t>(fila));
     }
 
     IndiceTabla& IndiceDe(std::string_view lista)
@@ -144,10 +90,10 @@ struct Tabla::Datos {
                 break;
             inicio = fin + 1;
         }
-        IndiceTabla& ind = indices.emplace(std::string(lista), IndiceTabla(std::move(posiciones))).first->second;
+        IndiceTabla& ind = indices.emplace(std::string(lista), IndiceTabla(formato, std::move(posiciones))).first->second;
         for (size_t i = 0; i < filas.Num(); ++i)
             if (filas[i][0] != kBorrada)
-                ind.Poner(ResumenDe(ind, filas[i]), static_cast<uint32_t>(i));
+                ind.Poner(filas[i], static_cast<uint32_t>(i));
         return ind;
     }
 
@@ -163,9 +109,9 @@ struct Tabla::Datos {
     void GrabarPendiente()
     {
         if (modo == Modo::Alta) {
-            for (const auto& campo : formato)
-                if (campo.Def().tipo == TipoCampo::Autoincremento && campo.SinValor(edicion.data()))
-                    campo.Poner(edicion.data(), siguienteAutoincremento++);
+            for (size_t i = 0; i < formato.NumCampos(); ++i)
+                if (campos[i].tipo == TipoCampo::Autoincremento && formato[i].SinValor(edicion.data()))
+                    formato[i].Poner(edicion.data(), siguienteAutoincremento++);
             std::memcpy(filas.Anadir(), edicion.data(), edicion.size());
             actual = filas.Num() - 1;
             ++vivas;
@@ -184,37 +130,27 @@ struct Tabla::Datos {
     void GrabarEdicion()
     {
         char* registro = filas[actual];
-        std::vector<IndiceTabla*> cambian;
-        for (auto& [texto, ind] : indices)
-            for (size_t c : ind.Campos()) {
-                const CampoRegistro& campo = formato[c];
-                if (std::memcmp(registro + campo.Desplazamiento(), edicion.data() + campo.Desplazamiento(),
-                                campo.Ancho()) != 0) {
-                    cambian.push_back(&ind);
-                    break;
-                }
+        const auto fila = static_cast<uint32_t>(actual);
+        for (auto& [lista, ind] : indices)
+            if (ind.CambiaClave(registro, edicion.data())) {
+                ind.Quitar(registro, fila);
+                ind.Poner(edicion.data(), fila);
             }
-        for (IndiceTabla* ind : cambian)
-            ind->Quitar(ResumenDe(*ind, registro), static_cast<uint32_t>(actual));
         std::memcpy(registro, edicion.data(), edicion.size());
-        for (IndiceTabla* ind : cambian)
-            ind->Poner(ResumenDe(*ind, registro), static_cast<uint32_t>(actual));
     }
 
     bool Localizar(std::string_view lista, const std::string_view* valores, size_t n)
     {
         GrabarPendiente();
         const IndiceTabla& ind = IndiceDe(lista);
-        if (ind.Campos().size() != n)
-            Falla("la b\xC3\xBAsqueda por " + std::string(lista) + " necesita " + std::to_string(ind.Campos().size()) +
+        if (ind.NumCampos() != n)
+            Falla("la b\xC3\xBAsqueda por " + std::string(lista) + " necesita " + std::to_string(ind.NumCampos()) +
                   (n == 1 ? std::string(" valores y se dio 1.") : " valores y se dieron " + std::to_string(n) + "."));
-        if (const auto* candidatas = ind.Filas(IndiceTabla::Resumen(valores, n)))
-            for (uint32_t fila : *candidatas)
-                if (TieneClave(ind, fila, valores)) {
-                    actual = fila;
-                    return true;
-                }
-        return false;   // la fila actual no cambia
+        const auto fila = ind.Buscar(valores, filas);
+        if (!fila)
+            return false;   // la fila actual no cambia
+        actual = *fila;
+        return true;
     }
 };
 
@@ -230,10 +166,7 @@ Tabla& Tabla::operator=(Tabla&&) noexcept = default;
 const std::string& Tabla::Nombre() const { return d_->nombre; }
 const Disposicion& Tabla::Campos() const { return d_->campos; }
 
-bool Tabla::TieneCampo(std::string_view campo) const
-{
-    return d_->posicionCampo.count(MayusculasAscii(TrimBoth(campo))) != 0;
-}
+bool Tabla::TieneCampo(std::string_view campo) const { return d_->formato.Posicion(campo).has_value(); }
 
 size_t Tabla::NumFilas() const { return d_->vivas; }
 
@@ -264,7 +197,7 @@ int Tabla::NumRegistro() const
 void Tabla::Anadir()
 {
     d_->GrabarPendiente();
-    d_->edicion = d_->blanco;
+    d_->edicion = d_->formato.Blanco();
     d_->modo = Datos::Modo::Alta;
 }
 
@@ -294,7 +227,8 @@ void Tabla::Borrar()
     }
     if (d.actual == kSinFila)
         d.Falla("no hay fila actual que borrar.");
-    d.QuitarDeIndices(d.actual);
+    for (auto& [lista, ind] : d.indices)
+        ind.Quitar(d.filas[d.actual], static_cast<uint32_t>(d.actual));
     d.filas[d.actual][0] = kBorrada;
     --d.vivas;
     d.modificada = true;
@@ -394,9 +328,9 @@ void Tabla::AnadirLeida(const std::vector<ValorCelda>& celdas, bool borrada)
 {
     auto& d = *d_;
     char* registro = d.filas.Anadir();
-    std::memcpy(registro, d.blanco.data(), d.blanco.size());
+    std::memcpy(registro, d.formato.Blanco().data(), d.formato.Largo());
     registro[0] = borrada ? kBorrada : ' ';
-    for (size_t i = 0; i < d.formato.size() && i < celdas.size(); ++i) {
+    for (size_t i = 0; i < d.formato.NumCampos() && i < celdas.size(); ++i) {
         d.formato[i].Poner(registro, celdas[i]);
         if (auto* v = std::get_if<int64_t>(&celdas[i]); v && d.campos[i].tipo == TipoCampo::Autoincremento)
             SubirAutoincremento(*v + 1);
@@ -421,7 +355,7 @@ void Tabla::Vaciar()
 
 size_t Tabla::NumFilasGuardadas() const { return d_->filas.Num(); }
 const char* Tabla::Registro(size_t fila) const { return d_->filas[fila]; }
-const std::vector<CampoRegistro>& Tabla::Formato() const { return d_->formato; }
+const FormatoRegistro& Tabla::Formato() const { return d_->formato; }
 const std::vector<char>& Tabla::TiposNativos() const { return d_->tiposNativos; }
 int64_t Tabla::SiguienteAutoincremento() const { return d_->siguienteAutoincremento; }
 

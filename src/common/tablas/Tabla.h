@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/tablas/CampoRegistro.h"
+#include "common/tablas/FormatoRegistro.h"
 #include "common/tablas/Disposiciones.h"
 
 namespace molvaren {
@@ -97,7 +97,7 @@ public:
     // El registro de una fila guardada (desde 0): la marca de borrado ('*' o
     // blanco) y cada campo en Formato()[i].Desplazamiento().
     const char* Registro(size_t fila) const;
-    const std::vector<CampoRegistro>& Formato() const;
+    const FormatoRegistro& Formato() const;
     const std::vector<char>& TiposNativos() const;
     int64_t SiguienteAutoincremento() const;
     // El próximo autoincremento no será menor que `siguiente`.
