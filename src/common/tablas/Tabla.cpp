@@ -12,8 +12,7 @@
 namespace molvaren {
 
 namespace {
-constexpr size_t kSinFila = static_cast<size_t>(-1);
-constexpr char kBorrada = '*';
+constexpr size_t kSinFila = Registros::kNinguno;
 } // namespace
 
 struct Tabla::Datos {
@@ -92,17 +91,9 @@ struct Tabla::Datos {
         }
         IndiceTabla& ind = indices.emplace(std::string(lista), IndiceTabla(formato, std::move(posiciones))).first->second;
         for (size_t i = 0; i < filas.Num(); ++i)
-            if (filas[i][0] != kBorrada)
+            if (!filas.Borrado(i))
                 ind.Poner(filas[i], static_cast<uint32_t>(i));
         return ind;
-    }
-
-    size_t SiguienteViva(size_t desde) const
-    {
-        for (size_t i = desde; i < filas.Num(); ++i)
-            if (filas[i][0] != kBorrada)
-                return i;
-        return kSinFila;
     }
 
     // Guarda la fila en alta o en edición.
@@ -173,14 +164,14 @@ size_t Tabla::NumFilas() const { return d_->vivas; }
 void Tabla::Primero()
 {
     d_->GrabarPendiente();
-    d_->actual = d_->SiguienteViva(0);
+    d_->actual = d_->filas.SiguienteVivo(0);
 }
 
 void Tabla::Siguiente()
 {
     d_->GrabarPendiente();
     if (d_->actual != kSinFila)
-        d_->actual = d_->SiguienteViva(d_->actual + 1);
+        d_->actual = d_->filas.SiguienteVivo(d_->actual + 1);
 }
 
 bool Tabla::Fin() const { return d_->modo == Datos::Modo::Consulta && d_->actual == kSinFila; }
@@ -229,10 +220,10 @@ void Tabla::Borrar()
         d.Falla("no hay fila actual que borrar.");
     for (auto& [lista, ind] : d.indices)
         ind.Quitar(d.filas[d.actual], static_cast<uint32_t>(d.actual));
-    d.filas[d.actual][0] = kBorrada;
+    d.filas.Borrar(d.actual);
     --d.vivas;
     d.modificada = true;
-    d.actual = d.SiguienteViva(d.actual + 1);
+    d.actual = d.filas.SiguienteVivo(d.actual + 1);
 }
 
 void Tabla::Empaquetar()
@@ -243,19 +234,7 @@ void Tabla::Empaquetar()
         return;
     // Los números de fila cambian: los índices se rehacen cuando se usen.
     d.indices.clear();
-    size_t n = 0;
-    size_t actual = kSinFila;
-    for (size_t i = 0; i < d.filas.Num(); ++i) {
-        if (d.filas[i][0] == kBorrada)
-            continue;
-        if (i == d.actual)
-            actual = n;
-        if (n != i)
-            std::memcpy(d.filas[n], d.filas[i], d.filas.Largo());
-        ++n;
-    }
-    d.filas.Recortar(n);
-    d.actual = actual;
+    d.actual = d.filas.Empaquetar(d.actual);
     d.modificada = true;
 }
 
@@ -329,7 +308,8 @@ void Tabla::AnadirLeida(const std::vector<ValorCelda>& celdas, bool borrada)
     auto& d = *d_;
     char* registro = d.filas.Anadir();
     std::memcpy(registro, d.formato.Blanco().data(), d.formato.Largo());
-    registro[0] = borrada ? kBorrada : ' ';
+    if (borrada)
+        d.filas.Borrar(d.filas.Num() - 1);
     for (size_t i = 0; i < d.formato.NumCampos() && i < celdas.size(); ++i) {
         d.formato[i].Poner(registro, celdas[i]);
         if (auto* v = std::get_if<int64_t>(&celdas[i]); v && d.campos[i].tipo == TipoCampo::Autoincremento)
@@ -348,7 +328,7 @@ void Tabla::Vaciar()
     d.modo = Datos::Modo::Consulta;
     d.indices.clear();
     d.modificada = d.modificada || d.filas.Num() > 0;
-    d.filas.Recortar(0);
+    d.filas.Vaciar();
     d.vivas = 0;
     d.actual = kSinFila;
 }
