@@ -19,10 +19,13 @@ FormatoRegistro::FormatoRegistro(const Disposicion& campos)
 
 std::optional<size_t> FormatoRegistro::Posicion(std::string_view nombre) const
 {
-    // Casi siempre llega el nombre tal como está en la disposición.
-    for (size_t i = 0; i < campos_.size(); ++i)
-        if (campos_[i].Def().nombre == nombre)
+    // Casi siempre llega el nombre tal como está en la disposición: se mira
+    // el largo y la primera letra antes de comparar el resto.
+    for (size_t i = 0; i < campos_.size(); ++i) {
+        const std::string& n = campos_[i].Def().nombre;
+        if (n.size() == nombre.size() && !n.empty() && n[0] == nombre[0] && n == nombre)
             return i;
+    }
     auto it = posicion_.find(MayusculasAscii(TrimBoth(nombre)));
     if (it == posicion_.end())
         return std::nullopt;

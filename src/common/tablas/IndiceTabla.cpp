@@ -8,17 +8,21 @@ namespace molvaren {
 
 namespace {
 
-// FNV-1a. Cada parte termina con su largo, para que ("AB", "C") y ("A",
-// "BC") no resuman igual.
-constexpr uint64_t kInicio = 14695981039346656037ull;
+// Ocho bytes de cada vez, multiplicando y mezclando los bits altos con los
+// bajos. Cada parte empieza con su largo, para que ("AB", "C") y ("A", "BC")
+// no resuman igual.
+constexpr uint64_t kInicio = 0;
+constexpr uint64_t kPrimo = 0x9E3779B97F4A7C15ull;
 
 uint64_t Mezclar(uint64_t h, std::string_view parte)
 {
-    const auto byte = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ull; };
-    for (char c : parte)
-        byte(static_cast<unsigned char>(c));
-    for (size_t largo = parte.size(), i = 0; i < 4; ++i, largo >>= 8)
-        byte(static_cast<unsigned char>(largo & 0xFF));
+    h = (h ^ parte.size()) * kPrimo;
+    for (size_t i = 0; i < parte.size(); i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, parte.data() + i, std::min<size_t>(8, parte.size() - i));
+        h = (h ^ w) * kPrimo;
+        h ^= h >> 29;
+    }
     return h;
 }
 

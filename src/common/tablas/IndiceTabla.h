@@ -20,6 +20,8 @@ public:
     IndiceTabla(const FormatoRegistro& formato, std::vector<size_t> campos);
 
     size_t NumCampos() const { return campos_.size(); }
+    // Sitio para tantas claves distintas: llenarlo no rehace la tabla.
+    void Reservar(size_t claves) { filas_.reserve(claves); }
 
     void Poner(const char* registro, uint32_t fila);
     void Quitar(const char* registro, uint32_t fila);

@@ -90,6 +90,7 @@ struct Tabla::Datos {
             inicio = fin + 1;
         }
         IndiceTabla& ind = indices.emplace(std::string(lista), IndiceTabla(formato, std::move(posiciones))).first->second;
+        ind.Reservar(vivas);
         for (size_t i = 0; i < filas.Num(); ++i)
             if (!filas.Borrado(i))
                 ind.Poner(filas[i], static_cast<uint32_t>(i));
