@@ -44,12 +44,17 @@ uint64_t IndiceTabla::Resumen(const char* registro) const
 
 void IndiceTabla::Poner(const char* registro, uint32_t fila)
 {
-    std::vector<uint32_t>& filas = filas_[Resumen(registro)];
+    const auto [it, nueva] = filas_.try_emplace(Resumen(registro), Filas{fila, {}});
+    if (nueva)
+        return;
+    Filas& f = it->second;
+    if (fila < f.primera)
+        std::swap(fila, f.primera);
     // Casi siempre es una fila nueva, al final.
-    if (filas.empty() || filas.back() < fila)
-        filas.push_back(fila);
+    if (f.demas.empty() || f.demas.back() < fila)
+        f.demas.push_back(fila);
     else
-        filas.insert(std::lower_bound(filas.begin(), filas.end(), fila), fila);
+        f.demas.insert(std::lower_bound(f.demas.begin(), f.demas.end(), fila), fila);
 }
 
 void IndiceTabla::Quitar(const char* registro, uint32_t fila)
@@ -57,12 +62,19 @@ void IndiceTabla::Quitar(const char* registro, uint32_t fila)
     auto it = filas_.find(Resumen(registro));
     if (it == filas_.end())
         return;
-    std::vector<uint32_t>& filas = it->second;
-    auto f = std::lower_bound(filas.begin(), filas.end(), fila);
-    if (f != filas.end() && *f == fila)
-        filas.erase(f);
-    if (filas.empty())
-        filas_.erase(it);
+    Filas& f = it->second;
+    if (f.primera == fila) {
+        if (f.demas.empty()) {
+            filas_.erase(it);
+            return;
+        }
+        f.primera = f.demas.front();
+        f.demas.erase(f.demas.begin());
+        return;
+    }
+    auto d = std::lower_bound(f.demas.begin(), f.demas.end(), fila);
+    if (d != f.demas.end() && *d == fila)
+        f.demas.erase(d);
 }
 
 bool IndiceTabla::CambiaClave(const char* antes, const char* despues) const
@@ -84,13 +96,17 @@ std::optional<uint32_t> IndiceTabla::Buscar(const std::string_view* valores, con
     if (it == filas_.end())
         return std::nullopt;
     std::string auxiliar;
-    for (uint32_t fila : it->second) {
-        size_t k = 0;
-        while (k < campos_.size() && (*formato_)[campos_[k]].Texto(filas[fila], auxiliar) == valores[k])
-            ++k;
-        if (k == campos_.size())
+    const auto tieneClave = [&](uint32_t fila) {
+        for (size_t k = 0; k < campos_.size(); ++k)
+            if ((*formato_)[campos_[k]].Texto(filas[fila], auxiliar) != valores[k])
+                return false;
+        return true;
+    };
+    if (tieneClave(it->second.primera))
+        return it->second.primera;
+    for (uint32_t fila : it->second.demas)
+        if (tieneClave(fila))
             return fila;
-    }
     return std::nullopt;
 }
 

@@ -34,9 +34,16 @@ public:
 private:
     uint64_t Resumen(const char* registro) const;
 
+    // Las filas de un resumen, en orden. Casi todas las claves son de una
+    // sola fila: ésa no pide más memoria que la de su entrada.
+    struct Filas {
+        uint32_t primera;
+        std::vector<uint32_t> demas;
+    };
+
     const FormatoRegistro* formato_;
     std::vector<size_t> campos_;
-    std::unordered_map<uint64_t, std::vector<uint32_t>> filas_;
+    std::unordered_map<uint64_t, Filas> filas_;
 };
 
 } // namespace molvaren

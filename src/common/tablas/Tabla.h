@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/tablas/FormatoRegistro.h"
 #include "common/tablas/Disposiciones.h"
+#include "common/tablas/FormatoRegistro.h"
 
 namespace molvaren {
 
