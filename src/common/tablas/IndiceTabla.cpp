@@ -12,15 +12,15 @@ namespace {
 // bajos. Cada parte empieza con su largo, para que ("AB", "C") y ("A", "BC")
 // no resuman igual.
 constexpr uint64_t kInicio = 0;
-constexpr uint64_t kPrimo = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t kMultiplicador = 0x9E3779B97F4A7C15ull;
 
 uint64_t Mezclar(uint64_t h, std::string_view parte)
 {
-    h = (h ^ parte.size()) * kPrimo;
+    h = (h ^ parte.size()) * kMultiplicador;
     for (size_t i = 0; i < parte.size(); i += 8) {
         uint64_t w = 0;
         std::memcpy(&w, parte.data() + i, std::min<size_t>(8, parte.size() - i));
-        h = (h ^ w) * kPrimo;
+        h = (h ^ w) * kMultiplicador;
         h ^= h >> 29;
     }
     return h;
