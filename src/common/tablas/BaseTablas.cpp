@@ -6,7 +6,6 @@
 #include "common/tablas/BloqueoTabla.h"
 #include "common/tablas/CarpetaTablas.h"
 #include "common/tablas/FicheroDbf.h"
-#include "common/tablas/TablaDatos.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
 
@@ -313,7 +312,7 @@ void BaseTablas::Confirmar()
         e.bloqueo = std::make_unique<BloqueoTabla>(c.SoltarNuevo(i));
         e.viejo.reset();
         e.recreada = false;
-        e.tabla->Interno().modificada = false;
+        e.tabla->DarPorGuardada();
     }
 }
 

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "common/ficheros/OperacionesFichero.h"
-#include "common/tablas/TablaDatos.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
 
@@ -28,6 +27,12 @@ namespace {
 // Lectura tolerante.
 
 enum class Familia { Nivel7, Fox, Clasica };
+
+// Una fila leída, con sus valores en el orden de los campos.
+struct FilaTabla {
+    std::vector<ValorCelda> celdas;
+    bool borrada = false;
+};
 
 // Cómo se guarda cada campo en el fichero leído.
 enum class Codigo {
@@ -273,19 +278,19 @@ Familia FamiliaDe(const Lector& l, unsigned char v)
 // ---------------------------------------------------------------------------
 // Escritura de nivel 7.
 
-char LetraDeTipo(const Tabla::Datos& d, size_t i)
+char LetraDeTipo(const Tabla& tabla, size_t i)
 {
-    const TipoCampo t = d.campos[i].tipo;
+    const TipoCampo t = tabla.Campos()[i].tipo;
     if (t == TipoCampo::Otro || t == TipoCampo::Memo) {
-        const char n = i < d.tiposNativos.size() ? d.tiposNativos[i] : 'C';
+        const char n = tabla.TiposNativos()[i];
         return n == 'B' ? 'B' : (t == TipoCampo::Memo ? (n == 'G' || n == 'P' ? n : 'M') : n);
     }
     return static_cast<char>(t);
 }
 
-size_t AnchoEscrito(const Tabla::Datos& d, size_t i)
+size_t AnchoEscrito(const Tabla& tabla, size_t i)
 {
-    const DefCampo& c = d.campos[i];
+    const DefCampo& c = tabla.Campos()[i];
     switch (c.tipo) {
     case TipoCampo::Entero:
     case TipoCampo::Autoincremento:
@@ -298,17 +303,9 @@ size_t AnchoEscrito(const Tabla::Datos& d, size_t i)
         return 1;
     default:
         if (c.ancho < 1 || c.ancho > 255)
-            throw ErrorMolvaren("Tabla " + d.nombre + ": el campo " + c.nombre + " tiene un ancho no v\xC3\xA1lido (" +
-                                std::to_string(c.ancho) + ").");
+            throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el campo " + c.nombre +
+                                " tiene un ancho no v\xC3\xA1lido (" + std::to_string(c.ancho) + ").");
         return static_cast<size_t>(c.ancho);
-    }
-}
-
-void PonerBe(unsigned char* p, uint64_t v, int n)
-{
-    for (int i = n - 1; i >= 0; --i) {
-        p[i] = static_cast<unsigned char>(v & 0xFF);
-        v >>= 8;
     }
 }
 
@@ -320,75 +317,30 @@ void PonerLe(unsigned char* p, uint64_t v, int n)
     }
 }
 
-void EscribirCelda(const DefCampo& c, const ValorCelda& v, unsigned char* p, size_t ancho)
-{
-    switch (c.tipo) {
-    case TipoCampo::Entero:
-    case TipoCampo::Autoincremento:
-        if (auto* e = std::get_if<int64_t>(&v))
-            PonerBe(p, static_cast<uint32_t>(static_cast<int32_t>(*e)) ^ 0x80000000u, 4);
-        else
-            std::memset(p, 0, 4);
-        return;
-    case TipoCampo::Flotante:
-        if (auto* r = std::get_if<double>(&v)) {
-            uint64_t u = std::bit_cast<uint64_t>(*r);
-            u = (u & 0x8000000000000000ull) ? ~u : (u ^ 0x8000000000000000ull);
-            PonerBe(p, u, 8);
-        } else {
-            std::memset(p, 0, 8);
-        }
-        return;
-    case TipoCampo::MarcaTiempo:
-        if (auto* r = std::get_if<double>(&v))
-            PonerBe(p, std::bit_cast<uint64_t>(*r), 8);
-        else
-            std::memset(p, 0, 8);
-        return;
-    case TipoCampo::Logico:
-        if (auto* b = std::get_if<bool>(&v))
-            p[0] = *b ? 'T' : 'F';
-        else
-            p[0] = ' ';
-        return;
-    default:
-        break;
-    }
-    std::memset(p, ' ', ancho);
-    const std::string* s = std::get_if<std::string>(&v);
-    if (!s)
-        return;
-    const size_t n = std::min(ancho, s->size());
-    if (c.tipo == TipoCampo::Numerico || c.tipo == TipoCampo::FlotanteF)
-        std::memcpy(p + (ancho - n), s->data(), n);   // los números van a la derecha
-    else
-        std::memcpy(p, s->data(), n);
-}
-
 } // namespace
 
 // La tabla tal como se escribe, a trozos: la cabecera y las filas de 64 KB
 // en 64 KB. Escribir una tabla grande no la tiene dos veces en memoria.
 void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir)
 {
-    const Tabla::Datos& d = tabla.Interno();
-    const size_t nCampos = d.campos.size();
+    const Disposicion& campos = tabla.Campos();
+    const size_t nCampos = campos.size();
     if (nCampos == 0)
-        throw ErrorMolvaren("Tabla " + d.nombre + ": no tiene campos.");
+        throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": no tiene campos.");
     std::vector<size_t> anchos(nCampos);
     size_t tamFila = 1;
     for (size_t i = 0; i < nCampos; ++i) {
-        anchos[i] = AnchoEscrito(d, i);
+        anchos[i] = AnchoEscrito(tabla, i);
         tamFila += anchos[i];
     }
     const size_t tamCabecera = 68 + 48 * nCampos + 1;
     if (tamFila > 0xFFFF || tamCabecera > 0xFFFF)
-        throw ErrorMolvaren("Tabla " + d.nombre + ": demasiados campos para una tabla dBase.");
+        throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": demasiados campos para una tabla dBase.");
 
     std::vector<unsigned char> b(tamCabecera, 0);
     bool memo = false;
     for (size_t i = 0; i < nCampos; ++i)
-        memo = memo || d.campos[i].tipo == TipoCampo::Memo;
+        memo = memo || campos[i].tipo == TipoCampo::Memo;
     b[0] = memo ? 0x8C : 0x04;
     const std::time_t ahora = std::time(nullptr);
     const std::tm* hoy = std::localtime(&ahora);
@@ -397,7 +349,7 @@ void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned cha
         b[2] = static_cast<unsigned char>(hoy->tm_mon + 1);
         b[3] = static_cast<unsigned char>(hoy->tm_mday);
     }
-    PonerLe(&b[4], d.NumFilasGuardadas(), 4);
+    PonerLe(&b[4], tabla.NumFilasGuardadas(), 4);
     PonerLe(&b[8], tamCabecera, 2);
     PonerLe(&b[10], tamFila, 2);
     b[29] = 0x57;   // identificador del controlador DBWINUS0
@@ -405,36 +357,39 @@ void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned cha
 
     for (size_t i = 0; i < nCampos; ++i) {
         unsigned char* desc = &b[68 + 48 * i];
-        const std::string& nombre = d.campos[i].nombre;
+        const std::string& nombre = campos[i].nombre;
         if (nombre.empty() || nombre.size() > 31)
-            throw ErrorMolvaren("Tabla " + d.nombre + ": el nombre de campo \xC2\xAB" + nombre +
+            throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el nombre de campo \xC2\xAB" + nombre +
                                 "\xC2\xBB no cabe en una tabla dBase.");
         std::memcpy(desc, nombre.data(), nombre.size());
-        desc[32] = static_cast<unsigned char>(LetraDeTipo(d, i));
+        desc[32] = static_cast<unsigned char>(LetraDeTipo(tabla, i));
         desc[33] = static_cast<unsigned char>(anchos[i]);
-        desc[34] = static_cast<unsigned char>(std::clamp(d.campos[i].decimales, 0, 255));
-        if (d.campos[i].tipo == TipoCampo::Autoincremento)
-            PonerLe(desc + 42, static_cast<uint64_t>(d.siguienteAutoincremento), 4);
+        desc[34] = static_cast<unsigned char>(std::clamp(campos[i].decimales, 0, 255));
+        if (campos[i].tipo == TipoCampo::Autoincremento)
+            PonerLe(desc + 42, static_cast<uint64_t>(tabla.SiguienteAutoincremento()), 4);
     }
     b[tamCabecera - 1] = 0x0D;
 
     escribir(b.data(), b.size());
 
+    // Las filas son ya los registros de nivel 7: cada campo se copia tal
+    // cual (un campo de fecha de otro ancho, cortado o rellenado a 8).
+    const FormatoRegistro& formato = tabla.Formato();
     const size_t filasPorTrozo = std::max<size_t>(1, 65536 / tamFila);
     b.assign(filasPorTrozo * tamFila + 1, 0);
-    FilaTabla f;
     size_t enTrozo = 0;
-    for (size_t n = 0; n < d.NumFilasGuardadas(); ++n) {
+    for (size_t n = 0; n < tabla.NumFilasGuardadas(); ++n) {
         unsigned char* fila = &b[enTrozo * tamFila];
-        d.LeerFila(n, f);
-        fila[0] = f.borrada ? '*' : ' ';
+        const char* registro = tabla.Registro(n);
+        fila[0] = static_cast<unsigned char>(registro[0]);
         size_t pos = 1;
         for (size_t i = 0; i < nCampos; ++i) {
-            static const ValorCelda vacio;
-            EscribirCelda(d.campos[i], i < f.celdas.size() ? f.celdas[i] : vacio, fila + pos, anchos[i]);
+            const size_t copiado = std::min(anchos[i], formato[i].Ancho());
+            std::memcpy(fila + pos, registro + formato[i].Desplazamiento(), copiado);
+            std::memset(fila + pos + copiado, ' ', anchos[i] - copiado);
             pos += anchos[i];
         }
-        if (++enTrozo == filasPorTrozo && n + 1 < d.NumFilasGuardadas()) {
+        if (++enTrozo == filasPorTrozo && n + 1 < tabla.NumFilasGuardadas()) {
             escribir(b.data(), enTrozo * tamFila);
             enTrozo = 0;
         }
@@ -609,15 +564,13 @@ FilaTabla LeerFila(const CabeceraLeida& cab, const unsigned char* fila)
 
 Tabla TablaVacia(const CabeceraLeida& cab, const std::string& nombreTabla)
 {
-    Tabla tabla(nombreTabla, cab.campos);
-    Tabla::Datos& d = tabla.Interno();
-    d.tiposNativos.clear();
-    for (size_t v : cab.visibles) {
-        const CampoLeido& c = cab.leidos[v];
-        d.tiposNativos.push_back(c.nativo);
-        if (c.def.tipo == TipoCampo::Autoincremento)
-            d.siguienteAutoincremento = std::max<int64_t>(d.siguienteAutoincremento, c.siguienteAuto);
-    }
+    std::vector<char> tiposNativos;
+    for (size_t v : cab.visibles)
+        tiposNativos.push_back(cab.leidos[v].nativo);
+    Tabla tabla(nombreTabla, cab.campos, std::move(tiposNativos));
+    for (size_t v : cab.visibles)
+        if (cab.leidos[v].def.tipo == TipoCampo::Autoincremento)
+            tabla.SubirAutoincremento(cab.leidos[v].siguienteAuto);
     return tabla;
 }
 
@@ -629,11 +582,11 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
     Lector l(fichero, b);
     const CabeceraLeida cab = LeerCabecera(l, b, b.size());
     Tabla tabla = TablaVacia(cab, nombreTabla);
-    Tabla::Datos& d = tabla.Interno();
-    d.Reservar(static_cast<size_t>(cab.nFilas));
-    for (uint64_t i = 0; i < cab.nFilas; ++i)
-        d.AnadirFilaLeida(LeerFila(cab, &b[cab.tamCabecera + static_cast<size_t>(i) * cab.tamFila]));
-    d.modificada = false;
+    for (uint64_t i = 0; i < cab.nFilas; ++i) {
+        const FilaTabla f = LeerFila(cab, &b[cab.tamCabecera + static_cast<size_t>(i) * cab.tamFila]);
+        tabla.AnadirLeida(f.celdas, f.borrada);
+    }
+    tabla.DarPorGuardada();
     return tabla;
 }
 
@@ -671,17 +624,14 @@ struct LectorDbf::Datos {
     // Desde la fila i, la primera viva; la deja en `fila`.
     void Buscar(uint64_t i)
     {
-        Tabla::Datos& d = fila.Interno();
-        d.VaciarFilas();
-        d.vivas = 0;
-        d.actual = Tabla::Datos::kSinFila;
+        fila.Vaciar();
         for (; i < cab.nFilas; ++i) {
             Cargar(i);
             const unsigned char* bytes = &bloque[static_cast<size_t>(i - inicioBloque) * cab.tamFila];
             if (bytes[0] == '*')
                 continue;
-            d.AnadirFilaLeida(LeerFila(cab, bytes));
-            d.actual = 0;
+            fila.AnadirLeida(LeerFila(cab, bytes).celdas, false);
+            fila.Primero();
             break;
         }
         actual = i;
@@ -718,8 +668,6 @@ LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla) : 
     Lector l(fichero, b);
     d_->cab = LeerCabecera(l, b, d_->tamFichero);
     d_->fila = TablaVacia(d_->cab, nombreTabla);
-    for (auto& diccionario : d_->fila.Interno().diccionarios)
-        diccionario.activo = false;
     d_->Buscar(0);
 }
 

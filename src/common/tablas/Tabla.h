@@ -8,6 +8,9 @@
 // - Localizar compara valores enteros, exactos, distinguiendo mayúsculas, y
 //   deja actual la primera fila que coincide en orden de tabla;
 // - Borrar deja actual la fila siguiente; Empaquetar quita las borradas.
+// Cada fila se guarda como los bytes de su registro de nivel 7 (ver
+// CampoRegistro): un campo es un desplazamiento y un ancho, y su valor se
+// descodifica al leerlo.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -17,14 +20,17 @@
 #include <vector>
 
 #include "common/tablas/Disposiciones.h"
+#include "common/tablas/FormatoRegistro.h"
 
 namespace molvaren {
 
 class Tabla {
 public:
     // nombre: el de la tabla en mayúsculas sin extensión ("PROFT"), para los
-    // mensajes de error.
-    Tabla(std::string nombre, Disposicion campos);
+    // mensajes de error. tiposNativos: la letra de tipo de cada campo tal
+    // como venía en el fichero, para reescribirlo sin perder los tipos que
+    // el programa no maneja; vacío, la de su TipoCampo.
+    Tabla(std::string nombre, Disposicion campos, std::vector<char> tiposNativos = {});
     ~Tabla();
     Tabla(Tabla&&) noexcept;
     Tabla& operator=(Tabla&&) noexcept;
@@ -78,12 +84,27 @@ public:
 
     // Hubo cambios desde que se cargó o creó (para escribir sólo lo tocado).
     bool Modificada() const;
+    // Lo que hay es lo que está en el fichero (recién leída o escrita).
+    void DarPorGuardada();
 
-    struct Datos;   // filas y celdas; lo usan la lectura y escritura de ficheros
-    Datos& Interno();
-    const Datos& Interno() const;
+    // Para leer y escribir ficheros (FicheroDbf), sin fila actual ni edición.
+    // Añade al final una fila leída (celdas en el orden de los campos).
+    void AnadirLeida(const std::vector<ValorCelda>& celdas, bool borrada);
+    // Quita todas las filas, también las borradas.
+    void Vaciar();
+    // Filas guardadas, contando las borradas aún no empaquetadas.
+    size_t NumFilasGuardadas() const;
+    // El registro de una fila guardada (desde 0): la marca de borrado ('*' o
+    // blanco) y cada campo en Formato()[i].Desplazamiento().
+    const char* Registro(size_t fila) const;
+    const FormatoRegistro& Formato() const;
+    const std::vector<char>& TiposNativos() const;
+    int64_t SiguienteAutoincremento() const;
+    // El próximo autoincremento no será menor que `siguiente`.
+    void SubirAutoincremento(int64_t siguiente);
 
 private:
+    struct Datos;
     std::unique_ptr<Datos> d_;
 };
 

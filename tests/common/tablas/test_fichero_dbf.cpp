@@ -2,13 +2,13 @@
 // tablas escritas por otros programas, con ficheros hechos a mano.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <random>
 
 #include "common/tablas/FicheroDbf.h"
-#include "common/tablas/TablaDatos.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "test_tabla_ayudas.h"
 
@@ -151,6 +151,32 @@ TEST_P(LecturaTolerante, FilaAFilaLoMismo)
     }
     EXPECT_EQ(i, c.esperado.size());
     EXPECT_EQ(l.Fila().LeerTexto(l.Campos()[0].nombre), "");
+}
+
+// Escrita de nuevo (en nivel 7), se relee igual: valores y números de
+// registro. Un texto de más de 255 caracteres no cabe en nivel 7.
+TEST_P(LecturaTolerante, ReescritaSeLeeIgual)
+{
+    const auto& c = GetParam();
+    CarpetaTemporal dir;
+    EscribirFichero(dir / "SOLUC.DBF", FicheroHecho(c.version, c.campos, c.filas));
+    const Tabla t = LeerDbf(dir / "SOLUC.DBF", "SOLUC");
+    if (std::any_of(t.Campos().begin(), t.Campos().end(), [](const DefCampo& d) { return d.ancho > 255; })) {
+        EXPECT_THROW(EscribirDbf(t, dir / "NUEVA.DBF"), ErrorMolvaren);
+        return;
+    }
+    EscribirDbf(t, dir / "NUEVA.DBF");
+    Tabla r = LeerDbf(dir / "NUEVA.DBF", "NUEVA");
+    ASSERT_EQ(r.NumFilas(), c.esperado.size());
+    size_t i = 0;
+    for (r.Primero(); !r.Fin(); r.Siguiente(), ++i) {
+        for (size_t k = 0; k < c.esperado[i].size(); ++k) {
+            EXPECT_EQ(r.LeerTexto(r.Campos()[k].nombre), c.esperado[i][k]) << "fila " << i << " campo " << k;
+        }
+        if (!c.registros.empty()) {
+            EXPECT_EQ(r.NumRegistro(), c.registros[i]);
+        }
+    }
 }
 
 const std::vector<CampoHecho> CamposClasicos = {
