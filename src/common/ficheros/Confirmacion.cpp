@@ -1,6 +1,7 @@
 #include "common/ficheros/Confirmacion.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -95,11 +96,19 @@ void Confirmacion::Preparar()
 {
     DiarioConfirmacion d;
     for (Entrada& e : entradas_) {
+        // La recuperación sólo obedece a un diario que nombra ficheros de la
+        // carpeta o el documento resultado: no se escribe otro.
+        if (e.destino.parent_path() != carpeta_ &&
+            RutaUtf8(e.destino.filename()).rfind(PrefijoDocumentoFuera, 0) != 0)
+            throw ErrorMolvaren("No se puede escribir " + e.nombre + " (" + RutaUtf8(e.destino) +
+                                ") con las tablas: fuera de su carpeta s\xC3\xB3lo se escribe el documento "
+                                "resultado.");
+        ExigirNombreQueCabe(e.destino);
         if (e.escribir)
             e.temporal = NombreJunto(e.destino, "nuevo");
         if (Existe(e.destino))
             e.copia = NombreJunto(e.destino, "viejo");
-        d.sustituciones.push_back({e.destino, e.temporal, e.copia});
+        d.sustituciones.push_back({e.destino, e.temporal, e.copia, {}});
     }
     d.borrados = borrados_;
 
@@ -116,10 +125,13 @@ void Confirmacion::Preparar()
             if (trasReserva_)
                 Renombrar(nuevo, ruta);
         } catch (...) {
-            // El de la reserva sigue en su sitio y sabe qué quitar.
+            // Ni un diario vacío ni uno a medias se quedan (el de la
+            // reserva, si lo hay, sigue en su sitio y sabe qué quitar).
             diario_.Cerrar();
-            if (trasReserva_)
+            try {
                 BorrarFichero(nuevo);
+            } catch (...) {
+            }
             throw;
         }
         diarioCreado_ = true;
@@ -150,8 +162,12 @@ void Confirmacion::Preparar()
     try {
         for (const fs::path& c : Carpetas())
             VolcarCarpeta(c);
-        // 3. Desde aquí puede haber renombres hechos.
-        static const std::string marca = "renombrando\n";
+        // 3. Desde aquí puede haber renombres hechos. Con la marca, quién es
+        // cada fichero nuevo sin anterior: deshacer sólo quitará ése.
+        for (size_t i = 0; i < entradas_.size(); ++i)
+            if (entradas_[i].copia.empty())
+                d.sustituciones[i].identidad = IdentidadFichero(entradas_[i].temporal).value_or("");
+        const std::string marca = d.TextoRenombrando();
         EscribirTodo(diario_, marca.data(), marca.size());
         VolcarFichero(diario_);
     } catch (const std::exception& ex) {
@@ -295,7 +311,7 @@ void EscribirReserva(const fs::path& carpetaDada, const fs::path& destino, const
 {
     const fs::path carpeta = Absoluta(carpetaDada);
     DiarioConfirmacion d;
-    d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}});
+    d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}, {}});
     try {
         FicheroAbierto f = CrearFicheroExclusivo(carpeta / NombreDiario);
         try {
@@ -318,7 +334,7 @@ bool QuitarReserva(const fs::path& carpetaDada, const fs::path& destino, const f
     try {
         const fs::path carpeta = Absoluta(carpetaDada);
         DiarioConfirmacion d;
-        d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}});
+        d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}, {}});
         std::string texto;
         {
             std::ifstream in(carpeta / NombreDiario, std::ios::binary);
@@ -344,9 +360,14 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     const fs::path ruta = carpeta / NombreDiario;
     if (!Existe(ruta))
         return std::nullopt;
+    // Un diario de verdad tiene unas pocas líneas.
+    constexpr std::uintmax_t LargoMaximo = 1 << 20;
     std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(ruta, ec)))
-        DiarioConfirmacion::Leer("?\n", carpeta);   // lanza: no es un diario
+    const bool normal = fs::is_regular_file(fs::symlink_status(ruta, ec));
+    if (!normal || fs::file_size(ruta, ec) > LargoMaximo)
+        throw ErrorMolvaren("El fichero " + RutaUtf8(ruta) + " no es un diario de Molvaren (" +
+                            (normal ? "es demasiado grande" : "no es un fichero normal") +
+                            "); no se ha tocado nada. Si no lo ha dejado Molvaren, b\xC3\xB3rrelo.");
     std::string texto;
     {
         std::ifstream in(ruta, std::ios::binary);
@@ -367,18 +388,41 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
         if (std::find(carpetas.begin(), carpetas.end(), s.destino.parent_path()) == carpetas.end())
             carpetas.push_back(s.destino.parent_path());
 
+    // Lo que sobra. Un temporal que no está (nunca se llegó a crear, o su
+    // nombre no cabe) no es nada que quitar; uno de fuera de la carpeta que
+    // no se deja quitar, tampoco detiene nada: se dice, y que lo borre el
+    // usuario si quiere.
+    std::string noQuitados;
+    auto quitar = [&](const fs::path& f) {
+        try {
+            BorrarFichero(f);
+        } catch (const std::exception&) {
+            if (NoEsta(f))
+                return;
+            if (f.parent_path() == carpeta)
+                throw;
+            noQuitados += (noQuitados.empty() ? "" : ", ") + ("\xC2\xAB" + RutaUtf8(f) + "\xC2\xBB");
+        }
+    };
+    auto conAviso = [&](std::string linea) {
+        if (!noQuitados.empty())
+            linea += " No se ha podido quitar " + noQuitados + ", que sobra: puede borrarlo.";
+        return linea;
+    };
+
     try {
         QuitarDiariosNuevos(carpeta);
         if (hechos) {
             for (const auto& s : d.sustituciones)
                 if (!s.copia.empty())
-                    BorrarFichero(s.copia);
+                    quitar(s.copia);
             for (const fs::path& b : d.borrados)
                 BorrarFichero(b);
             VolcarCarpeta(carpeta);
             BorrarFichero(ruta);
             VolcarCarpeta(carpeta);
-            return "Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista + ").";
+            return conAviso("Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista +
+                            ").");
         }
 
         // Deshacer. Con renombres hechos, primero se apunta la decisión:
@@ -390,35 +434,44 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
             EscribirTodo(f, marca.data(), marca.size());
             VolcarFichero(f);
         }
-        // Lo renombrado (sin temporal) vuelve a lo de antes.
+        // Lo renombrado (sin temporal) vuelve a lo de antes. Un fichero nuevo
+        // sin anterior sólo se quita si es el que puso la confirmación.
         for (auto it = d.sustituciones.rbegin(); it != d.sustituciones.rend() && d.renombrando; ++it) {
             if (Existe(it->temporal))
                 continue;
-            if (it->copia.empty())
-                BorrarFichero(it->destino);
-            else if (Existe(it->copia))
+            if (it->copia.empty()) {
+                if (!it->identidad.empty() && IdentidadFichero(it->destino) == it->identidad)
+                    BorrarFichero(it->destino);
+            } else if (Existe(it->copia)) {
                 Renombrar(it->copia, it->destino);
+            }
         }
+        VolcarCarpeta(carpeta);
         for (const fs::path& c : carpetas)
-            VolcarCarpeta(c);
+            if (c != carpeta)
+                try {
+                    VolcarCarpeta(c);
+                } catch (const std::exception&) {
+                    // La del documento: lo renombrado ya está; sólo queda
+                    // menos seguro ante un corte de luz.
+                }
         // Lo que sobra, y el diario lo último.
         for (const auto& s : d.sustituciones) {
-            BorrarFichero(s.temporal);
+            quitar(s.temporal);
             if (!s.copia.empty())
-                BorrarFichero(s.copia);
+                quitar(s.copia);
         }
         BorrarFichero(ruta);
-        for (const fs::path& c : carpetas)
-            VolcarCarpeta(c);
+        VolcarCarpeta(carpeta);
     } catch (const std::exception& ex) {
         throw ErrorMolvaren("No se puede arreglar la confirmaci\xC3\xB3n cortada de la carpeta de tablas " +
                             RutaUtf8(carpeta) + ": " + ex.what() + " Se intentar\xC3\xA1 otra vez la pr\xC3\xB3xima vez.");
     }
     if (!d.renombrando)
-        return "Se han quitado los restos de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada antes de cambiar "
-               "nada (" + lista + ").";
-    return "Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista +
-           ").";
+        return conAviso("Se han quitado los restos de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada antes de "
+                        "cambiar nada (" + lista + ").");
+    return conAviso("Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" +
+                    lista + ").");
 }
 
 } // namespace molvaren

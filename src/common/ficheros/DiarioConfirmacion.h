@@ -14,11 +14,20 @@ namespace molvaren {
 
 inline const char* const NombreDiario = ".molvaren-diario";
 
+// Lo único de fuera de la carpeta de tablas que sustituye una confirmación
+// es el documento resultado de la exportación, y su nombre empieza así: un
+// diario que nombre otro fichero de fuera no es de este programa.
+inline const char* const PrefijoDocumentoFuera = "ResultadoHoravex";
+
 struct DiarioConfirmacion {
     struct Sustitucion {
         std::filesystem::path destino;
         std::filesystem::path temporal;   // junto al destino
         std::filesystem::path copia;      // junto al destino; vacía si no existía
+        // Sin copia: la identidad del fichero nuevo (IdentidadFichero),
+        // apuntada con "renombrando". Deshacer sólo quita del destino ese
+        // fichero, nunca otro que hubiera llegado después.
+        std::string identidad;
     };
     std::vector<Sustitucion> sustituciones;   // en el orden de los renombres
     std::vector<std::filesystem::path> borrados;   // de la carpeta, al terminar
@@ -30,9 +39,16 @@ struct DiarioConfirmacion {
     // van sin ella; las de fuera, enteras.
     std::string Texto(const std::filesystem::path& carpeta) const;
 
+    // Lo que se añade justo antes del primer renombre: la identidad de cada
+    // fichero nuevo sin anterior ("N <número> <identidad>") y "renombrando".
+    std::string TextoRenombrando() const;
+
     // Lee el texto; una última línea sin terminar no cuenta. Lanza
-    // ErrorMolvaren si no es un diario de este programa o nombra ficheros que
-    // no son los suyos (nunca toca nada fuera de lo que él mismo crea).
+    // ErrorMolvaren, diciendo qué línea es rara y por qué, si no es un diario
+    // de este programa o nombra ficheros que no son los suyos: sólo
+    // ficheros de la carpeta (y el documento resultado, fuera), sólo
+    // temporales y copias con los nombres que da NombreJunto, y sólo los
+    // índices o la tabla con otras mayúsculas que sobran de una sustitución.
     static DiarioConfirmacion Leer(const std::string& texto, const std::filesystem::path& carpeta);
 };
 

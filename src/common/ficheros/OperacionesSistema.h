@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace molvaren::sistema {
 
@@ -24,6 +25,14 @@ bool Enlazar(const fs::path& origen, const fs::path& copia);
 std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta);
 void BloquearCreado(std::intptr_t manejador, const fs::path& ruta);
 std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta);
+// Largo máximo de un nombre de la carpeta, en unidades de path::native().
+std::size_t LargoMaximoNombre(const fs::path& carpeta);
+// Identidad del fichero (el mismo tras renombrarlo); nullopt si no existe o
+// no se puede saber.
+std::optional<std::string> Identidad(const fs::path& ruta);
+// ¿Tiene abierto el fichero algún otro proceso que se pueda ver? Sólo donde
+// una apertura sin bloqueos no impide sustituirlo (fuera de Windows).
+bool AbiertoPorOtroProceso(const fs::path& ruta);
 // Se para a la espera de que otro lo mate o lo deje seguir.
 void Detener();
 unsigned long long IdProceso();

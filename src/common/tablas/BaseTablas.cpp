@@ -122,7 +122,13 @@ BaseTablas::BaseTablas(fs::path carpeta) : d_(std::make_unique<Datos>())
     // Antes de leer ninguna tabla: si una confirmación quedó cortada, las
     // tablas pueden estar a medias hasta que se arregle.
     if (HayConfirmacionPendiente(d_->carpeta)) {
-        d_->BloquearCarpeta("arreglar la confirmaci\xC3\xB3n cortada");
+        // Con la carpeta tomada, el diario no es de una confirmación
+        // cortada: es el de otra ejecución que está escribiendo ahora.
+        d_->bloqueoCarpeta = BloqueoTabla::TomarCarpeta(d_->carpeta);
+        if (!d_->bloqueoCarpeta)
+            throw ErrorMolvaren("La carpeta de tablas " + RutaParaMensaje(d_->carpeta) +
+                                " est\xC3\xA1 en uso: otra ejecuci\xC3\xB3n de Molvaren est\xC3\xA1 escribiendo en "
+                                "ella. Espere a que termine y vuelva a intentarlo.");
         d_->recuperacion = RecuperarConfirmacion(d_->carpeta);
         d_->bloqueoCarpeta.reset();
     }
@@ -137,12 +143,18 @@ BaseTablas::~BaseTablas()
     // Reserva sin confirmar: fuera su temporal y, después, su diario. Si
     // algo no se deja quitar, el diario se queda y la próxima apertura lo
     // arregla.
+    // Un temporal que no llegó a crearse (carpeta de sólo lectura, nombre
+    // que no cabe) no es nada que quitar: la reserva se quita igual.
     if (d_->reserva) {
+        bool quitado = false;
         try {
             BorrarFichero(d_->reserva->temporal);
-            QuitarReserva(d_->carpeta, d_->reserva->destino, d_->reserva->temporal);
+            quitado = true;
         } catch (...) {
+            quitado = NoEsta(d_->reserva->temporal);
         }
+        if (quitado)
+            QuitarReserva(d_->carpeta, d_->reserva->destino, d_->reserva->temporal);
     }
 }
 
@@ -150,6 +162,8 @@ fs::path BaseTablas::ReservarJunto(const fs::path& destino)
 {
     if (d_->reserva)
         throw ErrorMolvaren("Ya hay un fichero reservado para confirmar con las tablas.");
+    // Un nombre que el sistema no admite se rechaza antes de apuntar nada.
+    ExigirNombreQueCabe(destino);
     // Nadie más confirma en la carpeta mientras el diario es el de la reserva.
     d_->BloquearCarpeta("escribir " + RutaParaMensaje(destino));
     const fs::path temporal = NombreJunto(destino, "nuevo");
@@ -262,6 +276,14 @@ void BaseTablas::Confirmar()
     }
     if (pendientes.empty() && d_->otros.empty() && !d_->reserva)
         return;
+
+    // Una tabla que otro programa tiene abierta sin bloquearla (con Wine,
+    // compartiendo la lectura): sustituida, lo que él escriba después iría a
+    // parar al fichero viejo y se perdería.
+    for (Entrada* e : pendientes)
+        for (const fs::path& f : {e->destino, e->viejo.value_or(e->destino)})
+            if (AbiertoPorOtroProceso(f))
+                EnUso(e->tabla->Nombre(), f);
 
     // Nadie más confirma ni arregla la carpeta a la vez.
     const bool carpetaTomadaAqui = !d_->bloqueoCarpeta;
