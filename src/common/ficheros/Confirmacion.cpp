@@ -45,6 +45,28 @@ void QuitarDiariosNuevos(const fs::path& carpeta)
         BorrarFichero(r);
 }
 
+// La tabla con otras mayúsculas sólo sobra si la sustituta está ya en su
+// sitio y es otro fichero; un índice .MDX, siempre.
+bool Sobra(const fs::path& borrado, const DiarioConfirmacion& d)
+{
+    const std::u8string b = borrado.filename().u8string();
+    auto mayusculas = [](std::u8string s) {
+        for (char8_t& c : s)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char8_t>(c - 'a' + 'A');
+        return s;
+    };
+    if (mayusculas(b.substr(b.size() - 4)) != u8".DBF")
+        return true;
+    for (const auto& s : d.sustituciones) {
+        std::error_code ec;
+        if (mayusculas(s.destino.filename().u8string()) == mayusculas(b) && Existe(s.destino) &&
+            !fs::equivalent(s.destino, borrado, ec) && !ec)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Confirmacion::Confirmacion(fs::path carpeta) : carpeta_(Absoluta(carpeta)) {}
@@ -417,7 +439,8 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
                 if (!s.copia.empty())
                     quitar(s.copia);
             for (const fs::path& b : d.borrados)
-                BorrarFichero(b);
+                if (Sobra(b, d))
+                    BorrarFichero(b);
             VolcarCarpeta(carpeta);
             BorrarFichero(ruta);
             VolcarCarpeta(carpeta);
