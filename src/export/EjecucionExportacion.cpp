@@ -143,15 +143,12 @@ std::string MensajeFinExportacion(const CuentaSesiones& cuenta)
                  (cuenta.sinColocar == 1 ? " fila de SOLUC no tiene" : " filas de SOLUC no tienen") +
                  " día u hora (sin colocar).";
     }
-    if (!cuenta.omitidas.empty()) {
-        std::map<MotivoSesionOmitida, size_t> porMotivo;
-        for (const SesionOmitida& o : cuenta.omitidas)
-            ++porMotivo[o.motivo];
-        const size_t n = cuenta.omitidas.size();
+    if (const size_t n = cuenta.TotalOmitidas(); n > 0) {
         m += "\n\n" + std::string(n == 1 ? "Se ha dejado fuera 1 sesión" : "Se han dejado fuera " + std::to_string(n) + " sesiones") +
              " que no se han podido traducir a ITACA:";
-        for (const auto& [motivo, cuantas] : porMotivo)
-            m += "\n  " + std::to_string(cuantas) + ": " + TextoMotivo(motivo);
+        for (size_t i = 0; i < cuenta.omitidasPorMotivo.size(); ++i)
+            if (const size_t cuantas = cuenta.omitidasPorMotivo[i])
+                m += "\n  " + std::to_string(cuantas) + ": " + TextoMotivo(static_cast<MotivoSesionOmitida>(i));
     }
     return m;
 }
