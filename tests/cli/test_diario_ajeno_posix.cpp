@@ -35,9 +35,12 @@ TEST_P(DiarioAjenoCli, NoBorraLoQueNoEsSuyo)
     CarpetaTemporal raiz;
     const fs::path tablas = raiz / "ktemp";
     fs::create_directory(tablas);
+    // Una copia: importar escribe su resultado junto al documento.
+    const fs::path documento = raiz / "instituto.xml";
+    fs::copy_file(Muestra, documento);
     const std::string errores = (raiz / "errores.txt").string();
     auto ejecutar = [&](const std::string& orden) {
-        return EjecutarPrograma(Citar(MOLVAREN_CLI) + " " + orden + " " + Citar(Muestra.string()) + " --carpeta " +
+        return EjecutarPrograma(Citar(MOLVAREN_CLI) + " " + orden + " " + Citar(documento.string()) + " --carpeta " +
                                 Citar(tablas.string()) + " >/dev/null 2>" + Citar(errores));
     };
     ASSERT_EQ(ejecutar("exportar"), 0);
