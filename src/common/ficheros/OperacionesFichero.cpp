@@ -254,9 +254,12 @@ bool EsNombreJunto(const fs::path& nombre, const fs::path& destino, const std::s
     const std::string n = RutaUtf8(nombre);
     const std::string d = RutaUtf8(destino.filename());
     const std::string marca = "." + clase + "-";
-    // ".NOMBRE" o, acortado, ".NOMB", y después ".<clase>-<sufijo>".
+    // ".NOMBRE" o, acortado, ".NOMB", y después ".<clase>-<sufijo>"; acortado
+    // sólo lo da NombreJunto si así llega al largo máximo (menos una letra
+    // partida, de hasta 4 bytes).
+    const bool alLimite = nombre.native().size() + 4 > sistema::LargoMaximoNombre(destino.parent_path());
     for (std::size_t largo = d.size(); largo > 0; --largo) {
-        if (1 + largo + marca.size() >= n.size())
+        if (1 + largo + marca.size() >= n.size() || (largo < d.size() && !alLimite))
             continue;
         if (n[0] == '.' && n.compare(1, largo, d, 0, largo) == 0 && n.compare(1 + largo, marca.size(), marca) == 0)
             return EsSufijoJunto(n.substr(1 + largo + marca.size()));

@@ -222,6 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "no es un temporal"},
         CasoDiario{"temporal_de_otro_fichero", Cabecera + "S A.DBF .OTRA.DBF.nuevo-1-0000000000000001 -\nfin\n",
                    "no es un temporal"},
+        // Acortado sólo cuando el nombre entero no cabría.
+        CasoDiario{"temporal_acortado_sin_necesidad", Cabecera + "S A.DBF .A.nuevo-1-0000000000000001 -\nfin\n",
+                   "no es un temporal"},
         CasoDiario{"copia_ajena", Cabecera + "S A.DBF " + Nuevo + " OTRA.DBF\nfin\nrenombrando\n",
                    "no es una copia"},
         CasoDiario{"destino_relativo_fuera", Cabecera + "S ../x/A.DBF .A.DBF.nuevo-1-0000000000000001 -\nfin\n",
