@@ -293,6 +293,9 @@ bool NoEsta(const fs::path& ruta)
 
 std::optional<std::string> IdentidadFichero(const fs::path& ruta) { return sistema::Identidad(ruta); }
 
-bool AbiertoPorOtroProceso(const fs::path& ruta) { return sistema::AbiertoPorOtroProceso(ruta); }
+std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas)
+{
+    return sistema::AbiertoPorOtroProceso(rutas);
+}
 
 } // namespace molvaren

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/texto/ErrorMolvaren.h"
 
@@ -129,8 +130,9 @@ bool NoEsta(const std::filesystem::path& ruta);
 // fichero o no se puede saber.
 std::optional<std::string> IdentidadFichero(const std::filesystem::path& ruta);
 
-// ¿Tiene el fichero abierto otro proceso, aunque sea sin bloqueos? (Sólo
-// donde eso no impide ya sustituirlo: fuera de Windows.)
-bool AbiertoPorOtroProceso(const std::filesystem::path& ruta);
+// El primero de los ficheros que otro proceso tiene abierto, aunque sea sin
+// bloqueos; nullopt si ninguno. (Sólo donde eso no impide ya sustituirlo:
+// fuera de Windows.)
+std::optional<std::filesystem::path> AbiertoPorOtroProceso(const std::vector<std::filesystem::path>& rutas);
 
 } // namespace molvaren

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace molvaren::sistema {
 
@@ -30,9 +31,10 @@ std::size_t LargoMaximoNombre(const fs::path& carpeta);
 // Identidad del fichero (el mismo tras renombrarlo); nullopt si no existe o
 // no se puede saber.
 std::optional<std::string> Identidad(const fs::path& ruta);
-// ¿Tiene abierto el fichero algún otro proceso que se pueda ver? Sólo donde
-// una apertura sin bloqueos no impide sustituirlo (fuera de Windows).
-bool AbiertoPorOtroProceso(const fs::path& ruta);
+// El primero de los ficheros que tiene abierto algún otro proceso que se
+// pueda ver; nullopt si ninguno. Sólo donde una apertura sin bloqueos no
+// impide sustituirlo (fuera de Windows).
+std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas);
 // Se para a la espera de que otro lo mate o lo deje seguir.
 void Detener();
 unsigned long long IdProceso();

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -207,14 +209,20 @@ std::optional<std::string> Identidad(const fs::path& ruta)
            std::to_string(static_cast<unsigned long long>(st.st_ino));
 }
 
-bool AbiertoPorOtroProceso(const fs::path& ruta)
+std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas)
 {
     // Un programa que abre la tabla sin bloqueos (con Wine, compartiendo la
     // lectura y negando la escritura, que aquí no es nada) no se ve más que
     // en /proc: el fichero abierto por cualquier descriptor de otro proceso.
-    struct stat tabla {};
-    if (::stat(ruta.c_str(), &tabla) != 0)
-        return false;
+    // Una sola pasada por todos los descriptores, para todos los ficheros.
+    std::vector<std::pair<struct stat, fs::path>> buscados;
+    for (const fs::path& r : rutas) {
+        struct stat st {};
+        if (::stat(r.c_str(), &st) == 0)
+            buscados.emplace_back(st, r);
+    }
+    if (buscados.empty())
+        return std::nullopt;
     const std::string yo = std::to_string(::getpid());
     std::error_code ec;
     for (fs::directory_iterator p("/proc", ec), fin; !ec && p != fin; p.increment(ec)) {
@@ -224,11 +232,14 @@ bool AbiertoPorOtroProceso(const fs::path& ruta)
         std::error_code ecFd;
         for (fs::directory_iterator d(p->path() / "fd", ecFd), finFd; !ecFd && d != finFd; d.increment(ecFd)) {
             struct stat st {};
-            if (::stat(d->path().c_str(), &st) == 0 && st.st_dev == tabla.st_dev && st.st_ino == tabla.st_ino)
-                return true;
+            if (::stat(d->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            for (const auto& [b, r] : buscados)
+                if (st.st_dev == b.st_dev && st.st_ino == b.st_ino)
+                    return r;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void Detener() { ::raise(SIGSTOP); }

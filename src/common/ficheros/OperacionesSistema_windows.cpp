@@ -259,7 +259,7 @@ std::optional<std::string> Identidad(const fs::path& ruta)
 
 // Quien tiene la tabla abierta para escribir, o negando la escritura, ya
 // hace fallar AbrirBloqueado con una violación de compartir.
-bool AbiertoPorOtroProceso(const fs::path&) { return false; }
+std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>&) { return std::nullopt; }
 
 void Detener()
 {

@@ -280,10 +280,17 @@ void BaseTablas::Confirmar()
     // Una tabla que otro programa tiene abierta sin bloquearla (con Wine,
     // compartiendo la lectura): sustituida, lo que él escriba después iría a
     // parar al fichero viejo y se perdería.
+    std::vector<fs::path> sustituidas;
+    std::vector<std::string> nombres;
     for (Entrada* e : pendientes)
-        for (const fs::path& f : {e->destino, e->viejo.value_or(e->destino)})
-            if (AbiertoPorOtroProceso(f))
-                EnUso(e->tabla->Nombre(), f);
+        for (const fs::path& f : {e->destino, e->viejo.value_or(e->destino)}) {
+            sustituidas.push_back(f);
+            nombres.push_back(e->tabla->Nombre());
+        }
+    if (const auto abierta = AbiertoPorOtroProceso(sustituidas))
+        for (size_t i = 0; i < sustituidas.size(); ++i)
+            if (sustituidas[i] == *abierta)
+                EnUso(nombres[i], *abierta);
 
     // Nadie más confirma ni arregla la carpeta a la vez.
     const bool carpetaTomadaAqui = !d_->bloqueoCarpeta;
