@@ -64,6 +64,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         estado.ListBoxPlanti = r.Lineas;
 
         BaseTablas tablas(estado.CarpetaTablas);
+        tablas.DescribirEjecucion("Horavex \xE2\x86\x92 ITACA", estado.FicheroXML);
         ContextoConversion ctx{estado, tablas, ui};
         CrearDiasHoras(ctx);
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/DiarioConfirmacion.h"
 
 namespace molvaren {
@@ -105,6 +106,57 @@ void Confirmacion::SustituirPorEscrito(const fs::path& destino, const fs::path& 
 
 void Confirmacion::BorrarAlTerminar(const fs::path& ruta) { borrados_.push_back(Absoluta(ruta)); }
 
+void Confirmacion::GuardarCopia(std::string sentido, std::string documento)
+{
+    guardarCopia_ = true;
+    sentidoCopia_ = std::move(sentido);
+    documentoCopia_ = std::move(documento);
+}
+
+void Confirmacion::ArmarCopia()
+{
+    // Segundos nombres de lo de antes (o copias, donde no hay enlaces) y lo
+    // que dice el conjunto; todo volcado antes del primer renombre.
+    const fs::path copias = carpeta_ / NombreCarpetaCopias;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(copias, ec)))
+        CrearCarpeta(copias);
+    CrearCarpeta(copiaTemporal_);
+    copiaCreada_ = true;
+    ContenidoCopia contenido{sentidoCopia_, documentoCopia_, {}};
+    for (const Entrada& e : entradas_) {
+        if (!e.copia.empty())
+            EnlazarOCopiar(e.destino, copiaTemporal_ / e.destino.filename());
+        contenido.ficheros.push_back({e.destino, !e.copia.empty()});
+    }
+    for (const fs::path& b : borrados_)
+        if (Existe(b)) {
+            EnlazarOCopiar(b, copiaTemporal_ / b.filename());
+            contenido.ficheros.push_back({b, true});
+        }
+    const std::string texto = contenido.Texto(carpeta_);
+    FicheroAbierto f = CrearFicheroExclusivo(copiaTemporal_ / NombreContenidoCopia);
+    EscribirTodo(f, texto.data(), texto.size());
+    VolcarFichero(f);
+    f.Cerrar();
+    VolcarCarpeta(copiaTemporal_);
+    VolcarCarpeta(copias);
+}
+
+void Confirmacion::QuitarCopiaTemporal() noexcept
+{
+    if (copiaTemporal_.empty())
+        return;
+    try {
+        if (copiaCreada_)
+            QuitarConjuntoCopia(copiaTemporal_);
+        copiaCreada_ = false;
+        QuitarCarpetaCopiasVacia(carpeta_);
+    } catch (...) {
+        // Se queda para la próxima apertura, que lo sabe por el diario.
+    }
+}
+
 std::vector<fs::path> Confirmacion::Carpetas() const
 {
     std::vector<fs::path> r{carpeta_};
@@ -133,6 +185,16 @@ void Confirmacion::Preparar()
         d.sustituciones.push_back({e.destino, e.temporal, e.copia, {}});
     }
     d.borrados = borrados_;
+    // Un conjunto sólo si algo de antes se sustituye o se borra.
+    const bool algoDeAntes =
+        std::any_of(entradas_.begin(), entradas_.end(), [](const Entrada& e) { return !e.copia.empty(); }) ||
+        std::any_of(borrados_.begin(), borrados_.end(), [](const fs::path& b) { return Existe(b); });
+    if (guardarCopia_ && algoDeAntes) {
+        copiaTemporal_ = carpeta_ / NombreCarpetaCopias / TemporalCopiaNuevo();
+        copiaNombre_ = NombreCopiaNueva(carpeta_ / NombreCarpetaCopias);
+        d.copiaTemporal = copiaTemporal_;
+        d.copiaNombre = copiaNombre_;
+    }
 
     // 1. El diario, antes de crear nada: si el proceso muere después, se
     // sabe qué quitar.
@@ -181,6 +243,14 @@ void Confirmacion::Preparar()
             throw ErrorMolvaren("No se puede escribir " + e.nombre + ": " + ex.what());
         }
     }
+    if (!copiaTemporal_.empty()) {
+        try {
+            ArmarCopia();
+        } catch (const std::exception& ex) {
+            throw ErrorMolvaren(std::string("No se puede guardar la copia de seguridad de lo que se sustituye: ") +
+                                ex.what());
+        }
+    }
     try {
         for (const fs::path& c : Carpetas())
             VolcarCarpeta(c);
@@ -211,6 +281,9 @@ void Confirmacion::DeshacerPreparacion() noexcept
                 BorrarFichero(e.copia);
             e.copiaCreada = false;
         }
+        QuitarCopiaTemporal();
+        if (copiaCreada_)
+            return;   // el diario sabe de ella
         if (diarioCreado_) {
             diario_.Cerrar();
             BorrarFichero(carpeta_ / NombreDiario);
@@ -258,6 +331,9 @@ bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
                 entradas_[i].copiaCreada = false;
             }
         }
+        QuitarCopiaTemporal();
+        if (copiaCreada_)
+            return true;   // lo sustituido ya está como antes; el diario sabe del resto
         diario_.Cerrar();
         BorrarFichero(carpeta_ / NombreDiario);
         diarioCreado_ = false;
@@ -274,6 +350,11 @@ void Confirmacion::Terminar() noexcept
     try {
         for (const fs::path& c : Carpetas())
             VolcarCarpeta(c);
+        // El conjunto de copias, ya entero, toma su nombre.
+        if (copiaCreada_) {
+            Renombrar(copiaTemporal_, carpeta_ / NombreCarpetaCopias / copiaNombre_);
+            VolcarCarpeta(carpeta_ / NombreCarpetaCopias);
+        }
         for (Entrada& e : entradas_)
             if (!e.copia.empty())
                 BorrarFichero(e.copia);
@@ -285,7 +366,10 @@ void Confirmacion::Terminar() noexcept
         diarioCreado_ = false;
         VolcarCarpeta(carpeta_);
     } catch (...) {
+        return;
     }
+    if (copiaCreada_)
+        PodarCopias(carpeta_, CopiasQueSeGuardan);
 }
 
 void Confirmacion::Ejecutar()
@@ -435,6 +519,14 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     try {
         QuitarDiariosNuevos(carpeta);
         if (hechos) {
+            if (!d.copiaTemporal.empty() && Existe(d.copiaTemporal)) {
+                const fs::path final = d.copiaTemporal.parent_path() / d.copiaNombre;
+                if (Existe(final))
+                    QuitarConjuntoCopia(d.copiaTemporal);
+                else
+                    Renombrar(d.copiaTemporal, final);
+                VolcarCarpeta(d.copiaTemporal.parent_path());
+            }
             for (const auto& s : d.sustituciones)
                 if (!s.copia.empty())
                     quitar(s.copia);
@@ -483,6 +575,11 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
             quitar(s.temporal);
             if (!s.copia.empty())
                 quitar(s.copia);
+        }
+        if (!d.copiaTemporal.empty()) {
+            if (Existe(d.copiaTemporal))
+                QuitarConjuntoCopia(d.copiaTemporal);
+            QuitarCarpetaCopiasVacia(carpeta);
         }
         BorrarFichero(ruta);
         VolcarCarpeta(carpeta);

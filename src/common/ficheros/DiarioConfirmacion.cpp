@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -119,6 +120,8 @@ std::string DiarioConfirmacion::Texto(const fs::path& carpeta) const
     }
     for (const fs::path& b : borrados)
         t += "B " + Cifrar(b.filename()) + "\n";
+    if (!copiaTemporal.empty())
+        t += "C " + Cifrar(copiaTemporal.filename()) + " " + Cifrar(copiaNombre) + "\n";
     t += MarcaFin + "\n";
     return t;
 }
@@ -181,7 +184,7 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
             continue;
         }
         if (p.size() == 4 && p[0] == "S") {
-            if (!d.borrados.empty())
+            if (!d.borrados.empty() || !d.copiaTemporal.empty())
                 raro("sustituci\xC3\xB3n despu\xC3\xA9s de los borrados");
             Sustitucion s;
             const fs::path destino = ruta(p[1]);
@@ -208,7 +211,16 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
                 s.copia = s.destino.parent_path() / copia;
             }
             d.sustituciones.push_back(std::move(s));
+        } else if (p.size() == 3 && p[0] == "C" && d.copiaTemporal.empty()) {
+            const std::string temporal = RutaUtf8(ruta(p[1]));
+            const std::string nombre = RutaUtf8(ruta(p[2]));
+            if (!EsTemporalCopia(temporal) || !EsNombreCopia(nombre))
+                raro("copia de seguridad con un nombre que no es de Molvaren");
+            d.copiaTemporal = carpeta / NombreCarpetaCopias / temporal;
+            d.copiaNombre = nombre;
         } else if (p.size() == 2 && p[0] == "B") {
+            if (!d.copiaTemporal.empty())
+                raro("borrado despu\xC3\xA9s de la copia");
             // Sólo sobra lo que deja una tabla sustituida: su índice .MDX o
             // el fichero de la tabla con otras mayúsculas.
             const fs::path b = ruta(p[1]);
@@ -231,6 +243,16 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
         }
     }
     return d;
+}
+
+std::string CifrarPalabra(const std::string& utf8) { return Cifrar(fs::path(std::u8string(utf8.begin(), utf8.end()))); }
+
+std::optional<std::string> DescifrarPalabra(const std::string& palabra)
+{
+    const auto r = Descifrar(palabra);
+    if (!r)
+        return std::nullopt;
+    return RutaUtf8(*r);
 }
 
 } // namespace molvaren

@@ -7,6 +7,7 @@
 // Quien lo encuentra al abrir la carpeta termina o deshace aquella
 // confirmación (Confirmacion.h).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct DiarioConfirmacion {
     };
     std::vector<Sustitucion> sustituciones;   // en el orden de los renombres
     std::vector<std::filesystem::path> borrados;   // de la carpeta, al terminar
+    // La copia de seguridad de lo sustituido: se arma en esta carpeta
+    // temporal (CopiasDeSeguridad.h) y se le da su nombre al terminar.
+    std::filesystem::path copiaTemporal;
+    std::string copiaNombre;
     bool completo = false;      // se llegó a escribir entero
     bool renombrando = false;   // ya puede haber renombres hechos
     bool deshaciendo = false;   // se decidió deshacer: ya no se termina
@@ -51,5 +56,9 @@ struct DiarioConfirmacion {
     // índices o la tabla con otras mayúsculas que sobran de una sustitución.
     static DiarioConfirmacion Leer(const std::string& texto, const std::filesystem::path& carpeta);
 };
+
+// Un texto en una palabra sin blancos (%XX), como las rutas del diario.
+std::string CifrarPalabra(const std::string& utf8);
+std::optional<std::string> DescifrarPalabra(const std::string& palabra);
 
 } // namespace molvaren

@@ -138,6 +138,18 @@ bool BorrarFichero(const fs::path& ruta)
     return sistema::Borrar(ruta);
 }
 
+void CrearCarpeta(const fs::path& ruta)
+{
+    Contar("crear", ruta);
+    sistema::CrearCarpeta(ruta);
+}
+
+bool BorrarCarpeta(const fs::path& ruta)
+{
+    Contar("borrar", ruta);
+    return sistema::BorrarCarpeta(ruta);
+}
+
 void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
 {
     Contar("crear", copia);

@@ -86,6 +86,12 @@ bool SustituirPideSoltarElViejo();
 // Falso si no existía.
 bool BorrarFichero(const std::filesystem::path& ruta);
 
+// Una carpeta nueva; falla si ya existe algo con ese nombre.
+void CrearCarpeta(const std::filesystem::path& ruta);
+
+// Quita una carpeta vacía. Falso si no existía.
+bool BorrarCarpeta(const std::filesystem::path& ruta);
+
 // Crea `copia` con el contenido de `origen`: un segundo nombre del mismo
 // fichero si el sistema de ficheros lo permite; si no, una copia volcada.
 void EnlazarOCopiar(const std::filesystem::path& origen, const std::filesystem::path& copia);

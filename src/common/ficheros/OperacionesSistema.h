@@ -20,6 +20,9 @@ void Volcar(std::intptr_t manejador, const fs::path& ruta);
 void VolcarCarpeta(const fs::path& carpeta);
 void Renombrar(const fs::path& origen, const fs::path& destino);
 bool Borrar(const fs::path& ruta);
+void CrearCarpeta(const fs::path& ruta);
+// Falso si no existía. Sólo una carpeta vacía.
+bool BorrarCarpeta(const fs::path& ruta);
 bool SustituirPideSoltarElViejo();
 // Falso si el sistema de ficheros no admite dos nombres para un fichero.
 bool Enlazar(const fs::path& origen, const fs::path& copia);

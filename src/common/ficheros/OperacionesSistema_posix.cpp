@@ -128,6 +128,21 @@ bool Borrar(const fs::path& ruta)
     Fallo("borrar", ruta, errno);
 }
 
+void CrearCarpeta(const fs::path& ruta)
+{
+    if (::mkdir(ruta.c_str(), 0777) != 0)
+        Fallo("crear", ruta, errno);
+}
+
+bool BorrarCarpeta(const fs::path& ruta)
+{
+    if (::rmdir(ruta.c_str()) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    Fallo("borrar", ruta, errno);
+}
+
 bool Enlazar(const fs::path& origen, const fs::path& copia)
 {
     if (::link(origen.c_str(), copia.c_str()) == 0)

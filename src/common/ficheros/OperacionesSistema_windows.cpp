@@ -185,6 +185,22 @@ bool Borrar(const fs::path& ruta)
     Fallo("borrar", ruta, e);
 }
 
+void CrearCarpeta(const fs::path& ruta)
+{
+    if (!CreateDirectoryW(ruta.c_str(), nullptr))
+        Fallo("crear", ruta, GetLastError());
+}
+
+bool BorrarCarpeta(const fs::path& ruta)
+{
+    if (RemoveDirectoryW(ruta.c_str()))
+        return true;
+    const DWORD e = GetLastError();
+    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
+        return false;
+    Fallo("borrar", ruta, e);
+}
+
 // Aquí la copia del viejo es siempre una copia de verdad. Un segundo nombre
 // (CreateHardLinkW) del fichero que tenemos abierto no se puede quitar
 // mientras siga abierto: el borrado queda pendiente y el nombre se queda en

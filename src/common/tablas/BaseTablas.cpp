@@ -87,6 +87,8 @@ struct BaseTablas::Datos {
     };
     std::vector<Otro> otros;   // de ConfirmarTambien, aún sin confirmar
     std::optional<Otro> reserva;   // de ReservarJunto, aún sin confirmar
+    std::string sentido;
+    std::string documento;
 
     std::unique_ptr<BloqueoTabla> Bloquear(const std::string& tabla, const fs::path& fichero)
     {
@@ -170,6 +172,12 @@ fs::path BaseTablas::ReservarJunto(const fs::path& destino)
     EscribirReserva(d_->carpeta, destino, temporal);
     d_->reserva = Datos::Otro{destino, temporal, {}};
     return temporal;
+}
+
+void BaseTablas::DescribirEjecucion(std::string sentido, const fs::path& documento)
+{
+    d_->sentido = std::move(sentido);
+    d_->documento = RutaParaMensaje(documento);
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
@@ -299,6 +307,11 @@ void BaseTablas::Confirmar()
     Confirmacion c(d_->carpeta);
     if (d_->reserva)
         c.TrasReserva();
+    const bool conDocumento = d_->reserva || !d_->otros.empty();
+    c.GuardarCopia(!d_->sentido.empty() ? d_->sentido
+                   : conDocumento       ? "Horavex \xE2\x86\x92 ITACA"
+                                        : "ITACA \xE2\x86\x92 Horavex",
+                   d_->documento);
     for (Entrada* e : pendientes) {
         const Tabla* t = e->tabla.get();
         c.Sustituir(

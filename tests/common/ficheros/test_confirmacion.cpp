@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "apoyo/Ficheros.h"
 #include "apoyo/NombreCaso.h"
 #include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/FallosInyectados.h"
 #include "common/ficheros/OperacionesFichero.h"
@@ -53,6 +55,7 @@ protected:
         c.Sustituir(tablas / "B.DBF", "la tabla B", [](FicheroAbierto& f) { EscribirTodo(f, "B nueva", 7); });
         c.SustituirPorEscrito(documentos / "ResultadoHoravexentrada.xml", temporalDoc, "el documento");
         c.BorrarAlTerminar(tablas / "A.MDX");
+        c.GuardarCopia("prueba", "entrada.xml");
         c.Ejecutar();
     }
 
@@ -63,7 +66,23 @@ protected:
     {
         Foto r;
         for (const auto& [n, b] : Instantanea(tablas))
-            r["tablas/" + n] = b;
+            if (n != NombreCarpetaCopias)
+                r["tablas/" + n] = b;
+        // Los conjuntos de copias por orden, sin su nombre (la hora); uno a
+        // medias (o su carpeta vacía) se vería.
+        if (fs::exists(tablas / NombreCarpetaCopias)) {
+            r["copias"] = "";
+            std::size_t i = 0;
+            std::set<std::string> nombres;
+            for (const auto& e : fs::directory_iterator(tablas / NombreCarpetaCopias))
+                nombres.insert(e.path().filename().string());
+            for (const std::string& n : nombres) {
+                const std::string conjunto = "copias/" + (EsNombreCopia(n) ? std::to_string(i++) : n);
+                r[conjunto] = "";
+                for (const auto& [f, bytes] : Instantanea(tablas / NombreCarpetaCopias / n))
+                    r[conjunto + "/" + f] = bytes;
+            }
+        }
         for (const auto& [n, b] : Instantanea(documentos))
             if (n[0] != '.')
                 r["documentos/" + n] = b;
@@ -78,11 +97,27 @@ protected:
 TEST_F(ConfirmacionPrueba, SinFallosQuedaTodoNuevoYSinRestos)
 {
     Confirmar();
+    const ContenidoCopia contenido{"prueba",
+                                   "entrada.xml",
+                                   {{tablas / "A.DBF", true},
+                                    {tablas / "B.DBF", false},
+                                    {documentos / "ResultadoHoravexentrada.xml", false},
+                                    {tablas / "A.MDX", true}}};
     EXPECT_EQ(Todo(), (Foto{{"tablas/A.DBF", "A nuevo"},
                             {"tablas/B.DBF", "B nueva"},
                             {"tablas/OTRA.DBF", "sin tocar"},
                             {"documentos/entrada.xml", "<centro/>"},
-                            {"documentos/ResultadoHoravexentrada.xml", "<nuevo/>"}}));
+                            {"documentos/ResultadoHoravexentrada.xml", "<nuevo/>"},
+                            {"copias", ""},
+                            {"copias/0", ""},
+                            {"copias/0/A.DBF", "A viejo"},
+                            {"copias/0/A.MDX", "indice de A"},
+                            {"copias/0/CONTENIDO", contenido.Texto(tablas)}}));
+    const auto lista = ListarCopias(tablas);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_TRUE(EsNombreCopia(lista[0].nombre)) << lista[0].nombre;
+    EXPECT_EQ(lista[0].contenido.sentido, "prueba");
+    EXPECT_EQ(lista[0].contenido.ficheros.size(), 4u);
 }
 
 struct Modo {
@@ -327,6 +362,32 @@ TEST_F(ConfirmacionPrueba, DiarioQueNoSeEscribeNoSeQueda)
         EXPECT_FALSE(HayConfirmacionPendiente(tablas)) << "fallo en la operaci\xC3\xB3n " << k;
         EXPECT_EQ(Todo(), antes);
     }
+}
+
+// Se guardan los últimos conjuntos, y uno nuevo sólo si algo de antes se
+// sustituye.
+TEST_F(ConfirmacionPrueba, SeGuardanLasUltimasCopias)
+{
+    for (std::size_t n = 0; n < CopiasQueSeGuardan + 3; ++n) {
+        Confirmacion c(tablas);
+        const std::string texto = "A " + std::to_string(n);
+        c.Sustituir(tablas / "A.DBF", "la tabla A", [&](FicheroAbierto& f) { EscribirTodo(f, texto.data(), texto.size()); });
+        c.GuardarCopia("prueba", "");
+        c.Ejecutar();
+    }
+    const auto lista = ListarCopias(tablas);
+    ASSERT_EQ(lista.size(), CopiasQueSeGuardan);
+    // La más nueva guarda la penúltima A; la más vieja, la que se guardó la
+    // cuarta vez.
+    EXPECT_EQ(LeerFichero(tablas / NombreCarpetaCopias / lista.back().nombre / "A.DBF"),
+              "A " + std::to_string(CopiasQueSeGuardan + 1));
+    EXPECT_EQ(LeerFichero(tablas / NombreCarpetaCopias / lista.front().nombre / "A.DBF"), "A 2");
+
+    Confirmacion nueva(tablas);
+    nueva.Sustituir(tablas / "NUEVA.DBF", "la tabla NUEVA", [](FicheroAbierto& f) { EscribirTodo(f, "n", 1); });
+    nueva.GuardarCopia("prueba", "");
+    nueva.Ejecutar();
+    EXPECT_EQ(ListarCopias(tablas).back().nombre, lista.back().nombre);
 }
 
 // Una confirmación no escribe fuera de la carpeta más que el documento
