@@ -23,6 +23,7 @@ std::string AyudaGeneral()
                "Órdenes:\n"
                "  exportar   de ITACA a Horavex: rehace las tablas de trabajo desde FICHERO.xml\n"
                "  importar   de Horavex a ITACA: escribe el horario de SOLUC como documento de ITACA\n"
+               "  copias     lista las copias de seguridad de lo que sustituyeron las ejecuciones\n"
                "\n"
                "Cada opción se da una vez como mucho. El valor de una opción no puede\n"
                "empezar por guion (\"--carpeta --todas-plantillas\" es un error); si hace\n"
@@ -100,6 +101,25 @@ std::string AyudaImportar()
                "\n"
                "Al terminar dice el fichero escrito, las sesiones de grupo y de ocupación, y\n"
                "las filas de SOLUC que se dejaron fuera (número de fila y código no encontrado).\n"
+               "\n") +
+           Estados;
+}
+
+std::string AyudaCopias()
+{
+    return std::string(
+               "Uso: molvaren-cli copias [--carpeta DIR]\n"
+               "\n"
+               "Cada exportar o importar que sustituye ficheros (las tablas de trabajo, un\n"
+               "resultado anterior) guarda antes los que había como una copia de seguridad,\n"
+               "en la carpeta oculta .molvaren-copias de la carpeta de tablas; se guardan las\n"
+               "10 últimas. Esta orden las lista, de la más vieja a la más nueva: fecha,\n"
+               "sentido, documento, los ficheros guardados y los que no existían antes.\n"
+               "\n"
+               "Opciones:\n"
+               "  --carpeta DIR        carpeta de las tablas de trabajo (la misma que usa\n"
+               "                       exportar por omisión).\n"
+               "  --help               muestra esta ayuda.\n"
                "\n") +
            Estados;
 }

@@ -7,5 +7,6 @@ namespace molvaren::cli {
 std::string AyudaGeneral();
 std::string AyudaExportar();
 std::string AyudaImportar();
+std::string AyudaCopias();
 
 } // namespace molvaren::cli

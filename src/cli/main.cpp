@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/Ayuda.h"
+#include "cli/ComandoCopias.h"
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoImportar.h"
 #include "cli/ErrorCli.h"
@@ -51,6 +52,9 @@ int Principal(const std::vector<std::string>& argumentos)
     } else if (orden == "importar") {
         comando = std::make_unique<ComandoImportar>();
         ayuda = AyudaImportar();
+    } else if (orden == "copias") {
+        comando = std::make_unique<ComandoCopias>();
+        ayuda = AyudaCopias();
     } else {
         throw ErrorUso("Orden desconocida: " + orden);
     }

@@ -19,6 +19,7 @@
 
 #include "apoyo/Ficheros.h"
 #include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/tablas/BaseTablas.h"
 #include "EjecutarPrograma.h"
 
@@ -92,6 +93,23 @@ Ejecucion Lanzar(const std::vector<std::string>& argumentos, std::size_t k)
     }
 }
 
+// Los conjuntos de copias de seguridad de la carpeta: cuántos hay enteros
+// (con su CONTENIDO); -1 si queda alguno a medias o algo que no es un
+// conjunto.
+int CopiasEnteras(const fs::path& tablas)
+{
+    const fs::path copias = tablas / NombreCarpetaCopias;
+    if (!fs::exists(copias))
+        return 0;
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(copias)) {
+        if (!EsNombreCopia(e.path().filename().string()) || !fs::exists(e.path() / NombreContenidoCopia))
+            return -1;
+        ++n;
+    }
+    return n == 0 ? -1 : n;   // una carpeta de copias vacía tampoco se queda
+}
+
 TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
 {
     CarpetaTemporal raiz;
@@ -133,12 +151,17 @@ TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
             EXPECT_TRUE(ArreglarCarpetaTablas(trabajo).has_value());
         }
         const auto tras = Instantanea(trabajo);
-        if (tras == antes)
+        // Con las tablas de antes, ninguna copia; con las nuevas, la copia
+        // entera de las de antes.
+        if (tras == antes) {
             ++viejasTras;
-        else if (tras == despues)
+            EXPECT_EQ(CopiasEnteras(trabajo), 0);
+        } else if (tras == despues) {
             ++nuevasTras;
-        else
+            EXPECT_EQ(CopiasEnteras(trabajo), 1);
+        } else {
             ADD_FAILURE() << "mezcla de tablas viejas y nuevas";
+        }
     }
     EXPECT_TRUE(terminado) << "m\xC3\xA1s de " << MaxIntentos << " operaciones";
     EXPECT_GT(arreglos, 0);
