@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     try {
         const DiarioConfirmacion d = DiarioConfirmacion::Leer(texto, tablas);
         for (const auto& s : d.sustituciones) {
-            if (s.temporal.parent_path() != s.destino.parent_path())
+            if (!s.temporal.empty() && s.temporal.parent_path() != s.destino.parent_path())
+                __builtin_trap();
+            if (s.temporal.empty() && s.copia.empty())
                 __builtin_trap();
             if (!s.copia.empty() && s.copia.parent_path() != s.destino.parent_path())
                 __builtin_trap();

@@ -94,6 +94,16 @@ void Confirmacion::Sustituir(const fs::path& destino, std::string nombre,
     entradas_.push_back(std::move(e));
 }
 
+void Confirmacion::Quitar(const fs::path& destino, std::string nombre, std::function<void()> soltarViejo)
+{
+    Entrada e;
+    e.destino = Absoluta(destino);
+    e.nombre = std::move(nombre);
+    e.soltarViejo = std::move(soltarViejo);
+    e.quitar = true;
+    entradas_.push_back(std::move(e));
+}
+
 void Confirmacion::SustituirPorEscrito(const fs::path& destino, const fs::path& temporal, std::string nombre)
 {
     Entrada e;
@@ -168,6 +178,10 @@ std::vector<fs::path> Confirmacion::Carpetas() const
 
 void Confirmacion::Preparar()
 {
+    // Lo que había que quitar y ya no está no es nada que hacer.
+    entradas_.erase(std::remove_if(entradas_.begin(), entradas_.end(),
+                                   [](const Entrada& e) { return e.quitar && !Existe(e.destino); }),
+                    entradas_.end());
     DiarioConfirmacion d;
     for (Entrada& e : entradas_) {
         // La recuperación sólo obedece a un diario que nombra ficheros de la
@@ -325,7 +339,8 @@ bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
     try {
         for (std::size_t i = fallido; i < entradas_.size(); ++i) {
             entradas_[i].nuevo.Cerrar();
-            BorrarFichero(entradas_[i].temporal);
+            if (!entradas_[i].quitar)
+                BorrarFichero(entradas_[i].temporal);
             if (entradas_[i].copiaCreada) {
                 BorrarFichero(entradas_[i].copia);
                 entradas_[i].copiaCreada = false;
@@ -384,9 +399,12 @@ void Confirmacion::Ejecutar()
     for (std::size_t k = 0; k < entradas_.size(); ++k) {
         Entrada& e = entradas_[k];
         try {
-            if (e.soltarViejo && SustituirPideSoltarElViejo())
+            if (e.soltarViejo && (SustituirPideSoltarElViejo() || e.quitar))
                 e.soltarViejo();
-            Renombrar(e.temporal, e.destino);
+            if (e.quitar)
+                BorrarFichero(e.destino);   // queda su copia
+            else
+                Renombrar(e.temporal, e.destino);
         } catch (const std::exception& ex) {
             const auto* ef = dynamic_cast<const ErrorFichero*>(&ex);
             std::string motivo = "No se puede sustituir " + e.nombre + " (" + RutaUtf8(e.destino) + "): " +
@@ -487,8 +505,12 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     for (const auto& s : d.sustituciones)
         lista += (lista.empty() ? "" : ", ") + RutaUtf8(s.destino.filename());
 
-    const bool hechos = d.renombrando && !d.deshaciendo && std::none_of(d.sustituciones.begin(), d.sustituciones.end(),
-                                                      [](const auto& s) { return Existe(s.temporal); });
+    // Hecha una sustitución si ya no está su temporal; hecho un quitar si ya
+    // no está el destino.
+    const bool hechos = d.renombrando && !d.deshaciendo &&
+                        std::none_of(d.sustituciones.begin(), d.sustituciones.end(), [](const auto& s) {
+                            return s.temporal.empty() ? Existe(s.destino) : Existe(s.temporal);
+                        });
     std::vector<fs::path> carpetas{carpeta};
     for (const auto& s : d.sustituciones)
         if (std::find(carpetas.begin(), carpetas.end(), s.destino.parent_path()) == carpetas.end())
@@ -552,7 +574,7 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
         // Lo renombrado (sin temporal) vuelve a lo de antes. Un fichero nuevo
         // sin anterior sólo se quita si es el que puso la confirmación.
         for (auto it = d.sustituciones.rbegin(); it != d.sustituciones.rend() && d.renombrando; ++it) {
-            if (Existe(it->temporal))
+            if (!it->temporal.empty() && Existe(it->temporal))
                 continue;
             if (it->copia.empty()) {
                 if (!it->identidad.empty() && IdentidadFichero(it->destino) == it->identidad)
@@ -572,7 +594,8 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
                 }
         // Lo que sobra, y el diario lo último.
         for (const auto& s : d.sustituciones) {
-            quitar(s.temporal);
+            if (!s.temporal.empty())
+                quitar(s.temporal);
             if (!s.copia.empty())
                 quitar(s.copia);
         }

@@ -59,6 +59,11 @@ public:
     // esta confirmación lo sustituye de una vez, sin dejar hueco sin diario.
     void TrasReserva() { trasReserva_ = true; }
 
+    // `destino` deja de existir, en la misma confirmación (su anterior se
+    // guarda con un segundo nombre hasta el final, como el de una
+    // sustitución). Si ya no existe, no hace nada.
+    void Quitar(const std::filesystem::path& destino, std::string nombre, std::function<void()> soltarViejo = {});
+
     // Fichero de la carpeta que sobra cuando todo está en su sitio (.MDX).
     void BorrarAlTerminar(const std::filesystem::path& ruta);
 
@@ -85,6 +90,7 @@ private:
         std::function<void(FicheroAbierto&)> escribir;   // vacía: ya escrito
         std::function<void()> soltarViejo;
         FicheroAbierto nuevo;
+        bool quitar = false;            // sin fichero nuevo: el destino desaparece
         bool temporalNuestro = false;   // existe y hay que quitarlo si se deshace
         bool copiaCreada = false;
     };

@@ -115,7 +115,7 @@ std::string DiarioConfirmacion::Texto(const fs::path& carpeta) const
     std::string t = Cabecera + "\n";
     for (const Sustitucion& s : sustituciones) {
         const fs::path destino = s.destino.parent_path() == carpeta ? s.destino.filename() : s.destino;
-        t += "S " + Cifrar(destino) + " " + Cifrar(s.temporal.filename()) + " " +
+        t += "S " + Cifrar(destino) + " " + (s.temporal.empty() ? std::string("-") : Cifrar(s.temporal.filename())) + " " +
              (s.copia.empty() ? std::string("-") : Cifrar(s.copia.filename())) + "\n";
     }
     for (const fs::path& b : borrados)
@@ -200,10 +200,16 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
             for (const Sustitucion& otra : d.sustituciones)
                 if (otra.destino == s.destino)
                     raro(Citado(destino) + " aparece dos veces");
-            const fs::path temporal = ruta(p[2]);
-            if (!EsNombreJunto(temporal, s.destino, "nuevo"))
-                raro(Citado(temporal) + " no es un temporal de " + Citado(destino.filename()));
-            s.temporal = s.destino.parent_path() / temporal;
+            // Sin temporal ("-"), el destino se quita: sólo con su copia.
+            if (p[2] == "-") {
+                if (p[3] == "-")
+                    raro("quita " + Citado(destino) + " sin guardar su copia");
+            } else {
+                const fs::path temporal = ruta(p[2]);
+                if (!EsNombreJunto(temporal, s.destino, "nuevo"))
+                    raro(Citado(temporal) + " no es un temporal de " + Citado(destino.filename()));
+                s.temporal = s.destino.parent_path() / temporal;
+            }
             if (p[3] != "-") {
                 const fs::path copia = ruta(p[3]);
                 if (!EsNombreJunto(copia, s.destino, "viejo"))

@@ -23,7 +23,7 @@ inline const char* const PrefijoDocumentoFuera = "ResultadoHoravex";
 struct DiarioConfirmacion {
     struct Sustitucion {
         std::filesystem::path destino;
-        std::filesystem::path temporal;   // junto al destino
+        std::filesystem::path temporal;   // junto al destino; vacío: el destino se quita
         std::filesystem::path copia;      // junto al destino; vacía si no existía
         // Sin copia: la identidad del fichero nuevo (IdentidadFichero),
         // apuntada con "renombrando". Deshacer sólo quita del destino ese

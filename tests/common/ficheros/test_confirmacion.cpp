@@ -36,7 +36,8 @@ protected:
         EscribirFichero(documentos / "entrada.xml", "<centro/>");
     }
 
-    // A se sustituye, B es nueva, el documento va a otra carpeta.
+    // A se sustituye, B es nueva, el documento va a otra carpeta y OTRA se
+    // quita.
     void Confirmar()
     {
         Confirmacion c(tablas);
@@ -54,6 +55,7 @@ protected:
         c.Sustituir(tablas / "A.DBF", "la tabla A", [](FicheroAbierto& f) { EscribirTodo(f, "A nuevo", 7); });
         c.Sustituir(tablas / "B.DBF", "la tabla B", [](FicheroAbierto& f) { EscribirTodo(f, "B nueva", 7); });
         c.SustituirPorEscrito(documentos / "ResultadoHoravexentrada.xml", temporalDoc, "el documento");
+        c.Quitar(tablas / "OTRA.DBF", "la tabla OTRA");
         c.BorrarAlTerminar(tablas / "A.MDX");
         c.GuardarCopia("prueba", "entrada.xml");
         c.Ejecutar();
@@ -102,22 +104,23 @@ TEST_F(ConfirmacionPrueba, SinFallosQuedaTodoNuevoYSinRestos)
                                    {{tablas / "A.DBF", true},
                                     {tablas / "B.DBF", false},
                                     {documentos / "ResultadoHoravexentrada.xml", false},
+                                    {tablas / "OTRA.DBF", true},
                                     {tablas / "A.MDX", true}}};
     EXPECT_EQ(Todo(), (Foto{{"tablas/A.DBF", "A nuevo"},
                             {"tablas/B.DBF", "B nueva"},
-                            {"tablas/OTRA.DBF", "sin tocar"},
                             {"documentos/entrada.xml", "<centro/>"},
                             {"documentos/ResultadoHoravexentrada.xml", "<nuevo/>"},
                             {"copias", ""},
                             {"copias/0", ""},
                             {"copias/0/A.DBF", "A viejo"},
                             {"copias/0/A.MDX", "indice de A"},
+                            {"copias/0/OTRA.DBF", "sin tocar"},
                             {"copias/0/CONTENIDO", contenido.Texto(tablas)}}));
     const auto lista = ListarCopias(tablas);
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_TRUE(EsNombreCopia(lista[0].nombre)) << lista[0].nombre;
     EXPECT_EQ(lista[0].contenido.sentido, "prueba");
-    EXPECT_EQ(lista[0].contenido.ficheros.size(), 4u);
+    EXPECT_EQ(lista[0].contenido.ficheros.size(), 5u);
 }
 
 struct Modo {
@@ -288,6 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "identidad"},
         CasoDiario{"identidad_tras_renombrando", Cabecera + "S A.DBF " + Nuevo + " -\nfin\nrenombrando\nN 0 1:2\n",
                    "inesperada"},
+        CasoDiario{"quitar_sin_copia", Cabecera + "S A.DBF - -\nfin\nrenombrando\n", "sin guardar su copia"},
+        CasoDiario{"copia_de_seguridad_ajena", Cabecera + "S A.DBF " + Nuevo + " -\nC ../docs 20261212-120000\nfin\n",
+                   "copia de seguridad"},
         CasoDiario{"linea_desconocida", Cabecera + "X algo\nfin\n", "desconocida"},
         CasoDiario{"algo_tras_renombrando", Cabecera + "fin\nrenombrando\nS a b c\n", "inesperada"}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
