@@ -8,5 +8,6 @@ std::string AyudaGeneral();
 std::string AyudaExportar();
 std::string AyudaImportar();
 std::string AyudaCopias();
+std::string AyudaRestaurar();
 
 } // namespace molvaren::cli

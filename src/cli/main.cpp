@@ -9,6 +9,7 @@
 #include "cli/ComandoCopias.h"
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoImportar.h"
+#include "cli/ComandoRestaurar.h"
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
 #include "cli/PrepararConsola.h"
@@ -55,6 +56,9 @@ int Principal(const std::vector<std::string>& argumentos)
     } else if (orden == "copias") {
         comando = std::make_unique<ComandoCopias>();
         ayuda = AyudaCopias();
+    } else if (orden == "restaurar") {
+        comando = std::make_unique<ComandoRestaurar>();
+        ayuda = AyudaRestaurar();
     } else {
         throw ErrorUso("Orden desconocida: " + orden);
     }

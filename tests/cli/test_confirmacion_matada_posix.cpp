@@ -172,6 +172,57 @@ TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
     RecordProperty("arreglos", arreglos);
 }
 
+// Restaurar, matado en cada momento: las tablas son las de antes de
+// restaurar o las de la copia, y las copias, las de antes o una más entera.
+TEST(ConfirmacionMatada, RestaurarDejaLasTablasViejasOLasDeLaCopia)
+{
+    CarpetaTemporal raiz;
+    const fs::path preparada = raiz / "preparada";
+    fs::create_directory(preparada);
+    ASSERT_EQ(Lanzar({"exportar", Muestra.string(), "--carpeta", preparada.string(), "--idioma", "castellano"}, 0)
+                  .estado,
+              0);
+    const auto copia = Instantanea(preparada);
+    ASSERT_EQ(Lanzar({"exportar", Muestra.string(), "--carpeta", preparada.string()}, 0).estado, 0);
+    const auto antes = Instantanea(preparada);
+    ASSERT_EQ(CopiasEnteras(preparada), 1);
+
+    int matados = 0, viejasTras = 0, restauradasTras = 0;
+    bool terminado = false;
+    for (int k = 1; k <= MaxIntentos && !terminado; ++k) {
+        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        const fs::path trabajo = raiz / "trabajo";
+        fs::remove_all(trabajo);
+        fs::copy(preparada, trabajo, fs::copy_options::recursive);
+        const Ejecucion e = Lanzar({"restaurar", "--carpeta", trabajo.string()}, k);
+        ASSERT_NE(e.final, Final::Colgado);
+        if (e.final == Final::Terminado) {
+            EXPECT_EQ(e.estado, 0);
+            terminado = true;
+        } else {
+            ++matados;
+        }
+        if (HayConfirmacionPendiente(trabajo)) {
+            EXPECT_TRUE(ArreglarCarpetaTablas(trabajo).has_value());
+        }
+        const auto tras = Instantanea(trabajo);
+        if (tras == antes) {
+            ++viejasTras;
+            EXPECT_EQ(CopiasEnteras(trabajo), 1);
+        } else if (tras == copia) {
+            ++restauradasTras;
+            EXPECT_EQ(CopiasEnteras(trabajo), 2);
+        } else {
+            ADD_FAILURE() << "mezcla de tablas";
+        }
+    }
+    EXPECT_TRUE(terminado);
+    EXPECT_GT(matados, 0);
+    EXPECT_GT(restauradasTras, 1);   // también matada después del último renombre
+    RecordProperty("matados", matados);
+    RecordProperty("viejas", viejasTras);
+}
+
 // La siguiente orden de molvaren-cli arregla la carpeta antes de nada y lo
 // cuenta en una línea.
 TEST(ConfirmacionMatada, LaSiguienteOrdenArreglaYLoDice)
