@@ -177,7 +177,9 @@ fs::path BaseTablas::ReservarJunto(const fs::path& destino)
 void BaseTablas::DescribirEjecucion(std::string sentido, const fs::path& documento)
 {
     d_->sentido = std::move(sentido);
-    d_->documento = RutaParaMensaje(documento);
+    std::error_code ec;
+    const fs::path absoluto = fs::absolute(documento, ec);
+    d_->documento = RutaParaMensaje(ec ? documento : absoluto);
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
