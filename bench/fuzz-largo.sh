@@ -33,6 +33,7 @@ diccionario() {
     fuzz_ini) echo ini.dict ;;
     fuzz_lineas_sesion) echo sesiones.dict ;;
     fuzz_exportacion) echo dbf.dict ;;
+    fuzz_diario) echo diario.dict ;;
     *) echo "" ;;
   esac
 }

@@ -19,7 +19,7 @@ _molvaren_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         palabra="${COMP_WORDS[i]}"
         if [[ -z $orden ]]; then
-            case $palabra in exportar | importar) orden=$palabra ;; esac
+            case $palabra in exportar | importar | copias | restaurar) orden=$palabra ;; esac
         elif [[ -z $fichero && $palabra != -* ]]; then
             case ${COMP_WORDS[i - 1]} in
             --carpeta | --plantilla | --idioma | --curso) ;;
@@ -47,7 +47,7 @@ _molvaren_cli()
     esac
 
     if [[ -z $orden ]]; then
-        COMPREPLY=($(compgen -W "exportar importar --help" -- "$cur"))
+        COMPREPLY=($(compgen -W "exportar importar copias restaurar --help" -- "$cur"))
         return
     fi
 
@@ -55,7 +55,13 @@ _molvaren_cli()
     case $orden in
     exportar) opciones="--carpeta --plantilla --idioma --todas-plantillas --dejar-sin-clases --detalle --help" ;;
     importar) opciones="--carpeta --plantilla --curso --idioma --help" ;;
+    copias | restaurar) opciones="--carpeta --help" ;;
     esac
+    # Sin documento: sólo opciones (la copia de restaurar la dice copias).
+    if [[ $orden == copias || $orden == restaurar ]]; then
+        COMPREPLY=($(compgen -W "$opciones" -- "$cur"))
+        return
+    fi
     if [[ $cur == -* || -n $fichero ]]; then
         COMPREPLY=($(compgen -W "$opciones" -- "$cur"))
         return

@@ -23,6 +23,8 @@ std::string AyudaGeneral()
                "Órdenes:\n"
                "  exportar   de ITACA a Horavex: rehace las tablas de trabajo desde FICHERO.xml\n"
                "  importar   de Horavex a ITACA: escribe el horario de SOLUC como documento de ITACA\n"
+               "  copias     lista las copias de seguridad de lo que sustituyeron las ejecuciones\n"
+               "  restaurar  vuelve a poner una copia de seguridad (por omisión, la más nueva)\n"
                "\n"
                "Cada opción se da una vez como mucho. El valor de una opción no puede\n"
                "empezar por guion (\"--carpeta --todas-plantillas\" es un error); si hace\n"
@@ -100,6 +102,44 @@ std::string AyudaImportar()
                "\n"
                "Al terminar dice el fichero escrito, las sesiones de grupo y de ocupación, y\n"
                "las filas de SOLUC que se dejaron fuera (número de fila y código no encontrado).\n"
+               "\n") +
+           Estados;
+}
+
+std::string AyudaCopias()
+{
+    return std::string(
+               "Uso: molvaren-cli copias [--carpeta DIR]\n"
+               "\n"
+               "Cada exportar o importar que sustituye ficheros (las tablas de trabajo, un\n"
+               "resultado anterior) guarda antes los que había como una copia de seguridad,\n"
+               "en la carpeta oculta .molvaren-copias de la carpeta de tablas; se guardan las\n"
+               "10 últimas. Esta orden las lista, de la más vieja a la más nueva: fecha,\n"
+               "sentido, documento, los ficheros guardados y los que no existían antes.\n"
+               "\n"
+               "Opciones:\n"
+               "  --carpeta DIR        carpeta de las tablas de trabajo (la misma que usa\n"
+               "                       exportar por omisión).\n"
+               "  --help               muestra esta ayuda.\n"
+               "\n") +
+           Estados;
+}
+
+std::string AyudaRestaurar()
+{
+    return std::string(
+               "Uso: molvaren-cli restaurar [COPIA] [--carpeta DIR]\n"
+               "\n"
+               "Vuelve a poner la copia de seguridad COPIA (su nombre, AAAAMMDD-HHMMSS, como\n"
+               "lo da molvaren-cli copias) o, sin ella, la más nueva: los ficheros guardados\n"
+               "vuelven a su sitio tal como estaban y los que aquella ejecución creó se\n"
+               "quitan. Todo o nada, como una ejecución. Lo que había justo antes se guarda\n"
+               "a su vez como otra copia: restaurar se puede deshacer restaurando otra vez.\n"
+               "\n"
+               "Opciones:\n"
+               "  --carpeta DIR        carpeta de las tablas de trabajo (la misma que usa\n"
+               "                       exportar por omisión).\n"
+               "  --help               muestra esta ayuda.\n"
                "\n") +
            Estados;
 }

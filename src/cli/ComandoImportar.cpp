@@ -69,8 +69,10 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
     salida << "  sesiones de ocupación: " << c.ocupacion << "\n";
     if (c.sinColocar > 0)
         salida << "Filas de SOLUC sin colocar (día u hora 0), no se exportan: " << c.sinColocar << "\n";
-    if (!c.omitidas.empty()) {
-        salida << "Sesiones dejadas fuera: " << c.omitidas.size() << "\n";
+    if (c.TotalOmitidas() > 0) {
+        salida << "Sesiones dejadas fuera: " << c.TotalOmitidas() << "\n";
+        if (c.omitidas.size() < c.TotalOmitidas())
+            salida << "  (de cada motivo, sólo las " << CuentaSesiones::PrimerasPorMotivo << " primeras)\n";
         for (const SesionOmitida& o : c.omitidas)
             salida << "  fila " << o.fila << ": " << TextoMotivo(o.motivo) << " («" << Cp1252AUtf8(o.codigo)
                    << "»)\n";

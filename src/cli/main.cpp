@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "cli/Ayuda.h"
+#include "cli/ComandoCopias.h"
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoImportar.h"
+#include "cli/ComandoRestaurar.h"
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
 #include "cli/PrepararConsola.h"
@@ -51,6 +53,12 @@ int Principal(const std::vector<std::string>& argumentos)
     } else if (orden == "importar") {
         comando = std::make_unique<ComandoImportar>();
         ayuda = AyudaImportar();
+    } else if (orden == "copias") {
+        comando = std::make_unique<ComandoCopias>();
+        ayuda = AyudaCopias();
+    } else if (orden == "restaurar") {
+        comando = std::make_unique<ComandoRestaurar>();
+        ayuda = AyudaRestaurar();
     } else {
         throw ErrorUso("Orden desconocida: " + orden);
     }

@@ -72,6 +72,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         estado.VaciarListas();
         estado.SoloPlantillaElegida = false;
         BaseTablas tablas(estado.CarpetaTablas);
+        tablas.DescribirEjecucion("ITACA \xE2\x86\x92 Horavex", estado.FicheroXML);
         if (tablas.Recuperacion())
             ui.Mensaje(*tablas.Recuperacion());
         ContextoConversion ctx{estado, tablas, ui};

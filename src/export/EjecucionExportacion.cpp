@@ -8,6 +8,7 @@
 
 #include "common/tablas/BaseTablas.h"
 #include "common/itaca/DocumentoItacaEscritor.h"
+#include "common/ficheros/DiarioConfirmacion.h"
 #include "common/programa/ComprobacionPrevia.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/Codificacion.h"
@@ -78,12 +79,10 @@ std::string Sesiones(size_t n)
 // Las filas dejadas fuera, contadas por motivo.
 std::string Motivos(const CuentaSesiones& cuenta)
 {
-    std::map<MotivoSesionOmitida, size_t> porMotivo;
-    for (const SesionOmitida& o : cuenta.omitidas)
-        ++porMotivo[o.motivo];
     std::string m;
-    for (const auto& [motivo, cuantas] : porMotivo)
-        m += "\n  " + std::to_string(cuantas) + ": " + TextoMotivo(motivo);
+    for (size_t i = 0; i < cuenta.omitidasPorMotivo.size(); ++i)
+        if (const size_t cuantas = cuenta.omitidasPorMotivo[i])
+            m += "\n  " + std::to_string(cuantas) + ": " + TextoMotivo(static_cast<MotivoSesionOmitida>(i));
     return m;
 }
 
@@ -91,7 +90,7 @@ std::string Motivos(const CuentaSesiones& cuenta)
 
 std::filesystem::path FicheroResultado(const std::filesystem::path& ficheroXml)
 {
-    return ficheroXml.parent_path() / (std::filesystem::path("ResultadoHoravex").native() + ficheroXml.filename().native());
+    return ficheroXml.parent_path() / (std::filesystem::path(PrefijoDocumentoFuera).native() + ficheroXml.filename().native());
 }
 
 FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, InformeExportacion* informe)
@@ -130,6 +129,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         estado.ListBoxPlanti = r.Lineas;
 
         BaseTablas tablas(estado.CarpetaTablas);
+        tablas.DescribirEjecucion("Horavex \xE2\x86\x92 ITACA", estado.FicheroXML);
         ContextoConversion ctx{estado, tablas, ui};
         CrearDiasHoras(ctx);
 
@@ -200,8 +200,7 @@ std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::files
 {
     std::string m = "Proceso finalizado\n\nSe ha escrito el documento \xC2\xAB" + RutaParaMensaje(escrito) + "\xC2\xBB";
     m += "\ncon " + Sesiones(cuenta.grupo) + " de grupo y " + Sesiones(cuenta.ocupacion) + " de ocupaci\xC3\xB3n.";
-    if (!cuenta.omitidas.empty()) {
-        const size_t n = cuenta.omitidas.size();
+    if (const size_t n = cuenta.TotalOmitidas(); n > 0) {
         m += "\n\n" + std::string(n == 1 ? "Se ha dejado fuera 1 sesión" : "Se han dejado fuera " + std::to_string(n) + " sesiones") +
              " que no se han podido traducir a ITACA:";
         m += Motivos(cuenta);
@@ -212,7 +211,7 @@ std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::files
 std::string MensajeSinSesiones(const CuentaSesiones& cuenta)
 {
     std::string m = "No se ha exportado nada: ninguna fila de SOLUC da una sesi\xC3\xB3n que se pueda escribir en ITACA.";
-    if (cuenta.sinColocar == 0 && cuenta.omitidas.empty())
+    if (cuenta.sinColocar == 0 && cuenta.TotalOmitidas() == 0)
         m += "\nSOLUC no tiene ninguna fila: Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario.";
     if (cuenta.sinColocar > 0)
         m += "\n" + std::to_string(cuenta.sinColocar) +

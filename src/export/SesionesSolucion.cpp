@@ -138,7 +138,7 @@ public:
 
     bool Omitir(MotivoSesionOmitida motivo, std::string codigo)
     {
-        cuenta_.omitidas.push_back({t_.soluc.NumRegistro(), motivo, std::move(codigo)});
+        cuenta_.Omitir({t_.soluc.NumRegistro(), motivo, std::move(codigo)});
         return false;
     }
 

@@ -4,6 +4,8 @@
 // tarea, ASIG igual a TAREA). Cada fila se traduce a los códigos de ITACA
 // por las tablas de trabajo; la que no se puede traducir se deja fuera y se
 // apunta en el informe.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,7 +38,26 @@ struct CuentaSesiones {
     size_t grupo = 0;
     size_t ocupacion = 0;
     size_t sinColocar = 0;   // filas con DIA o HORA 0: el horario no las colocó
-    std::vector<SesionOmitida> omitidas;
+
+    // Lo dejado fuera: cuántas por motivo y, de cada motivo, sólo las
+    // primeras (por orden de fila): una SOLUC de millones de filas que no se
+    // pueden traducir no llena la memoria ni el informe.
+    static constexpr size_t PrimerasPorMotivo = 20;
+    std::vector<SesionOmitida> omitidas;   // las primeras de cada motivo
+    std::array<size_t, 5> omitidasPorMotivo{};
+
+    void Omitir(SesionOmitida o)
+    {
+        if (omitidasPorMotivo[static_cast<size_t>(o.motivo)]++ < PrimerasPorMotivo)
+            omitidas.push_back(std::move(o));
+    }
+    size_t TotalOmitidas() const
+    {
+        size_t n = 0;
+        for (size_t c : omitidasPorMotivo)
+            n += c;
+        return n;
+    }
 };
 
 struct TablasExportacion {

@@ -61,12 +61,14 @@ inline void EscribirFichero(const std::filesystem::path& f, const std::string& b
 }
 
 // Todos los ficheros de la carpeta con su contenido: para comprobar que una
-// ejecución fallida no ha tocado nada.
+// ejecución fallida no ha tocado nada. Las subcarpetas (las copias de
+// seguridad de la carpeta de tablas) se miran aparte.
 inline std::map<std::string, std::string> Instantanea(const std::filesystem::path& carpeta)
 {
     std::map<std::string, std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(carpeta))
-        r[e.path().filename().string()] = LeerFichero(e.path());
+        if (!e.is_directory())
+            r[e.path().filename().string()] = LeerFichero(e.path());
     return r;
 }
 

@@ -19,6 +19,7 @@
 
 #include "apoyo/Ficheros.h"
 #include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/tablas/BaseTablas.h"
 #include "EjecutarPrograma.h"
 
@@ -92,6 +93,23 @@ Ejecucion Lanzar(const std::vector<std::string>& argumentos, std::size_t k)
     }
 }
 
+// Los conjuntos de copias de seguridad de la carpeta: cuántos hay enteros
+// (con su CONTENIDO); -1 si queda alguno a medias o algo que no es un
+// conjunto.
+int CopiasEnteras(const fs::path& tablas)
+{
+    const fs::path copias = tablas / NombreCarpetaCopias;
+    if (!fs::exists(copias))
+        return 0;
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(copias)) {
+        if (!EsNombreCopia(e.path().filename().string()) || !fs::exists(e.path() / NombreContenidoCopia))
+            return -1;
+        ++n;
+    }
+    return n == 0 ? -1 : n;   // una carpeta de copias vacía tampoco se queda
+}
+
 TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
 {
     CarpetaTemporal raiz;
@@ -133,12 +151,17 @@ TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
             EXPECT_TRUE(ArreglarCarpetaTablas(trabajo).has_value());
         }
         const auto tras = Instantanea(trabajo);
-        if (tras == antes)
+        // Con las tablas de antes, ninguna copia; con las nuevas, la copia
+        // entera de las de antes.
+        if (tras == antes) {
             ++viejasTras;
-        else if (tras == despues)
+            EXPECT_EQ(CopiasEnteras(trabajo), 0);
+        } else if (tras == despues) {
             ++nuevasTras;
-        else
+            EXPECT_EQ(CopiasEnteras(trabajo), 1);
+        } else {
             ADD_FAILURE() << "mezcla de tablas viejas y nuevas";
+        }
     }
     EXPECT_TRUE(terminado) << "m\xC3\xA1s de " << MaxIntentos << " operaciones";
     EXPECT_GT(arreglos, 0);
@@ -147,6 +170,57 @@ TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
     RecordProperty("viejas", viejasTras);
     RecordProperty("nuevas", nuevasTras);
     RecordProperty("arreglos", arreglos);
+}
+
+// Restaurar, matado en cada momento: las tablas son las de antes de
+// restaurar o las de la copia, y las copias, las de antes o una más entera.
+TEST(ConfirmacionMatada, RestaurarDejaLasTablasViejasOLasDeLaCopia)
+{
+    CarpetaTemporal raiz;
+    const fs::path preparada = raiz / "preparada";
+    fs::create_directory(preparada);
+    ASSERT_EQ(Lanzar({"exportar", Muestra.string(), "--carpeta", preparada.string(), "--idioma", "castellano"}, 0)
+                  .estado,
+              0);
+    const auto copia = Instantanea(preparada);
+    ASSERT_EQ(Lanzar({"exportar", Muestra.string(), "--carpeta", preparada.string()}, 0).estado, 0);
+    const auto antes = Instantanea(preparada);
+    ASSERT_EQ(CopiasEnteras(preparada), 1);
+
+    int matados = 0, viejasTras = 0, restauradasTras = 0;
+    bool terminado = false;
+    for (int k = 1; k <= MaxIntentos && !terminado; ++k) {
+        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        const fs::path trabajo = raiz / "trabajo";
+        fs::remove_all(trabajo);
+        fs::copy(preparada, trabajo, fs::copy_options::recursive);
+        const Ejecucion e = Lanzar({"restaurar", "--carpeta", trabajo.string()}, k);
+        ASSERT_NE(e.final, Final::Colgado);
+        if (e.final == Final::Terminado) {
+            EXPECT_EQ(e.estado, 0);
+            terminado = true;
+        } else {
+            ++matados;
+        }
+        if (HayConfirmacionPendiente(trabajo)) {
+            EXPECT_TRUE(ArreglarCarpetaTablas(trabajo).has_value());
+        }
+        const auto tras = Instantanea(trabajo);
+        if (tras == antes) {
+            ++viejasTras;
+            EXPECT_EQ(CopiasEnteras(trabajo), 1);
+        } else if (tras == copia) {
+            ++restauradasTras;
+            EXPECT_EQ(CopiasEnteras(trabajo), 2);
+        } else {
+            ADD_FAILURE() << "mezcla de tablas";
+        }
+    }
+    EXPECT_TRUE(terminado);
+    EXPECT_GT(matados, 0);
+    EXPECT_GT(restauradasTras, 1);   // también matada después del último renombre
+    RecordProperty("matados", matados);
+    RecordProperty("viejas", viejasTras);
 }
 
 // La siguiente orden de molvaren-cli arregla la carpeta antes de nada y lo

@@ -101,7 +101,7 @@ terminacion="$raiz/usr/share/bash-completion/completions/molvaren-cli"
 completar() {   # completar <palabras...>: lo que propone el tabulador tras la última
   bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _molvaren_cli; printf "%s\n" "${COMPREPLY[@]}"' _ "$terminacion" "$@"
 }
-for orden in exportar importar; do
+for orden in exportar importar copias restaurar; do
   "$cli" "$orden" --help >"$tmp/ayuda_$orden" || falla "$orden --help falla"
   completar molvaren-cli "$orden" -- >"$tmp/terminacion_$orden"
   for opcion in $(grep -o -E -- '--[a-z][a-z-]*' "$tmp/ayuda_$orden" | sort -u); do

@@ -356,12 +356,12 @@ private slots:
     // dice en una línea.
     void confirmacionCortadaSeArreglaAlArrancar()
     {
-        QFile tabla(QDir(ktemp).filePath(QStringLiteral(".PROFT.DBF.nuevo-1")));
+        QFile tabla(QDir(ktemp).filePath(QStringLiteral(".PROFT.DBF.nuevo-1-0000000000000001")));
         QVERIFY(tabla.open(QIODevice::WriteOnly));
         tabla.close();
         QFile diario(QDir(ktemp).filePath(QStringLiteral(".molvaren-diario")));
         QVERIFY(diario.open(QIODevice::WriteOnly));
-        diario.write("molvaren-diario 1\nS PROFT.DBF .PROFT.DBF.nuevo-1 -\nfin\nrenombrando\n");
+        diario.write("molvaren-diario 1\nS PROFT.DBF .PROFT.DBF.nuevo-1-0000000000000001 -\nfin\nrenombrando\n");
         diario.close();
         RespondeModales modales;
         TMForm f({});

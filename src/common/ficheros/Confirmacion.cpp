@@ -1,10 +1,12 @@
 #include "common/ficheros/Confirmacion.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/DiarioConfirmacion.h"
 
 namespace molvaren {
@@ -44,6 +46,28 @@ void QuitarDiariosNuevos(const fs::path& carpeta)
         BorrarFichero(r);
 }
 
+// La tabla con otras mayúsculas sólo sobra si la sustituta está ya en su
+// sitio y es otro fichero; un índice .MDX, siempre.
+bool Sobra(const fs::path& borrado, const DiarioConfirmacion& d)
+{
+    const std::u8string b = borrado.filename().u8string();
+    auto mayusculas = [](std::u8string s) {
+        for (char8_t& c : s)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char8_t>(c - 'a' + 'A');
+        return s;
+    };
+    if (mayusculas(b.substr(b.size() - 4)) != u8".DBF")
+        return true;
+    for (const auto& s : d.sustituciones) {
+        std::error_code ec;
+        if (mayusculas(s.destino.filename().u8string()) == mayusculas(b) && Existe(s.destino) &&
+            !fs::equivalent(s.destino, borrado, ec) && !ec)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Confirmacion::Confirmacion(fs::path carpeta) : carpeta_(Absoluta(carpeta)) {}
@@ -70,6 +94,16 @@ void Confirmacion::Sustituir(const fs::path& destino, std::string nombre,
     entradas_.push_back(std::move(e));
 }
 
+void Confirmacion::Quitar(const fs::path& destino, std::string nombre, std::function<void()> soltarViejo)
+{
+    Entrada e;
+    e.destino = Absoluta(destino);
+    e.nombre = std::move(nombre);
+    e.soltarViejo = std::move(soltarViejo);
+    e.quitar = true;
+    entradas_.push_back(std::move(e));
+}
+
 void Confirmacion::SustituirPorEscrito(const fs::path& destino, const fs::path& temporal, std::string nombre)
 {
     Entrada e;
@@ -82,6 +116,57 @@ void Confirmacion::SustituirPorEscrito(const fs::path& destino, const fs::path& 
 
 void Confirmacion::BorrarAlTerminar(const fs::path& ruta) { borrados_.push_back(Absoluta(ruta)); }
 
+void Confirmacion::GuardarCopia(std::string sentido, std::string documento)
+{
+    guardarCopia_ = true;
+    sentidoCopia_ = std::move(sentido);
+    documentoCopia_ = std::move(documento);
+}
+
+void Confirmacion::ArmarCopia()
+{
+    // Segundos nombres de lo de antes (o copias, donde no hay enlaces) y lo
+    // que dice el conjunto; todo volcado antes del primer renombre.
+    const fs::path copias = carpeta_ / NombreCarpetaCopias;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(copias, ec)))
+        CrearCarpeta(copias);
+    CrearCarpeta(copiaTemporal_);
+    copiaCreada_ = true;
+    ContenidoCopia contenido{sentidoCopia_, documentoCopia_, {}};
+    for (const Entrada& e : entradas_) {
+        if (!e.copia.empty())
+            EnlazarOCopiar(e.destino, copiaTemporal_ / e.destino.filename());
+        contenido.ficheros.push_back({e.destino, !e.copia.empty()});
+    }
+    for (const fs::path& b : borrados_)
+        if (Existe(b)) {
+            EnlazarOCopiar(b, copiaTemporal_ / b.filename());
+            contenido.ficheros.push_back({b, true});
+        }
+    const std::string texto = contenido.Texto(carpeta_);
+    FicheroAbierto f = CrearFicheroExclusivo(copiaTemporal_ / NombreContenidoCopia);
+    EscribirTodo(f, texto.data(), texto.size());
+    VolcarFichero(f);
+    f.Cerrar();
+    VolcarCarpeta(copiaTemporal_);
+    VolcarCarpeta(copias);
+}
+
+void Confirmacion::QuitarCopiaTemporal() noexcept
+{
+    if (copiaTemporal_.empty())
+        return;
+    try {
+        if (copiaCreada_)
+            QuitarConjuntoCopia(copiaTemporal_);
+        copiaCreada_ = false;
+        QuitarCarpetaCopiasVacia(carpeta_);
+    } catch (...) {
+        // Se queda para la próxima apertura, que lo sabe por el diario.
+    }
+}
+
 std::vector<fs::path> Confirmacion::Carpetas() const
 {
     std::vector<fs::path> r{carpeta_};
@@ -93,15 +178,37 @@ std::vector<fs::path> Confirmacion::Carpetas() const
 
 void Confirmacion::Preparar()
 {
+    // Lo que había que quitar y ya no está no es nada que hacer.
+    entradas_.erase(std::remove_if(entradas_.begin(), entradas_.end(),
+                                   [](const Entrada& e) { return e.quitar && !Existe(e.destino); }),
+                    entradas_.end());
     DiarioConfirmacion d;
     for (Entrada& e : entradas_) {
+        // La recuperación sólo obedece a un diario que nombra ficheros de la
+        // carpeta o el documento resultado: no se escribe otro.
+        if (e.destino.parent_path() != carpeta_ &&
+            RutaUtf8(e.destino.filename()).rfind(PrefijoDocumentoFuera, 0) != 0)
+            throw ErrorMolvaren("No se puede escribir " + e.nombre + " (" + RutaUtf8(e.destino) +
+                                ") con las tablas: fuera de su carpeta s\xC3\xB3lo se escribe el documento "
+                                "resultado.");
+        ExigirNombreQueCabe(e.destino);
         if (e.escribir)
             e.temporal = NombreJunto(e.destino, "nuevo");
         if (Existe(e.destino))
             e.copia = NombreJunto(e.destino, "viejo");
-        d.sustituciones.push_back({e.destino, e.temporal, e.copia});
+        d.sustituciones.push_back({e.destino, e.temporal, e.copia, {}});
     }
     d.borrados = borrados_;
+    // Un conjunto sólo si algo de antes se sustituye o se borra.
+    const bool algoDeAntes =
+        std::any_of(entradas_.begin(), entradas_.end(), [](const Entrada& e) { return !e.copia.empty(); }) ||
+        std::any_of(borrados_.begin(), borrados_.end(), [](const fs::path& b) { return Existe(b); });
+    if (guardarCopia_ && algoDeAntes) {
+        copiaTemporal_ = carpeta_ / NombreCarpetaCopias / TemporalCopiaNuevo();
+        copiaNombre_ = NombreCopiaNueva(carpeta_ / NombreCarpetaCopias);
+        d.copiaTemporal = copiaTemporal_;
+        d.copiaNombre = copiaNombre_;
+    }
 
     // 1. El diario, antes de crear nada: si el proceso muere después, se
     // sabe qué quitar.
@@ -116,10 +223,13 @@ void Confirmacion::Preparar()
             if (trasReserva_)
                 Renombrar(nuevo, ruta);
         } catch (...) {
-            // El de la reserva sigue en su sitio y sabe qué quitar.
+            // Ni un diario vacío ni uno a medias se quedan (el de la
+            // reserva, si lo hay, sigue en su sitio y sabe qué quitar).
             diario_.Cerrar();
-            if (trasReserva_)
+            try {
                 BorrarFichero(nuevo);
+            } catch (...) {
+            }
             throw;
         }
         diarioCreado_ = true;
@@ -147,11 +257,23 @@ void Confirmacion::Preparar()
             throw ErrorMolvaren("No se puede escribir " + e.nombre + ": " + ex.what());
         }
     }
+    if (!copiaTemporal_.empty()) {
+        try {
+            ArmarCopia();
+        } catch (const std::exception& ex) {
+            throw ErrorMolvaren(std::string("No se puede guardar la copia de seguridad de lo que se sustituye: ") +
+                                ex.what());
+        }
+    }
     try {
         for (const fs::path& c : Carpetas())
             VolcarCarpeta(c);
-        // 3. Desde aquí puede haber renombres hechos.
-        static const std::string marca = "renombrando\n";
+        // 3. Desde aquí puede haber renombres hechos. Con la marca, quién es
+        // cada fichero nuevo sin anterior: deshacer sólo quitará ése.
+        for (size_t i = 0; i < entradas_.size(); ++i)
+            if (entradas_[i].copia.empty())
+                d.sustituciones[i].identidad = IdentidadFichero(entradas_[i].temporal).value_or("");
+        const std::string marca = d.TextoRenombrando();
         EscribirTodo(diario_, marca.data(), marca.size());
         VolcarFichero(diario_);
     } catch (const std::exception& ex) {
@@ -173,6 +295,9 @@ void Confirmacion::DeshacerPreparacion() noexcept
                 BorrarFichero(e.copia);
             e.copiaCreada = false;
         }
+        QuitarCopiaTemporal();
+        if (copiaCreada_)
+            return;   // el diario sabe de ella
         if (diarioCreado_) {
             diario_.Cerrar();
             BorrarFichero(carpeta_ / NombreDiario);
@@ -214,12 +339,16 @@ bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
     try {
         for (std::size_t i = fallido; i < entradas_.size(); ++i) {
             entradas_[i].nuevo.Cerrar();
-            BorrarFichero(entradas_[i].temporal);
+            if (!entradas_[i].quitar)
+                BorrarFichero(entradas_[i].temporal);
             if (entradas_[i].copiaCreada) {
                 BorrarFichero(entradas_[i].copia);
                 entradas_[i].copiaCreada = false;
             }
         }
+        QuitarCopiaTemporal();
+        if (copiaCreada_)
+            return true;   // lo sustituido ya está como antes; el diario sabe del resto
         diario_.Cerrar();
         BorrarFichero(carpeta_ / NombreDiario);
         diarioCreado_ = false;
@@ -236,6 +365,11 @@ void Confirmacion::Terminar() noexcept
     try {
         for (const fs::path& c : Carpetas())
             VolcarCarpeta(c);
+        // El conjunto de copias, ya entero, toma su nombre.
+        if (copiaCreada_) {
+            Renombrar(copiaTemporal_, carpeta_ / NombreCarpetaCopias / copiaNombre_);
+            VolcarCarpeta(carpeta_ / NombreCarpetaCopias);
+        }
         for (Entrada& e : entradas_)
             if (!e.copia.empty())
                 BorrarFichero(e.copia);
@@ -247,7 +381,10 @@ void Confirmacion::Terminar() noexcept
         diarioCreado_ = false;
         VolcarCarpeta(carpeta_);
     } catch (...) {
+        return;
     }
+    if (copiaCreada_)
+        PodarCopias(carpeta_, CopiasQueSeGuardan);
 }
 
 void Confirmacion::Ejecutar()
@@ -262,9 +399,12 @@ void Confirmacion::Ejecutar()
     for (std::size_t k = 0; k < entradas_.size(); ++k) {
         Entrada& e = entradas_[k];
         try {
-            if (e.soltarViejo && SustituirPideSoltarElViejo())
+            if (e.soltarViejo && (SustituirPideSoltarElViejo() || e.quitar))
                 e.soltarViejo();
-            Renombrar(e.temporal, e.destino);
+            if (e.quitar)
+                BorrarFichero(e.destino);   // queda su copia
+            else
+                Renombrar(e.temporal, e.destino);
         } catch (const std::exception& ex) {
             const auto* ef = dynamic_cast<const ErrorFichero*>(&ex);
             std::string motivo = "No se puede sustituir " + e.nombre + " (" + RutaUtf8(e.destino) + "): " +
@@ -295,7 +435,7 @@ void EscribirReserva(const fs::path& carpetaDada, const fs::path& destino, const
 {
     const fs::path carpeta = Absoluta(carpetaDada);
     DiarioConfirmacion d;
-    d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}});
+    d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}, {}});
     try {
         FicheroAbierto f = CrearFicheroExclusivo(carpeta / NombreDiario);
         try {
@@ -318,7 +458,7 @@ bool QuitarReserva(const fs::path& carpetaDada, const fs::path& destino, const f
     try {
         const fs::path carpeta = Absoluta(carpetaDada);
         DiarioConfirmacion d;
-        d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}});
+        d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}, {}});
         std::string texto;
         {
             std::ifstream in(carpeta / NombreDiario, std::ios::binary);
@@ -344,9 +484,14 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     const fs::path ruta = carpeta / NombreDiario;
     if (!Existe(ruta))
         return std::nullopt;
+    // Un diario de verdad tiene unas pocas líneas.
+    constexpr std::uintmax_t LargoMaximo = 1 << 20;
     std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(ruta, ec)))
-        DiarioConfirmacion::Leer("?\n", carpeta);   // lanza: no es un diario
+    const bool normal = fs::is_regular_file(fs::symlink_status(ruta, ec));
+    if (!normal || fs::file_size(ruta, ec) > LargoMaximo)
+        throw ErrorMolvaren("El fichero " + RutaUtf8(ruta) + " no es un diario de Molvaren (" +
+                            (normal ? "es demasiado grande" : "no es un fichero normal") +
+                            "); no se ha tocado nada. Si no lo ha dejado Molvaren, b\xC3\xB3rrelo.");
     std::string texto;
     {
         std::ifstream in(ruta, std::ios::binary);
@@ -360,25 +505,61 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     for (const auto& s : d.sustituciones)
         lista += (lista.empty() ? "" : ", ") + RutaUtf8(s.destino.filename());
 
-    const bool hechos = d.renombrando && !d.deshaciendo && std::none_of(d.sustituciones.begin(), d.sustituciones.end(),
-                                                      [](const auto& s) { return Existe(s.temporal); });
+    // Hecha una sustitución si ya no está su temporal; hecho un quitar si ya
+    // no está el destino.
+    const bool hechos = d.renombrando && !d.deshaciendo &&
+                        std::none_of(d.sustituciones.begin(), d.sustituciones.end(), [](const auto& s) {
+                            return s.temporal.empty() ? Existe(s.destino) : Existe(s.temporal);
+                        });
     std::vector<fs::path> carpetas{carpeta};
     for (const auto& s : d.sustituciones)
         if (std::find(carpetas.begin(), carpetas.end(), s.destino.parent_path()) == carpetas.end())
             carpetas.push_back(s.destino.parent_path());
 
+    // Lo que sobra. Un temporal que no está (nunca se llegó a crear, o su
+    // nombre no cabe) no es nada que quitar; uno de fuera de la carpeta que
+    // no se deja quitar, tampoco detiene nada: se dice, y que lo borre el
+    // usuario si quiere.
+    std::string noQuitados;
+    auto quitar = [&](const fs::path& f) {
+        try {
+            BorrarFichero(f);
+        } catch (const std::exception&) {
+            if (NoEsta(f))
+                return;
+            if (f.parent_path() == carpeta)
+                throw;
+            noQuitados += (noQuitados.empty() ? "" : ", ") + ("\xC2\xAB" + RutaUtf8(f) + "\xC2\xBB");
+        }
+    };
+    auto conAviso = [&](std::string linea) {
+        if (!noQuitados.empty())
+            linea += " No se ha podido quitar " + noQuitados + ", que sobra: puede borrarlo.";
+        return linea;
+    };
+
     try {
         QuitarDiariosNuevos(carpeta);
         if (hechos) {
+            if (!d.copiaTemporal.empty() && Existe(d.copiaTemporal)) {
+                const fs::path final = d.copiaTemporal.parent_path() / d.copiaNombre;
+                if (Existe(final))
+                    QuitarConjuntoCopia(d.copiaTemporal);
+                else
+                    Renombrar(d.copiaTemporal, final);
+                VolcarCarpeta(d.copiaTemporal.parent_path());
+            }
             for (const auto& s : d.sustituciones)
                 if (!s.copia.empty())
-                    BorrarFichero(s.copia);
+                    quitar(s.copia);
             for (const fs::path& b : d.borrados)
-                BorrarFichero(b);
+                if (Sobra(b, d))
+                    BorrarFichero(b);
             VolcarCarpeta(carpeta);
             BorrarFichero(ruta);
             VolcarCarpeta(carpeta);
-            return "Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista + ").";
+            return conAviso("Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista +
+                            ").");
         }
 
         // Deshacer. Con renombres hechos, primero se apunta la decisión:
@@ -390,35 +571,50 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
             EscribirTodo(f, marca.data(), marca.size());
             VolcarFichero(f);
         }
-        // Lo renombrado (sin temporal) vuelve a lo de antes.
+        // Lo renombrado (sin temporal) vuelve a lo de antes. Un fichero nuevo
+        // sin anterior sólo se quita si es el que puso la confirmación.
         for (auto it = d.sustituciones.rbegin(); it != d.sustituciones.rend() && d.renombrando; ++it) {
-            if (Existe(it->temporal))
+            if (!it->temporal.empty() && Existe(it->temporal))
                 continue;
-            if (it->copia.empty())
-                BorrarFichero(it->destino);
-            else if (Existe(it->copia))
+            if (it->copia.empty()) {
+                if (!it->identidad.empty() && IdentidadFichero(it->destino) == it->identidad)
+                    BorrarFichero(it->destino);
+            } else if (Existe(it->copia)) {
                 Renombrar(it->copia, it->destino);
+            }
         }
+        VolcarCarpeta(carpeta);
         for (const fs::path& c : carpetas)
-            VolcarCarpeta(c);
+            if (c != carpeta)
+                try {
+                    VolcarCarpeta(c);
+                } catch (const std::exception&) {
+                    // La del documento: lo renombrado ya está; sólo queda
+                    // menos seguro ante un corte de luz.
+                }
         // Lo que sobra, y el diario lo último.
         for (const auto& s : d.sustituciones) {
-            BorrarFichero(s.temporal);
+            if (!s.temporal.empty())
+                quitar(s.temporal);
             if (!s.copia.empty())
-                BorrarFichero(s.copia);
+                quitar(s.copia);
+        }
+        if (!d.copiaTemporal.empty()) {
+            if (Existe(d.copiaTemporal))
+                QuitarConjuntoCopia(d.copiaTemporal);
+            QuitarCarpetaCopiasVacia(carpeta);
         }
         BorrarFichero(ruta);
-        for (const fs::path& c : carpetas)
-            VolcarCarpeta(c);
+        VolcarCarpeta(carpeta);
     } catch (const std::exception& ex) {
         throw ErrorMolvaren("No se puede arreglar la confirmaci\xC3\xB3n cortada de la carpeta de tablas " +
                             RutaUtf8(carpeta) + ": " + ex.what() + " Se intentar\xC3\xA1 otra vez la pr\xC3\xB3xima vez.");
     }
     if (!d.renombrando)
-        return "Se han quitado los restos de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada antes de cambiar "
-               "nada (" + lista + ").";
-    return "Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista +
-           ").";
+        return conAviso("Se han quitado los restos de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada antes de "
+                        "cambiar nada (" + lista + ").");
+    return conAviso("Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" +
+                    lista + ").");
 }
 
 } // namespace molvaren

@@ -6,7 +6,8 @@
 // 2. Cada fichero nuevo en un temporal exclusivo junto a su destino,
 //    bloqueado y volcado; cada anterior, con un segundo nombre (su copia).
 // 3. Marca "renombrando" en el diario; los renombres, en orden.
-// 4. Se borran las copias, lo que sobra y el diario.
+// 4. El conjunto de copias de seguridad, si se pidió, toma su nombre; se
+//    borran las copias, lo que sobra y el diario.
 //
 // Si un renombre falla, se apunta "deshaciendo" en el diario, se deshacen
 // los ya hechos y los ficheros quedan como estaban. Si el proceso muere,
@@ -58,8 +59,19 @@ public:
     // esta confirmación lo sustituye de una vez, sin dejar hueco sin diario.
     void TrasReserva() { trasReserva_ = true; }
 
+    // `destino` deja de existir, en la misma confirmación (su anterior se
+    // guarda con un segundo nombre hasta el final, como el de una
+    // sustitución). Si ya no existe, no hace nada.
+    void Quitar(const std::filesystem::path& destino, std::string nombre, std::function<void()> soltarViejo = {});
+
     // Fichero de la carpeta que sobra cuando todo está en su sitio (.MDX).
     void BorrarAlTerminar(const std::filesystem::path& ruta);
+
+    // Guarda lo que se sustituye o se borra como un conjunto de copias de
+    // seguridad de la carpeta (CopiasDeSeguridad.h), en la misma
+    // confirmación: si no termina, no queda conjunto; si termina, queda
+    // entero. `sentido` y `documento` son para la lista de copias.
+    void GuardarCopia(std::string sentido, std::string documento);
 
     // Lanza ErrorMolvaren si no puede, con los ficheros como estaban, o
     // ErrorConfirmacionPendiente si ni siquiera pudo dejarlos así.
@@ -78,11 +90,14 @@ private:
         std::function<void(FicheroAbierto&)> escribir;   // vacía: ya escrito
         std::function<void()> soltarViejo;
         FicheroAbierto nuevo;
+        bool quitar = false;            // sin fichero nuevo: el destino desaparece
         bool temporalNuestro = false;   // existe y hay que quitarlo si se deshace
         bool copiaCreada = false;
     };
 
     void Preparar();
+    void ArmarCopia();
+    void QuitarCopiaTemporal() noexcept;
     void DeshacerPreparacion() noexcept;
     bool DeshacerRenombres(std::size_t fallido) noexcept;
     void Terminar() noexcept;
@@ -95,6 +110,12 @@ private:
     bool diarioCreado_ = false;
     bool hecha_ = false;
     bool trasReserva_ = false;
+    bool guardarCopia_ = false;
+    std::string sentidoCopia_;
+    std::string documentoCopia_;
+    std::filesystem::path copiaTemporal_;   // vacía: no hay conjunto
+    std::string copiaNombre_;
+    bool copiaCreada_ = false;
 };
 
 // Apunta en el diario de la carpeta, antes de crearlo, el temporal que

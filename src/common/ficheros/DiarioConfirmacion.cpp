@@ -1,7 +1,9 @@
 #include "common/ficheros/DiarioConfirmacion.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -43,14 +45,15 @@ int ValorHex(char c)
     return -1;
 }
 
-[[noreturn]] void NoValido(const fs::path& carpeta)
+[[noreturn]] void NoValido(const fs::path& carpeta, std::size_t linea, const std::string& motivo)
 {
     throw ErrorMolvaren("El fichero " + RutaUtf8(carpeta / NombreDiario) +
-                        " no es un diario de Molvaren o est\xC3\xA1 estropeado; no se ha tocado nada. "
-                        "Si no lo ha dejado Molvaren, b\xC3\xB3rrelo.");
+                        " no es un diario de Molvaren o est\xC3\xA1 estropeado (l\xC3\xADnea " + std::to_string(linea) +
+                        ": " + motivo + "); no se ha tocado nada. Si no lo ha dejado Molvaren, b\xC3\xB3rrelo.");
 }
 
-fs::path Descifrar(const std::string& palabra, const fs::path& carpeta)
+// La ruta de una palabra; nullopt si el cifrado está mal o esconde un nulo.
+std::optional<fs::path> Descifrar(const std::string& palabra)
 {
     std::string u;
     for (size_t i = 0; i < palabra.size(); ++i) {
@@ -59,10 +62,12 @@ fs::path Descifrar(const std::string& palabra, const fs::path& carpeta)
             continue;
         }
         if (i + 2 >= palabra.size() || ValorHex(palabra[i + 1]) < 0 || ValorHex(palabra[i + 2]) < 0)
-            NoValido(carpeta);
+            return std::nullopt;
         u += static_cast<char>(ValorHex(palabra[i + 1]) * 16 + ValorHex(palabra[i + 2]));
         i += 2;
     }
+    if (u.empty() || u.find('\0') != std::string::npos)
+        return std::nullopt;
     return fs::path(std::u8string(u.begin(), u.end()));
 }
 
@@ -80,21 +85,28 @@ std::vector<std::string> Palabras(const std::string& linea)
     return r;
 }
 
-// Un nombre suelto, sin carpeta.
-bool EsNombreSuelto(const fs::path& p)
+// Un nombre suelto, sin carpeta, que no es oculto (los ocultos son los
+// temporales, las copias y el diario).
+bool EsNombreVisible(const fs::path& p)
 {
-    return !p.empty() && p == p.filename() && p != "." && p != "..";
+    const std::string n = RutaUtf8(p);
+    return !p.empty() && p == p.filename() && n[0] != '.';
 }
 
-// ".DESTINO.<clase>-…", el nombre que da NombreJunto.
-bool EsNombreJunto(const fs::path& nombre, const fs::path& destino, const std::string& clase)
+std::string Mayusculas(std::string s)
 {
-    if (!EsNombreSuelto(nombre))
-        return false;
-    const std::string prefijo = "." + RutaUtf8(destino.filename()) + "." + clase + "-";
-    const std::string n = RutaUtf8(nombre);
-    return n.size() > prefijo.size() && n.compare(0, prefijo.size(), prefijo) == 0;
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
 }
+
+bool TerminaEn(const std::string& s, const std::string& fin)
+{
+    return s.size() > fin.size() && Mayusculas(s.substr(s.size() - fin.size())) == fin;
+}
+
+std::string Citado(const fs::path& p) { return "\xC2\xAB" + RutaUtf8(p) + "\xC2\xBB"; }
 
 } // namespace
 
@@ -103,13 +115,24 @@ std::string DiarioConfirmacion::Texto(const fs::path& carpeta) const
     std::string t = Cabecera + "\n";
     for (const Sustitucion& s : sustituciones) {
         const fs::path destino = s.destino.parent_path() == carpeta ? s.destino.filename() : s.destino;
-        t += "S " + Cifrar(destino) + " " + Cifrar(s.temporal.filename()) + " " +
+        t += "S " + Cifrar(destino) + " " + (s.temporal.empty() ? std::string("-") : Cifrar(s.temporal.filename())) + " " +
              (s.copia.empty() ? std::string("-") : Cifrar(s.copia.filename())) + "\n";
     }
     for (const fs::path& b : borrados)
         t += "B " + Cifrar(b.filename()) + "\n";
+    if (!copiaTemporal.empty())
+        t += "C " + Cifrar(copiaTemporal.filename()) + " " + Cifrar(copiaNombre) + "\n";
     t += MarcaFin + "\n";
     return t;
+}
+
+std::string DiarioConfirmacion::TextoRenombrando() const
+{
+    std::string t;
+    for (size_t i = 0; i < sustituciones.size(); ++i)
+        if (sustituciones[i].copia.empty() && !sustituciones[i].identidad.empty())
+            t += "N " + std::to_string(i) + " " + Cifrar(sustituciones[i].identidad) + "\n";
+    return t + MarcaRenombrando + "\n";
 }
 
 DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::path& carpeta)
@@ -126,55 +149,116 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
     if (lineas.empty())
         return d;   // cortado en la primera línea: no se llegó a crear nada
     if (lineas[0] != Cabecera)
-        NoValido(carpeta);
+        NoValido(carpeta, 1, "no empieza por \"" + Cabecera + "\"");
     for (size_t n = 1; n < lineas.size(); ++n) {
         const std::string& l = lineas[n];
+        const std::vector<std::string> p = Palabras(l);
+        auto raro = [&](const std::string& motivo) { NoValido(carpeta, n + 1, motivo); };
+        auto ruta = [&](const std::string& palabra) {
+            const auto r = Descifrar(palabra);
+            if (!r)
+                raro("ruta mal escrita");
+            return *r;
+        };
         if (d.completo) {
             if (l == MarcaRenombrando && !d.renombrando) {
                 d.renombrando = true;
-                continue;
-            }
-            if (l == MarcaDeshaciendo && d.renombrando && !d.deshaciendo) {
+            } else if (l == MarcaDeshaciendo && d.renombrando && !d.deshaciendo) {
                 d.deshaciendo = true;
-                continue;
+            } else if (p.size() == 3 && p[0] == "N" && !d.renombrando) {
+                const std::string& i = p[1];
+                if (i.empty() || i.size() > 6 || i.find_first_not_of("0123456789") != std::string::npos ||
+                    std::stoul(i) >= d.sustituciones.size())
+                    raro("identidad de una sustituci\xC3\xB3n que no hay");
+                Sustitucion& s = d.sustituciones[std::stoul(i)];
+                if (!s.copia.empty() || !s.identidad.empty())
+                    raro("identidad de m\xC3\xA1s");
+                s.identidad = RutaUtf8(ruta(p[2]));
+            } else {
+                raro("l\xC3\xADnea inesperada tras \"" + MarcaFin + "\"");
             }
-            NoValido(carpeta);
+            continue;
         }
         if (l == MarcaFin) {
             d.completo = true;
             continue;
         }
-        const std::vector<std::string> p = Palabras(l);
         if (p.size() == 4 && p[0] == "S") {
+            if (!d.borrados.empty() || !d.copiaTemporal.empty())
+                raro("sustituci\xC3\xB3n despu\xC3\xA9s de los borrados");
             Sustitucion s;
-            const fs::path destino = Descifrar(p[1], carpeta);
-            if (EsNombreSuelto(destino))
+            const fs::path destino = ruta(p[1]);
+            if (EsNombreVisible(destino)) {
                 s.destino = carpeta / destino;
-            else if (destino.is_absolute() && !destino.filename().empty())
+            } else if (destino.is_absolute() && destino.has_filename() && destino.lexically_normal() == destino &&
+                       RutaUtf8(destino.filename()).rfind(PrefijoDocumentoFuera, 0) == 0) {
                 s.destino = destino;
-            else
-                NoValido(carpeta);
-            const fs::path temporal = Descifrar(p[2], carpeta);
-            if (!EsNombreJunto(temporal, s.destino, "nuevo"))
-                NoValido(carpeta);
-            s.temporal = s.destino.parent_path() / temporal;
+            } else {
+                raro("nombra " + Citado(destino) +
+                     ", que no es un fichero de la carpeta de tablas ni un documento resultado");
+            }
+            for (const Sustitucion& otra : d.sustituciones)
+                if (otra.destino == s.destino)
+                    raro(Citado(destino) + " aparece dos veces");
+            // Sin temporal ("-"), el destino se quita: sólo con su copia.
+            if (p[2] == "-") {
+                if (p[3] == "-")
+                    raro("quita " + Citado(destino) + " sin guardar su copia");
+            } else {
+                const fs::path temporal = ruta(p[2]);
+                if (!EsNombreJunto(temporal, s.destino, "nuevo"))
+                    raro(Citado(temporal) + " no es un temporal de " + Citado(destino.filename()));
+                s.temporal = s.destino.parent_path() / temporal;
+            }
             if (p[3] != "-") {
-                const fs::path copia = Descifrar(p[3], carpeta);
+                const fs::path copia = ruta(p[3]);
                 if (!EsNombreJunto(copia, s.destino, "viejo"))
-                    NoValido(carpeta);
+                    raro(Citado(copia) + " no es una copia de " + Citado(destino.filename()));
                 s.copia = s.destino.parent_path() / copia;
             }
             d.sustituciones.push_back(std::move(s));
+        } else if (p.size() == 3 && p[0] == "C" && d.copiaTemporal.empty()) {
+            const std::string temporal = RutaUtf8(ruta(p[1]));
+            const std::string nombre = RutaUtf8(ruta(p[2]));
+            if (!EsTemporalCopia(temporal) || !EsNombreCopia(nombre))
+                raro("copia de seguridad con un nombre que no es de Molvaren");
+            d.copiaTemporal = carpeta / NombreCarpetaCopias / temporal;
+            d.copiaNombre = nombre;
         } else if (p.size() == 2 && p[0] == "B") {
-            const fs::path b = Descifrar(p[1], carpeta);
-            if (!EsNombreSuelto(b))
-                NoValido(carpeta);
+            if (!d.copiaTemporal.empty())
+                raro("borrado despu\xC3\xA9s de la copia");
+            // Sólo sobra lo que deja una tabla sustituida: su índice .MDX o
+            // el fichero de la tabla con otras mayúsculas.
+            const fs::path b = ruta(p[1]);
+            const std::string nb = RutaUtf8(b);
+            bool deUnaSustitucion = false;
+            if (EsNombreVisible(b) && (TerminaEn(nb, ".MDX") || TerminaEn(nb, ".DBF")))
+                for (const Sustitucion& s : d.sustituciones) {
+                    if (s.destino.parent_path() != carpeta)
+                        continue;
+                    const std::string ns = RutaUtf8(s.destino.filename());
+                    const std::string tabla = Mayusculas(nb.substr(0, nb.size() - 4)) + ".DBF";
+                    if (Mayusculas(ns) == tabla && ns != nb)
+                        deUnaSustitucion = true;
+                }
+            if (!deUnaSustitucion)
+                raro("borra " + Citado(b) + ", que no sobra de ninguna tabla sustituida");
             d.borrados.push_back(carpeta / b);
         } else {
-            NoValido(carpeta);
+            raro("l\xC3\xADnea desconocida");
         }
     }
     return d;
+}
+
+std::string CifrarPalabra(const std::string& utf8) { return Cifrar(fs::path(std::u8string(utf8.begin(), utf8.end()))); }
+
+std::optional<std::string> DescifrarPalabra(const std::string& palabra)
+{
+    const auto r = Descifrar(palabra);
+    if (!r)
+        return std::nullopt;
+    return RutaUtf8(*r);
 }
 
 } // namespace molvaren

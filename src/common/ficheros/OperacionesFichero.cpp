@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/ficheros/FallosInyectados.h"
@@ -136,6 +138,18 @@ bool BorrarFichero(const fs::path& ruta)
     return sistema::Borrar(ruta);
 }
 
+void CrearCarpeta(const fs::path& ruta)
+{
+    Contar("crear", ruta);
+    sistema::CrearCarpeta(ruta);
+}
+
+bool BorrarCarpeta(const fs::path& ruta)
+{
+    Contar("borrar", ruta);
+    return sistema::BorrarCarpeta(ruta);
+}
+
 void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
 {
     Contar("crear", copia);
@@ -191,6 +205,31 @@ std::string RutaUtf8(const fs::path& ruta)
     return std::string(u.begin(), u.end());
 }
 
+namespace {
+
+// Lo que NombreJunto pone detrás de ".NOMBRE.<clase>-": "<proceso>-<azar>".
+bool EsSufijoJunto(const std::string& s)
+{
+    const std::size_t guion = s.find('-');
+    auto hex = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789abcdef") == std::string::npos;
+    };
+    return guion != std::string::npos && guion <= 16 && hex(s.substr(0, guion)) && s.size() - guion - 1 == 16 &&
+           hex(s.substr(guion + 1));
+}
+
+// ¿Es `c` la continuación de un carácter empezado antes? En UTF-8, los
+// bytes 10xxxxxx; en UTF-16, la segunda mitad de un par.
+template <typename C> bool EsContinuacion(C c)
+{
+    if constexpr (sizeof(C) == 1)
+        return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    else
+        return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+} // namespace
+
 fs::path NombreJunto(const fs::path& destino, const std::string& clase)
 {
     // El número del proceso y 64 bits al azar: ni otra ejecución ni quien
@@ -202,10 +241,73 @@ fs::path NombreJunto(const fs::path& destino, const std::string& clase)
     char sufijo[48];
     std::snprintf(sufijo, sizeof sufijo, "%llx-%016llx", sistema::IdProceso(),
                   static_cast<unsigned long long>(azar()));
+    const fs::path cola = "." + clase + "-" + sufijo;
+    // Un destino de nombre muy largo: se acorta el del temporal, nunca el
+    // del destino, sin partir un carácter.
+    auto base = destino.filename().native();
+    const std::size_t maximo = sistema::LargoMaximoNombre(destino.parent_path());
+    const std::size_t resto = 1 + cola.native().size();
+    if (base.size() + resto > maximo && maximo > resto + 1) {
+        std::size_t corte = maximo - resto;
+        while (corte > 1 && EsContinuacion(base[corte]))
+            --corte;
+        base.resize(corte);
+    }
     fs::path nombre(".");
-    nombre += destino.filename().native();
-    nombre += "." + clase + "-" + sufijo;
+    nombre += base;
+    nombre += cola.native();
     return destino.parent_path() / nombre;
+}
+
+bool EsNombreJunto(const fs::path& nombre, const fs::path& destino, const std::string& clase)
+{
+    if (nombre.empty() || nombre != nombre.filename() || destino.filename().empty())
+        return false;
+    const std::string n = RutaUtf8(nombre);
+    const std::string d = RutaUtf8(destino.filename());
+    const std::string marca = "." + clase + "-";
+    // ".NOMBRE" o, acortado, ".NOMB", y después ".<clase>-<sufijo>"; acortado
+    // sólo lo da NombreJunto si así llega al largo máximo (menos una letra
+    // partida, de hasta 4 bytes).
+    const bool alLimite = nombre.native().size() + 4 > sistema::LargoMaximoNombre(destino.parent_path());
+    for (std::size_t largo = d.size(); largo > 0; --largo) {
+        if (1 + largo + marca.size() >= n.size() || (largo < d.size() && !alLimite))
+            continue;
+        if (n[0] == '.' && n.compare(1, largo, d, 0, largo) == 0 && n.compare(1 + largo, marca.size(), marca) == 0)
+            return EsSufijoJunto(n.substr(1 + largo + marca.size()));
+    }
+    return false;
+}
+
+bool NombreCabe(const fs::path& ruta)
+{
+    return ruta.filename().native().size() <= sistema::LargoMaximoNombre(ruta.parent_path());
+}
+
+void ExigirNombreQueCabe(const fs::path& ruta)
+{
+    if (NombreCabe(ruta))
+        return;
+    throw ErrorMolvaren("No se puede escribir el fichero \xC2\xAB" + RutaUtf8(ruta) +
+                        "\xC2\xBB: su nombre es demasiado largo para el sistema de ficheros. Acorte el nombre "
+                        "del documento y vuelva a intentarlo.");
+}
+
+bool NoEsta(const fs::path& ruta)
+{
+    if (!NombreCabe(ruta))
+        return true;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(ruta, ec);
+    return st.type() == fs::file_type::not_found || ec == std::errc::filename_too_long ||
+           ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
+
+std::optional<std::string> IdentidadFichero(const fs::path& ruta) { return sistema::Identidad(ruta); }
+
+std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas)
+{
+    return sistema::AbiertoPorOtroProceso(rutas);
 }
 
 } // namespace molvaren

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/texto/ErrorMolvaren.h"
 
@@ -85,6 +86,12 @@ bool SustituirPideSoltarElViejo();
 // Falso si no existía.
 bool BorrarFichero(const std::filesystem::path& ruta);
 
+// Una carpeta nueva; falla si ya existe algo con ese nombre.
+void CrearCarpeta(const std::filesystem::path& ruta);
+
+// Quita una carpeta vacía. Falso si no existía.
+bool BorrarCarpeta(const std::filesystem::path& ruta);
+
 // Crea `copia` con el contenido de `origen`: un segundo nombre del mismo
 // fichero si el sistema de ficheros lo permite; si no, una copia volcada.
 void EnlazarOCopiar(const std::filesystem::path& origen, const std::filesystem::path& copia);
@@ -104,7 +111,34 @@ std::optional<FicheroAbierto> BloquearCarpeta(const std::filesystem::path& carpe
 std::string RutaUtf8(const std::filesystem::path& ruta);
 
 // Nombre oculto, que nadie más usa, junto a `destino`:
-// ".NOMBRE.<clase>-<azar>".
+// ".NOMBRE.<clase>-<proceso>-<azar>", en hexadecimal. Si no cabe en el
+// largo de nombre del sistema, se acorta NOMBRE (el del destino no cambia).
 std::filesystem::path NombreJunto(const std::filesystem::path& destino, const std::string& clase);
+
+// ¿Es `nombre` (sin carpeta) uno que NombreJunto(destino, clase) puede dar?
+bool EsNombreJunto(const std::filesystem::path& nombre, const std::filesystem::path& destino,
+                   const std::string& clase);
+
+// ¿Cabe el nombre de `ruta` en el largo de nombre del sistema de ficheros
+// de su carpeta?
+bool NombreCabe(const std::filesystem::path& ruta);
+
+// Lanza ErrorMolvaren, con un mensaje que lo dice, si el nombre de `ruta` no
+// cabe: antes de empezar a escribir nada.
+void ExigirNombreQueCabe(const std::filesystem::path& ruta);
+
+// Seguro que no hay nada con ese nombre: no existe, su carpeta no existe o
+// el nombre es demasiado largo para existir. Falso si existe o no se puede
+// saber.
+bool NoEsta(const std::filesystem::path& ruta);
+
+// Identidad del fichero, que no cambia al renombrarlo; nullopt si no es un
+// fichero o no se puede saber.
+std::optional<std::string> IdentidadFichero(const std::filesystem::path& ruta);
+
+// El primero de los ficheros que otro proceso tiene abierto, aunque sea sin
+// bloqueos; nullopt si ninguno. (Sólo donde eso no impide ya sustituirlo:
+// fuera de Windows.)
+std::optional<std::filesystem::path> AbiertoPorOtroProceso(const std::vector<std::filesystem::path>& rutas);
 
 } // namespace molvaren

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace molvaren::sistema {
 
@@ -18,12 +20,24 @@ void Volcar(std::intptr_t manejador, const fs::path& ruta);
 void VolcarCarpeta(const fs::path& carpeta);
 void Renombrar(const fs::path& origen, const fs::path& destino);
 bool Borrar(const fs::path& ruta);
+void CrearCarpeta(const fs::path& ruta);
+// Falso si no existía. Sólo una carpeta vacía.
+bool BorrarCarpeta(const fs::path& ruta);
 bool SustituirPideSoltarElViejo();
 // Falso si el sistema de ficheros no admite dos nombres para un fichero.
 bool Enlazar(const fs::path& origen, const fs::path& copia);
 std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta);
 void BloquearCreado(std::intptr_t manejador, const fs::path& ruta);
 std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta);
+// Largo máximo de un nombre de la carpeta, en unidades de path::native().
+std::size_t LargoMaximoNombre(const fs::path& carpeta);
+// Identidad del fichero (el mismo tras renombrarlo); nullopt si no existe o
+// no se puede saber.
+std::optional<std::string> Identidad(const fs::path& ruta);
+// El primero de los ficheros que tiene abierto algún otro proceso que se
+// pueda ver; nullopt si ninguno. Sólo donde una apertura sin bloqueos no
+// impide sustituirlo (fuera de Windows).
+std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas);
 // Se para a la espera de que otro lo mate o lo deje seguir.
 void Detener();
 unsigned long long IdProceso();

@@ -4,6 +4,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +51,13 @@ std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe)
         Fallo("crear", ruta, errno);
     struct stat st {};
     if (!permisosDe.empty() && ::stat(permisosDe.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        // El dueño y el grupo del anterior, antes que los permisos (cambiar
+        // el dueño quita los bits de setuid). Sólo el administrador puede
+        // dar un fichero a otro: si no se deja, se queda con el de quien
+        // ejecuta, como cualquier fichero nuevo.
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+            if (::fchown(fd, st.st_uid, st.st_gid) != 0 && st.st_gid != ::getegid())
+                (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
         if (::fchmod(fd, st.st_mode & 07777) != 0) {
             const int e = errno;
             ::close(fd);
@@ -118,6 +128,21 @@ bool Borrar(const fs::path& ruta)
     Fallo("borrar", ruta, errno);
 }
 
+void CrearCarpeta(const fs::path& ruta)
+{
+    if (::mkdir(ruta.c_str(), 0777) != 0)
+        Fallo("crear", ruta, errno);
+}
+
+bool BorrarCarpeta(const fs::path& ruta)
+{
+    if (::rmdir(ruta.c_str()) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    Fallo("borrar", ruta, errno);
+}
+
 bool Enlazar(const fs::path& origen, const fs::path& copia)
 {
     if (::link(origen.c_str(), copia.c_str()) == 0)
@@ -141,6 +166,16 @@ std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
     }
     if (fd < 0)
         Fallo("abrir", ruta, errno);
+    // Un bloqueo BSD (flock) de otro no choca con los de registro: se mira
+    // aparte y se suelta enseguida.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK)
+            return std::nullopt;
+        Fallo("bloquear", ruta, e);
+    }
+    ::flock(fd, LOCK_UN);
     if (BloquearOfd(fd, tipo) != 0) {
         const int e = errno;
         ::close(fd);
@@ -172,6 +207,54 @@ std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta)
         Fallo("bloquear", carpeta, e);
     }
     return fd;
+}
+
+std::size_t LargoMaximoNombre(const fs::path& carpeta)
+{
+    const long n = ::pathconf(carpeta.empty() ? "." : carpeta.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : std::size_t{255};
+}
+
+std::optional<std::string> Identidad(const fs::path& ruta)
+{
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(st.st_ino));
+}
+
+std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas)
+{
+    // Un programa que abre la tabla sin bloqueos (con Wine, compartiendo la
+    // lectura y negando la escritura, que aquí no es nada) no se ve más que
+    // en /proc: el fichero abierto por cualquier descriptor de otro proceso.
+    // Una sola pasada por todos los descriptores, para todos los ficheros.
+    std::vector<std::pair<struct stat, fs::path>> buscados;
+    for (const fs::path& r : rutas) {
+        struct stat st {};
+        if (::stat(r.c_str(), &st) == 0)
+            buscados.emplace_back(st, r);
+    }
+    if (buscados.empty())
+        return std::nullopt;
+    const std::string yo = std::to_string(::getpid());
+    std::error_code ec;
+    for (fs::directory_iterator p("/proc", ec), fin; !ec && p != fin; p.increment(ec)) {
+        const std::string pid = p->path().filename().string();
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid == yo)
+            continue;
+        std::error_code ecFd;
+        for (fs::directory_iterator d(p->path() / "fd", ecFd), finFd; !ecFd && d != finFd; d.increment(ecFd)) {
+            struct stat st {};
+            if (::stat(d->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            for (const auto& [b, r] : buscados)
+                if (st.st_dev == b.st_dev && st.st_ino == b.st_ino)
+                    return r;
+        }
+    }
+    return std::nullopt;
 }
 
 void Detener() { ::raise(SIGSTOP); }

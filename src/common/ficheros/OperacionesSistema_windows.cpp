@@ -168,6 +168,22 @@ bool Borrar(const fs::path& ruta)
     Fallo("borrar", ruta, e);
 }
 
+void CrearCarpeta(const fs::path& ruta)
+{
+    if (!CreateDirectoryW(ruta.c_str(), nullptr))
+        Fallo("crear", ruta, GetLastError());
+}
+
+bool BorrarCarpeta(const fs::path& ruta)
+{
+    if (RemoveDirectoryW(ruta.c_str()))
+        return true;
+    const DWORD e = GetLastError();
+    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
+        return false;
+    Fallo("borrar", ruta, e);
+}
+
 // Aquí la copia del viejo es siempre una copia de verdad. Un segundo nombre
 // (CreateHardLinkW) del fichero que tenemos abierto no se puede quitar
 // mientras siga abierto: el borrado queda pendiente y el nombre se queda en
@@ -221,6 +237,28 @@ std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta)
     }
     return reinterpret_cast<std::intptr_t>(h);
 }
+
+std::size_t LargoMaximoNombre(const fs::path&) { return 255; }
+
+std::optional<std::string> Identidad(const fs::path& ruta)
+{
+    HANDLE h = CreateFileW(ruta.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool bien = GetFileInformationByHandle(h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    CloseHandle(h);
+    if (!bien)
+        return std::nullopt;
+    const unsigned long long indice =
+        (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(indice);
+}
+
+// Quien tiene la tabla abierta para escribir, o negando la escritura, ya
+// hace fallar AbrirBloqueado con una violación de compartir.
+std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>&) { return std::nullopt; }
 
 void Detener()
 {

@@ -44,6 +44,25 @@ std::string NombreParaMensaje(const std::filesystem::path& fichero)
     return std::string(u.begin(), u.end());
 }
 
+// Lo que es algo que no es un fichero normal, para decirlo.
+std::string QueEs(const std::filesystem::path& ruta)
+{
+    std::error_code ec;
+    switch (std::filesystem::status(ruta, ec).type()) {
+    case std::filesystem::file_type::directory:
+        return "es una carpeta";
+    case std::filesystem::file_type::fifo:
+        return "es una tubería con nombre (FIFO)";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+        return "es un dispositivo";
+    case std::filesystem::file_type::socket:
+        return "es un socket";
+    default:
+        return "no es un fichero normal";
+    }
+}
+
 struct PrimerError {
     bool hay = false;
     int linea = 0;
@@ -170,6 +189,9 @@ struct Entrada {
     size_t leidos = 0;
     bool raizVista = false;
     bool prologoExcesivo = false;
+    // Para saber si libxml2 está ya dentro de la etiqueta de la raíz (un
+    // atributo enorme en ella no es nada de fuera de la raíz).
+    xmlParserCtxtPtr ctxt = nullptr;
 
     Entrada() { fichero.rdbuf()->pubsetbuf(bufer.get(), kBufer); }
 };
@@ -177,7 +199,12 @@ struct Entrada {
 int LeerBloque(void* contexto, char* destino, int largo)
 {
     auto* e = static_cast<Entrada*>(contexto);
-    if (!e->raizVista && e->leidos > kMaximoFueraDeRaiz + 65536) {
+    // Ya fuera de la DTD, leyendo la etiqueta de la raíz o sus atributos
+    // (cuyo largo limita libxml2).
+    const bool enLaRaiz = e->ctxt != nullptr && e->ctxt->inSubset == 0 &&
+                          (e->ctxt->instate == XML_PARSER_START_TAG || e->ctxt->instate == XML_PARSER_ATTRIBUTE_VALUE ||
+                           e->ctxt->instate == XML_PARSER_CONTENT);
+    if (!e->raizVista && !enLaRaiz && e->leidos > kMaximoFueraDeRaiz + 65536) {
         e->prologoExcesivo = true;
         return -1;
     }
@@ -501,7 +528,7 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
     if (!std::filesystem::exists(datos_->fichero, ec))
         throw ErrorMolvaren("No existe el fichero «" + nombre_ + "».");
     if (!std::filesystem::is_regular_file(datos_->fichero, ec))
-        throw ErrorMolvaren("«" + nombre_ + "» no es un fichero.");
+        throw ErrorMolvaren("«" + nombre_ + "» " + QueEs(datos_->fichero) + ", no un documento.");
     Entrada entrada;
     entrada_ = &entrada;
     entrada.fichero.open(datos_->fichero, std::ios::binary);
@@ -529,6 +556,7 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
     if (!ctxt)
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
     ctxt_ = ctxt.get();
+    entrada.ctxt = ctxt.get();
     ctxt->_private = this;
     xmlCtxtUseOptions(ctxt.get(), kOpcionesLectura);
     const int r = xmlParseDocument(ctxt.get());

@@ -50,6 +50,7 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
     if (!std::filesystem::is_directory(carpeta, ec))
         throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: la carpeta «" + ParaMensaje(carpeta)
                             + "» no existe.");
+    ExigirNombreQueCabe(destino_);
     if (std::filesystem::is_directory(destino_, ec))
         throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: ya existe una carpeta con ese nombre.");
 

@@ -4,6 +4,8 @@
 
 #include "common/ficheros/Acceso.h"
 #include "common/ficheros/CausaSistema.h"
+#include "common/ficheros/DiarioConfirmacion.h"
+#include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/BaseTablas.h"
 
 namespace molvaren {
@@ -73,6 +75,10 @@ std::optional<Rechazo> ComprobarAntes(Sentido sentido, const fs::path& documento
             carpetaDocumento = ".";
         if (auto e = ErrorAlEscribirEn(carpetaDocumento))
             return Con(sentido, MotivoRechazo::CarpetaResultadoSinEscritura, carpetaDocumento, e);
+        const fs::path resultado =
+            documento.parent_path() / (fs::path(PrefijoDocumentoFuera).native() + documento.filename().native());
+        if (!NombreCabe(resultado))
+            return Con(sentido, MotivoRechazo::NombreResultadoDemasiadoLargo, resultado);
     }
     return std::nullopt;
 }

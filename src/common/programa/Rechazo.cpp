@@ -68,6 +68,10 @@ std::string DetalleRechazo(const Rechazo& r)
                ": Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario en esta carpeta.";
     case MotivoRechazo::CarpetaResultadoSinEscritura:
         return "No se puede escribir el resultado en la carpeta " + Entre(r.ruta) + ": " + r.causa + ".";
+    case MotivoRechazo::NombreResultadoDemasiadoLargo:
+        return "No se puede escribir el resultado " + Entre(r.ruta) +
+               ": su nombre es demasiado largo para el sistema de ficheros. Acorte el nombre del documento y "
+               "vuelva a intentarlo.";
     }
     return {};
 }

@@ -22,6 +22,7 @@ enum class MotivoRechazo {
     CarpetaTablasSinEscritura,
     NoExisteSolucion,           // falta SOLUC.DBF
     CarpetaResultadoSinEscritura,
+    NombreResultadoDemasiadoLargo,   // "ResultadoHoravex" + el nombre no cabe
 };
 
 struct Rechazo {

@@ -86,6 +86,8 @@ struct BaseTablas::Datos {
     };
     std::vector<Otro> otros;   // de ConfirmarTambien, aún sin confirmar
     std::optional<Otro> reserva;   // de ReservarJunto, aún sin confirmar
+    std::string sentido;
+    std::string documento;
 
     std::unique_ptr<BloqueoTabla> Bloquear(const std::string& tabla, const fs::path& fichero)
     {
@@ -121,7 +123,13 @@ BaseTablas::BaseTablas(fs::path carpeta) : d_(std::make_unique<Datos>())
     // Antes de leer ninguna tabla: si una confirmación quedó cortada, las
     // tablas pueden estar a medias hasta que se arregle.
     if (HayConfirmacionPendiente(d_->carpeta)) {
-        d_->BloquearCarpeta("arreglar la confirmaci\xC3\xB3n cortada");
+        // Con la carpeta tomada, el diario no es de una confirmación
+        // cortada: es el de otra ejecución que está escribiendo ahora.
+        d_->bloqueoCarpeta = BloqueoTabla::TomarCarpeta(d_->carpeta);
+        if (!d_->bloqueoCarpeta)
+            throw ErrorMolvaren("La carpeta de tablas " + RutaParaMensaje(d_->carpeta) +
+                                " est\xC3\xA1 en uso: otra ejecuci\xC3\xB3n de Molvaren est\xC3\xA1 escribiendo en "
+                                "ella. Espere a que termine y vuelva a intentarlo.");
         d_->recuperacion = RecuperarConfirmacion(d_->carpeta);
         d_->bloqueoCarpeta.reset();
     }
@@ -136,12 +144,18 @@ BaseTablas::~BaseTablas()
     // Reserva sin confirmar: fuera su temporal y, después, su diario. Si
     // algo no se deja quitar, el diario se queda y la próxima apertura lo
     // arregla.
+    // Un temporal que no llegó a crearse (carpeta de sólo lectura, nombre
+    // que no cabe) no es nada que quitar: la reserva se quita igual.
     if (d_->reserva) {
+        bool quitado = false;
         try {
             BorrarFichero(d_->reserva->temporal);
-            QuitarReserva(d_->carpeta, d_->reserva->destino, d_->reserva->temporal);
+            quitado = true;
         } catch (...) {
+            quitado = NoEsta(d_->reserva->temporal);
         }
+        if (quitado)
+            QuitarReserva(d_->carpeta, d_->reserva->destino, d_->reserva->temporal);
     }
 }
 
@@ -149,12 +163,22 @@ fs::path BaseTablas::ReservarJunto(const fs::path& destino)
 {
     if (d_->reserva)
         throw ErrorMolvaren("Ya hay un fichero reservado para confirmar con las tablas.");
+    // Un nombre que el sistema no admite se rechaza antes de apuntar nada.
+    ExigirNombreQueCabe(destino);
     // Nadie más confirma en la carpeta mientras el diario es el de la reserva.
     d_->BloquearCarpeta("escribir " + RutaParaMensaje(destino));
     const fs::path temporal = NombreJunto(destino, "nuevo");
     EscribirReserva(d_->carpeta, destino, temporal);
     d_->reserva = Datos::Otro{destino, temporal, {}};
     return temporal;
+}
+
+void BaseTablas::DescribirEjecucion(std::string sentido, const fs::path& documento)
+{
+    d_->sentido = std::move(sentido);
+    std::error_code ec;
+    const fs::path absoluto = fs::absolute(documento, ec);
+    d_->documento = RutaParaMensaje(ec ? documento : absoluto);
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
@@ -262,6 +286,21 @@ void BaseTablas::Confirmar()
     if (pendientes.empty() && d_->otros.empty() && !d_->reserva)
         return;
 
+    // Una tabla que otro programa tiene abierta sin bloquearla (con Wine,
+    // compartiendo la lectura): sustituida, lo que él escriba después iría a
+    // parar al fichero viejo y se perdería.
+    std::vector<fs::path> sustituidas;
+    std::vector<std::string> nombres;
+    for (Entrada* e : pendientes)
+        for (const fs::path& f : {e->destino, e->viejo.value_or(e->destino)}) {
+            sustituidas.push_back(f);
+            nombres.push_back(e->tabla->Nombre());
+        }
+    if (const auto abierta = AbiertoPorOtroProceso(sustituidas))
+        for (size_t i = 0; i < sustituidas.size(); ++i)
+            if (sustituidas[i] == *abierta)
+                EnUso(nombres[i], *abierta);
+
     // Nadie más confirma ni arregla la carpeta a la vez.
     const bool carpetaTomadaAqui = !d_->bloqueoCarpeta;
     d_->BloquearCarpeta("escribir las tablas");
@@ -269,6 +308,11 @@ void BaseTablas::Confirmar()
     Confirmacion c(d_->carpeta);
     if (d_->reserva)
         c.TrasReserva();
+    const bool conDocumento = d_->reserva || !d_->otros.empty();
+    c.GuardarCopia(!d_->sentido.empty() ? d_->sentido
+                   : conDocumento       ? "Horavex \xE2\x86\x92 ITACA"
+                                        : "ITACA \xE2\x86\x92 Horavex",
+                   d_->documento);
     for (Entrada* e : pendientes) {
         const Tabla* t = e->tabla.get();
         c.Sustituir(

@@ -74,8 +74,14 @@ public:
     void ConfirmarTambien(const std::filesystem::path& destino, const std::filesystem::path& temporal,
                           std::string nombre);
 
+    // Para la lista de copias de seguridad: el sentido de la ejecución y su
+    // documento. Sin ella, el sentido se deduce (con documento resultado,
+    // Horavex → ITACA) y el documento queda sin nombre.
+    void DescribirEjecucion(std::string sentido, const std::filesystem::path& documento);
+
     // Escribe todas las tablas recreadas o cambiadas, y los ficheros de
-    // ConfirmarTambien, todo o nada. Lanza ErrorMolvaren si no puede, con los
+    // ConfirmarTambien, todo o nada; lo que sustituye o borra queda en un
+    // conjunto de copias de seguridad de la carpeta (CopiasDeSeguridad.h). Lanza ErrorMolvaren si no puede, con los
     // ficheros como estaban (ErrorConfirmacionPendiente si hasta que se abra
     // otra vez la carpeta no lo estarán).
     void Confirmar();

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "apoyo/Ficheros.h"
 #include "apoyo/NombreCaso.h"
 #include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/FallosInyectados.h"
 #include "common/ficheros/OperacionesFichero.h"
@@ -33,11 +36,12 @@ protected:
         EscribirFichero(documentos / "entrada.xml", "<centro/>");
     }
 
-    // A se sustituye, B es nueva, el documento va a otra carpeta.
+    // A se sustituye, B es nueva, el documento va a otra carpeta y OTRA se
+    // quita.
     void Confirmar()
     {
         Confirmacion c(tablas);
-        const fs::path temporalDoc = NombreJunto(documentos / "Resultado.xml", "nuevo");
+        const fs::path temporalDoc = NombreJunto(documentos / "ResultadoHoravexentrada.xml", "nuevo");
         // Como lo escribe XmlSalidaAtomica: si falla, quita su temporal.
         try {
             FicheroAbierto f = CrearFicheroExclusivo(temporalDoc);
@@ -50,8 +54,10 @@ protected:
         }
         c.Sustituir(tablas / "A.DBF", "la tabla A", [](FicheroAbierto& f) { EscribirTodo(f, "A nuevo", 7); });
         c.Sustituir(tablas / "B.DBF", "la tabla B", [](FicheroAbierto& f) { EscribirTodo(f, "B nueva", 7); });
-        c.SustituirPorEscrito(documentos / "Resultado.xml", temporalDoc, "el documento");
+        c.SustituirPorEscrito(documentos / "ResultadoHoravexentrada.xml", temporalDoc, "el documento");
+        c.Quitar(tablas / "OTRA.DBF", "la tabla OTRA");
         c.BorrarAlTerminar(tablas / "A.MDX");
+        c.GuardarCopia("prueba", "entrada.xml");
         c.Ejecutar();
     }
 
@@ -62,7 +68,23 @@ protected:
     {
         Foto r;
         for (const auto& [n, b] : Instantanea(tablas))
-            r["tablas/" + n] = b;
+            if (n != NombreCarpetaCopias)
+                r["tablas/" + n] = b;
+        // Los conjuntos de copias por orden, sin su nombre (la hora); uno a
+        // medias (o su carpeta vacía) se vería.
+        if (fs::exists(tablas / NombreCarpetaCopias)) {
+            r["copias"] = "";
+            std::size_t i = 0;
+            std::set<std::string> nombres;
+            for (const auto& e : fs::directory_iterator(tablas / NombreCarpetaCopias))
+                nombres.insert(e.path().filename().string());
+            for (const std::string& n : nombres) {
+                const std::string conjunto = "copias/" + (EsNombreCopia(n) ? std::to_string(i++) : n);
+                r[conjunto] = "";
+                for (const auto& [f, bytes] : Instantanea(tablas / NombreCarpetaCopias / n))
+                    r[conjunto + "/" + f] = bytes;
+            }
+        }
         for (const auto& [n, b] : Instantanea(documentos))
             if (n[0] != '.')
                 r["documentos/" + n] = b;
@@ -77,11 +99,28 @@ protected:
 TEST_F(ConfirmacionPrueba, SinFallosQuedaTodoNuevoYSinRestos)
 {
     Confirmar();
+    const ContenidoCopia contenido{"prueba",
+                                   "entrada.xml",
+                                   {{tablas / "A.DBF", true},
+                                    {tablas / "B.DBF", false},
+                                    {documentos / "ResultadoHoravexentrada.xml", false},
+                                    {tablas / "OTRA.DBF", true},
+                                    {tablas / "A.MDX", true}}};
     EXPECT_EQ(Todo(), (Foto{{"tablas/A.DBF", "A nuevo"},
                             {"tablas/B.DBF", "B nueva"},
-                            {"tablas/OTRA.DBF", "sin tocar"},
                             {"documentos/entrada.xml", "<centro/>"},
-                            {"documentos/Resultado.xml", "<nuevo/>"}}));
+                            {"documentos/ResultadoHoravexentrada.xml", "<nuevo/>"},
+                            {"copias", ""},
+                            {"copias/0", ""},
+                            {"copias/0/A.DBF", "A viejo"},
+                            {"copias/0/A.MDX", "indice de A"},
+                            {"copias/0/OTRA.DBF", "sin tocar"},
+                            {"copias/0/CONTENIDO", contenido.Texto(tablas)}}));
+    const auto lista = ListarCopias(tablas);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_TRUE(EsNombreCopia(lista[0].nombre)) << lista[0].nombre;
+    EXPECT_EQ(lista[0].contenido.sentido, "prueba");
+    EXPECT_EQ(lista[0].contenido.ficheros.size(), 5u);
 }
 
 struct Modo {
@@ -122,7 +161,7 @@ TEST_P(ConfirmacionConFallos, CadaOperacionDejaTodoViejoONuevo)
         if (fallo && mensaje.find("No se ha cambiado ning\xC3\xBAn fichero.") != std::string::npos) {
             EXPECT_EQ(Instantanea(tablas)["A.DBF"], "A viejo") << mensaje;
             EXPECT_EQ(Instantanea(tablas).count("B.DBF"), 0u) << mensaje;
-            EXPECT_EQ(Instantanea(documentos).count("Resultado.xml"), 0u) << mensaje;
+            EXPECT_EQ(Instantanea(documentos).count("ResultadoHoravexentrada.xml"), 0u) << mensaje;
         }
         if (HayConfirmacionPendiente(tablas)) {
             EXPECT_TRUE(RecuperarConfirmacion(tablas).has_value());
@@ -176,46 +215,206 @@ INSTANTIATE_TEST_SUITE_P(Casos, ConfirmacionConFallos,
                          ::testing::Values(Modo{"falla_una", false}, Modo{"fallan_todas_desde_k", true}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
-// Diarios que no ha dejado este programa, o que nombran ficheros ajenos: no
-// se toca nada, y el error lo dice.
+// Diarios que no ha dejado este programa, o que nombran ficheros ajenos
+// (dentro o fuera de la carpeta): no se toca nada, y el error dice qué línea
+// es rara y por qué. {DOCS} y {KTEMP} son las carpetas de la prueba.
 struct CasoDiario {
     const char* nombre;
     std::string texto;
+    std::string motivo;   // lo que dice el error
 };
 
 class DiarioAjeno : public ConfirmacionPrueba, public ::testing::WithParamInterface<CasoDiario> {};
 
 TEST_P(DiarioAjeno, NoSeTocaNada)
 {
-    EscribirFichero(tablas / ".A.DBF.nuevo-1", "planta");
-    EscribirFichero(tablas / NombreDiario, GetParam().texto);
+    std::string texto = GetParam().texto;
+    for (const auto& [marca, ruta] : {std::pair{std::string("{DOCS}"), documentos}, {"{KTEMP}", tablas}})
+        for (std::size_t i; (i = texto.find(marca)) != std::string::npos;)
+            texto.replace(i, marca.size(), ruta.string());
+    EscribirFichero(tablas / ".A.DBF.nuevo-1-0000000000000001", "planta");
+    EscribirFichero(documentos / ".entrada.xml.nuevo-1-0000000000000001", "planta");
+    EscribirFichero(tablas / NombreDiario, texto);
     const Foto antes = Todo();
     try {
         RecuperarConfirmacion(tablas);
         ADD_FAILURE() << "se esperaba ErrorMolvaren";
     } catch (const ErrorMolvaren& e) {
         EXPECT_NE(std::string(e.what()).find("no es un diario de Molvaren"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(GetParam().motivo), std::string::npos) << e.what();
     }
     EXPECT_EQ(Todo(), antes);
+    EXPECT_EQ(LeerFichero(documentos / ".entrada.xml.nuevo-1-0000000000000001"), "planta");
 }
+
+const std::string Cabecera = "molvaren-diario 1\n";
+const std::string Nuevo = ".A.DBF.nuevo-1-0000000000000001";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DiarioAjeno,
-    ::testing::Values(CasoDiario{"otro_contenido", "hola\n"},
-                      CasoDiario{"temporal_con_otro_nombre", "molvaren-diario 1\nS A.DBF OTRA.DBF -\nfin\nrenombrando\n"},
-                      CasoDiario{"destino_relativo_fuera", "molvaren-diario 1\nS ../x/A.DBF .A.DBF.nuevo-1 -\nfin\n"},
-                      CasoDiario{"borrado_fuera_de_la_carpeta", "molvaren-diario 1\nB ../docs/entrada.xml\nfin\n"},
-                      CasoDiario{"linea_desconocida", "molvaren-diario 1\nX algo\nfin\n"},
-                      CasoDiario{"algo_tras_renombrando", "molvaren-diario 1\nfin\nrenombrando\nS a b c\n"}),
+    ::testing::Values(
+        CasoDiario{"otro_contenido", "hola\n", "l\xC3\xADnea 1"},
+        CasoDiario{"temporal_con_otro_nombre", Cabecera + "S A.DBF OTRA.DBF -\nfin\nrenombrando\n",
+                   "no es un temporal"},
+        CasoDiario{"temporal_sin_el_azar", Cabecera + "S A.DBF .A.DBF.nuevo-1 -\nfin\nrenombrando\n",
+                   "no es un temporal"},
+        CasoDiario{"temporal_de_otro_fichero", Cabecera + "S A.DBF .OTRA.DBF.nuevo-1-0000000000000001 -\nfin\n",
+                   "no es un temporal"},
+        // Acortado sólo cuando el nombre entero no cabría.
+        CasoDiario{"temporal_acortado_sin_necesidad", Cabecera + "S A.DBF .A.nuevo-1-0000000000000001 -\nfin\n",
+                   "no es un temporal"},
+        CasoDiario{"copia_ajena", Cabecera + "S A.DBF " + Nuevo + " OTRA.DBF\nfin\nrenombrando\n",
+                   "no es una copia"},
+        CasoDiario{"destino_relativo_fuera", Cabecera + "S ../x/A.DBF .A.DBF.nuevo-1-0000000000000001 -\nfin\n",
+                   "no es un fichero de la carpeta"},
+        // Recuperar borraba el destino, con los permisos de quien ejecuta.
+        CasoDiario{"destino_absoluto_ajeno",
+                   Cabecera + "S {DOCS}/entrada.xml .entrada.xml.nuevo-1-0000000000000001 -\nfin\nrenombrando\n",
+                   "entrada.xml"},
+        CasoDiario{"destino_absoluto_en_la_carpeta", Cabecera + "S {KTEMP}/OTRA.DBF " + Nuevo + " -\nfin\n",
+                   "no es un fichero de la carpeta"},
+        CasoDiario{"resultado_con_vuelta_atras",
+                   Cabecera + "S {DOCS}/../docs/ResultadoHoravexa.xml .ResultadoHoravexa.xml.nuevo-1-0000000000000001 "
+                              "-\nfin\nrenombrando\n",
+                   "no es un fichero de la carpeta"},
+        CasoDiario{"destino_oculto", Cabecera + "S .molvaren-diario .x.nuevo-1-0000000000000001 -\nfin\n",
+                   "no es un fichero de la carpeta"},
+        CasoDiario{"nulo_en_el_nombre", Cabecera + "S A.DBF%00x " + Nuevo + " -\nfin\n", "mal escrita"},
+        CasoDiario{"cifrado_cortado", Cabecera + "S A.DBF%4 " + Nuevo + " -\nfin\n", "mal escrita"},
+        CasoDiario{"destino_repetido", Cabecera + "S A.DBF " + Nuevo + " -\nS A.DBF " + Nuevo + " -\nfin\n",
+                   "dos veces"},
+        CasoDiario{"borrado_fuera_de_la_carpeta", Cabecera + "B ../docs/entrada.xml\nfin\n", "no sobra"},
+        CasoDiario{"borrado_de_otra_tabla", Cabecera + "S A.DBF " + Nuevo + " -\nB OTRA.DBF\nfin\nrenombrando\n",
+                   "no sobra"},
+        CasoDiario{"borrado_sin_sustitucion", Cabecera + "B A.MDX\nfin\nrenombrando\n", "no sobra"},
+        CasoDiario{"identidad_de_una_que_no_hay", Cabecera + "S A.DBF " + Nuevo + " -\nfin\nN 3 1:2\nrenombrando\n",
+                   "identidad"},
+        CasoDiario{"identidad_tras_renombrando", Cabecera + "S A.DBF " + Nuevo + " -\nfin\nrenombrando\nN 0 1:2\n",
+                   "inesperada"},
+        CasoDiario{"quitar_sin_copia", Cabecera + "S A.DBF - -\nfin\nrenombrando\n", "sin guardar su copia"},
+        CasoDiario{"copia_de_seguridad_ajena", Cabecera + "S A.DBF " + Nuevo + " -\nC ../docs 20261212-120000\nfin\n",
+                   "copia de seguridad"},
+        CasoDiario{"linea_desconocida", Cabecera + "X algo\nfin\n", "desconocida"},
+        CasoDiario{"algo_tras_renombrando", Cabecera + "fin\nrenombrando\nS a b c\n", "inesperada"}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Un fichero nuevo sin anterior sólo se quita al deshacer si es el que puso
+// la confirmación: un diario que nombra una tabla que ya estaba (sin
+// identidad, o con la de otro fichero) no la borra.
+struct CasoNuevoAjeno {
+    const char* nombre;
+    std::string identidad;
+};
+
+class NuevoAjeno : public ConfirmacionPrueba, public ::testing::WithParamInterface<CasoNuevoAjeno> {};
+
+TEST_P(NuevoAjeno, NoSeBorra)
+{
+    const Foto antes = Todo();
+    EscribirFichero(tablas / NombreDiario, Cabecera + "S OTRA.DBF .OTRA.DBF.nuevo-1-0000000000000001 -\nfin\n" +
+                                               GetParam().identidad + "renombrando\n");
+    const auto aviso = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_EQ(Todo(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NuevoAjeno,
+                         ::testing::Values(CasoNuevoAjeno{"sin_identidad", ""},
+                                           CasoNuevoAjeno{"identidad_de_otro", "N 0 1:1\n"}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Un temporal de fuera de la carpeta que no se puede quitar porque nunca
+// existió (su nombre no cabe) no detiene la recuperación.
+TEST_F(ConfirmacionPrueba, TemporalQueNoCabeNoDetieneNada)
+{
+    const Foto antes = Todo();
+    const std::string largo(240, 'a');
+    EscribirFichero(tablas / NombreDiario, Cabecera + "S " + (documentos / ("ResultadoHoravex" + largo)).string() +
+                                               " .ResultadoHoravex" + largo + ".nuevo-1-0000000000000001 -\nfin\n");
+    const auto aviso = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_EQ(aviso->find("No se ha podido quitar"), std::string::npos) << *aviso;
+    EXPECT_FALSE(HayConfirmacionPendiente(tablas));
+    EXPECT_EQ(Todo(), antes);
+}
+
+// El nombre del temporal cabe siempre, aunque el destino esté al límite:
+// se acorta sin partir una letra, y el diario lo reconoce.
+TEST_F(ConfirmacionPrueba, TemporalDeNombreLargoCabe)
+{
+    for (const std::string& nombre : {std::string(255, 'b'), std::string(240, 'c') + "\xC3\xB1\xC3\xB1\xC3\xB1.xml"}) {
+        const fs::path destino = documentos / nombre;
+        const fs::path t = NombreJunto(destino, "nuevo");
+        EXPECT_LE(t.filename().native().size(), 255u);
+        EXPECT_TRUE(EsNombreJunto(t.filename(), destino, "nuevo")) << t;
+        EXPECT_FALSE(EsNombreJunto(t.filename(), destino, "viejo")) << t;
+        FicheroAbierto f = CrearFicheroExclusivo(t);
+        f.Cerrar();
+        EXPECT_TRUE(BorrarFichero(t));
+    }
+}
+
+// Ni un diario vacío ni uno a medias se quedan si no se puede escribir el
+// diario (disco lleno justo ahí).
+TEST_F(ConfirmacionPrueba, DiarioQueNoSeEscribeNoSeQueda)
+{
+    const Foto antes = Todo();
+    // Operación 1: crear el temporal del documento; 2 y 3, escribirlo y
+    // volcarlo; 4, crear el diario; 5, escribirlo.
+    for (std::size_t k : {5u, 6u}) {
+        FallosInyectados::Armar(k);
+        EXPECT_THROW(Confirmar(), ErrorMolvaren);
+        FallosInyectados::Desarmar();
+        EXPECT_FALSE(HayConfirmacionPendiente(tablas)) << "fallo en la operaci\xC3\xB3n " << k;
+        EXPECT_EQ(Todo(), antes);
+    }
+}
+
+// Se guardan los últimos conjuntos, y uno nuevo sólo si algo de antes se
+// sustituye.
+TEST_F(ConfirmacionPrueba, SeGuardanLasUltimasCopias)
+{
+    for (std::size_t n = 0; n < CopiasQueSeGuardan + 3; ++n) {
+        Confirmacion c(tablas);
+        const std::string texto = "A " + std::to_string(n);
+        c.Sustituir(tablas / "A.DBF", "la tabla A", [&](FicheroAbierto& f) { EscribirTodo(f, texto.data(), texto.size()); });
+        c.GuardarCopia("prueba", "");
+        c.Ejecutar();
+    }
+    const auto lista = ListarCopias(tablas);
+    ASSERT_EQ(lista.size(), CopiasQueSeGuardan);
+    // La más nueva guarda la penúltima A; la más vieja, la que se guardó la
+    // cuarta vez.
+    EXPECT_EQ(LeerFichero(tablas / NombreCarpetaCopias / lista.back().nombre / "A.DBF"),
+              "A " + std::to_string(CopiasQueSeGuardan + 1));
+    EXPECT_EQ(LeerFichero(tablas / NombreCarpetaCopias / lista.front().nombre / "A.DBF"), "A 2");
+
+    Confirmacion nueva(tablas);
+    nueva.Sustituir(tablas / "NUEVA.DBF", "la tabla NUEVA", [](FicheroAbierto& f) { EscribirTodo(f, "n", 1); });
+    nueva.GuardarCopia("prueba", "");
+    nueva.Ejecutar();
+    EXPECT_EQ(ListarCopias(tablas).back().nombre, lista.back().nombre);
+}
+
+// Una confirmación no escribe fuera de la carpeta más que el documento
+// resultado: la recuperación no obedecería su diario.
+TEST_F(ConfirmacionPrueba, FueraSoloElDocumentoResultado)
+{
+    const Foto antes = Todo();
+    Confirmacion c(tablas);
+    c.Sustituir(documentos / "entrada.xml", "el documento", [](FicheroAbierto& f) { EscribirTodo(f, "x", 1); });
+    EXPECT_THROW(c.Ejecutar(), ErrorMolvaren);
+    EXPECT_EQ(Todo(), antes);
+    EXPECT_FALSE(HayConfirmacionPendiente(tablas));
+}
 
 // Diarios cortados al escribirlos: no se llegó a crear nada más que lo
 // listado, y eso es lo que se quita.
 TEST_F(ConfirmacionPrueba, DiarioCortadoQuitaSoloLoSuyo)
 {
     const Foto antes = Todo();
-    EscribirFichero(tablas / ".A.DBF.nuevo-7", "a medias");
-    EscribirFichero(tablas / NombreDiario, "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-7 .A.DBF.viejo-7\nS B.DB");
+    EscribirFichero(tablas / ".A.DBF.nuevo-7-0000000000000007", "a medias");
+    EscribirFichero(tablas / NombreDiario, "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-7-0000000000000007 .A.DBF.viejo-7-0000000000000007\nS B.DB");
     const auto aviso = RecuperarConfirmacion(tablas);
     ASSERT_TRUE(aviso.has_value());
     EXPECT_NE(aviso->find("antes de cambiar nada"), std::string::npos) << *aviso;
@@ -227,12 +426,12 @@ TEST_F(ConfirmacionPrueba, DiarioCortadoQuitaSoloLoSuyo)
 TEST_F(ConfirmacionPrueba, RenombresAMediasSeDeshacen)
 {
     const Foto antes = Todo();
-    fs::create_hard_link(tablas / "A.DBF", tablas / ".A.DBF.viejo-1");
+    fs::create_hard_link(tablas / "A.DBF", tablas / ".A.DBF.viejo-1-0000000000000001");
     EscribirFichero(tablas / "A.DBF.tmp", "A nuevo");
     fs::rename(tablas / "A.DBF.tmp", tablas / "A.DBF");               // ya renombrada
-    EscribirFichero(tablas / ".B.DBF.nuevo-1", "B nueva");            // aún no
-    EscribirFichero(tablas / NombreDiario, "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-1 .A.DBF.viejo-1\n"
-                                           "S B.DBF .B.DBF.nuevo-1 -\nB A.MDX\nfin\nrenombrando\n");
+    EscribirFichero(tablas / ".B.DBF.nuevo-1-0000000000000001", "B nueva");            // aún no
+    EscribirFichero(tablas / NombreDiario, "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-1-0000000000000001 .A.DBF.viejo-1-0000000000000001\n"
+                                           "S B.DBF .B.DBF.nuevo-1-0000000000000001 -\nB A.MDX\nfin\nrenombrando\n");
     const auto aviso = RecuperarConfirmacion(tablas);
     ASSERT_TRUE(aviso.has_value());
     EXPECT_EQ(*aviso, "Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada "
@@ -243,11 +442,11 @@ TEST_F(ConfirmacionPrueba, RenombresAMediasSeDeshacen)
 // Con todos los renombres hechos, se termina: copias y .MDX fuera.
 TEST_F(ConfirmacionPrueba, RenombresHechosSeTerminan)
 {
-    fs::create_hard_link(tablas / "A.DBF", tablas / ".A.DBF.viejo-1");
+    fs::create_hard_link(tablas / "A.DBF", tablas / ".A.DBF.viejo-1-0000000000000001");
     EscribirFichero(tablas / "A.DBF.tmp", "A nuevo");
     fs::rename(tablas / "A.DBF.tmp", tablas / "A.DBF");
     EscribirFichero(tablas / NombreDiario,
-                    "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-1 .A.DBF.viejo-1\nB A.MDX\nfin\nrenombrando\n");
+                    "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-1-0000000000000001 .A.DBF.viejo-1-0000000000000001\nB A.MDX\nfin\nrenombrando\n");
     const auto aviso = RecuperarConfirmacion(tablas);
     ASSERT_TRUE(aviso.has_value());
     EXPECT_NE(aviso->find("Se ha terminado de escribir"), std::string::npos);

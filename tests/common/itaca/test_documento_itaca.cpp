@@ -440,6 +440,10 @@ TEST(DocumentoItaca, ComentariosSinFinFueraDeLaRaizSeRechazan)
     std::string entidades;
     for (int i = 0; i < 12; ++i)
         entidades += "<!ENTITY e" + std::to_string(i) + " \"" + std::string(100'000, 'x') + "\">\n";
+    // Ni los valores por omisión de atributos, aunque libxml2 los lea como
+    // los de una etiqueta.
+    for (int i = 0; i < 12; ++i)
+        entidades += "<!ATTLIST centro a" + std::to_string(i) + " CDATA \"" + std::string(100'000, 'x') + "\">\n";
     for (const std::string& xml : {"<?xml version=\"1.0\"?>\n" + muchos + "<centro codigo=\"1\"/>\n",
                                    "<?xml version=\"1.0\"?>\n<centro codigo=\"1\"/>\n" + muchos,
                                    "<?xml version=\"1.0\"?>\n<!DOCTYPE centro [\n" + entidades +
@@ -452,6 +456,25 @@ TEST(DocumentoItaca, ComentariosSinFinFueraDeLaRaizSeRechazan)
     // Unos pocos comentarios se conservan como siempre.
     EscribirFichero(carpeta / "pocos.xml", "<?xml version=\"1.0\"?>\n" + comentario + "<centro codigo=\"1\"/>\n");
     EXPECT_NO_THROW(DocumentoItaca::Cargar(carpeta / "pocos.xml"));
+}
+
+// Un atributo enorme en la etiqueta de la raíz no es nada de fuera de ella:
+// se lee (hasta el tope de libxml2), y si pasa del tope, el motivo no habla
+// de comentarios.
+TEST(DocumentoItaca, AtributoEnormeEnLaRaizNoSeConfundeConComentarios)
+{
+    CarpetaTemporal carpeta;
+    const std::string dos(2'000'000, 'd');
+    EscribirFichero(carpeta / "raiz.xml", "<?xml version=\"1.0\"?>\n<centro codigo=\"1\" denominacion=\"" + dos +
+                                              "\"><docentes/></centro>\n");
+    const DocumentoItaca doc = DocumentoItaca::Cargar(carpeta / "raiz.xml");
+    EXPECT_EQ(doc.Seleccionar("/centro").at(0).Atributo("denominacion"), dos);
+
+    EscribirFichero(carpeta / "enorme.xml",
+                    "<centro codigo=\"1\" denominacion=\"" + std::string(12'000'000, 'd') + "\"/>\n");
+    const std::string m = MensajeAlCargar(carpeta / "enorme.xml");
+    EXPECT_EQ(m.find("fuera del elemento ra"), std::string::npos) << m.substr(0, 300);
+    EXPECT_NE(m.find("no es un documento XML"), std::string::npos) << m.substr(0, 300);
 }
 
 // Cada atributo guarda el número de su valor con 1, 2 o 4 bytes según

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -64,5 +65,39 @@ TEST(DocumentoItacaPosix, CarpetaDeSoloLecturaDaErrorYNoTocaNada)
     EXPECT_EQ(LeerFichero(salida), "contenido anterior");
     EXPECT_EQ(carpeta.NumeroDeEntradas(), 1u);
 }
+
+// Lo que no es un fichero normal se dice qué es, y nunca se queda esperando
+// (una tubería con nombre no se abre).
+struct CasoNoFichero {
+    const char* nombre;
+    std::string esperado;
+};
+
+class NoEsFichero : public ::testing::TestWithParam<CasoNoFichero> {};
+
+TEST_P(NoEsFichero, DiceQueEs)
+{
+    CarpetaTemporal carpeta;
+    fs::path ruta = carpeta / "horario.xml";
+    const std::string n = GetParam().nombre;
+    if (n == "tuberia")
+        ASSERT_EQ(::mkfifo(ruta.c_str(), 0600), 0);
+    else if (n == "carpeta")
+        fs::create_directory(ruta);
+    else
+        ruta = "/dev/null";
+    try {
+        DocumentoItaca::Cargar(ruta);
+        ADD_FAILURE() << "se esperaba ErrorMolvaren";
+    } catch (const ErrorMolvaren& e) {
+        EXPECT_EQ(std::string(e.what()), "\xC2\xAB" + ruta.string() + "\xC2\xBB " + GetParam().esperado);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NoEsFichero,
+                         ::testing::Values(CasoNoFichero{"tuberia", "es una tuber\xC3\xAD" "a con nombre (FIFO), no un documento."},
+                                           CasoNoFichero{"carpeta", "es una carpeta, no un documento."},
+                                           CasoNoFichero{"dispositivo", "es un dispositivo, no un documento."}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
         BaseTablas base(tablas);
         base.Recrear("DIASHORAST").Anadir();
         base.Confirmar();
-        EscribirFichero(docs / "Resultado.xml", "<viejo/>");
+        EscribirFichero(docs / "ResultadoHoravexdoc.xml", "<viejo/>");
     }
 
     // Como la exportación: el documento a su temporal, la rejilla rehecha,
@@ -35,13 +35,13 @@ protected:
     void Exportar()
     {
         BaseTablas base(tablas);
-        XmlSalidaAtomica salida(docs / "Resultado.xml", "");
+        XmlSalidaAtomica salida(docs / "ResultadoHoravexdoc.xml", "");
         salida.Escribir("<centro/>");
         Tabla& t = base.Recrear("DIASHORAST");
         t.Anadir();
         t.PonerTexto("DIHO", "NUEVA");
         t.Grabar();
-        base.ConfirmarTambien(docs / "Resultado.xml", salida.Terminar(), "el documento");
+        base.ConfirmarTambien(docs / "ResultadoHoravexdoc.xml", salida.Terminar(), "el documento");
         base.Confirmar();
     }
 
@@ -71,7 +71,7 @@ TEST_F(DocumentoConTablas, LosDosONinguno)
     const std::size_t operaciones = FallosInyectados::Contadas();
     FallosInyectados::Desarmar();
     const Foto despues = Todo();
-    ASSERT_EQ(despues.at("docs/Resultado.xml"), "<centro/>");
+    ASSERT_EQ(despues.at("docs/ResultadoHoravexdoc.xml"), "<centro/>");
     ASSERT_NE(despues.at("KTEMP/DIASHORAST.DBF"), antes.at("KTEMP/DIASHORAST.DBF"));
 
     for (bool siguientes : {false, true})

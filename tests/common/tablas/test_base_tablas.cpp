@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/FallosInyectados.h"
+#include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -289,6 +292,21 @@ TEST(BaseTablas, CrearTablasNuevasDesdeDosBasesALaVezChoca)
     primera.Recrear("AULAT");   // la misma base puede crear varias
     BaseTablas segunda(dir.Ruta());
     EsperarError([&] { segunda.Recrear("CURSOST"); }, {"CURSOST", "en uso"});
+}
+
+// El diario de otra ejecución que está escribiendo ahora (tiene la carpeta)
+// no es una confirmación cortada: se dice que la carpeta está en uso, y no
+// se toca.
+TEST(BaseTablas, DiarioDeOtraEjecucionEnCursoSeDiceEnUso)
+{
+    CarpetaTemporal dir;
+    PrepararTablas(dir.Ruta());
+    prueba::EscribirFichero(dir / NombreDiario, "molvaren-diario 1\n");
+    const auto otra = BloquearCarpeta(dir.Ruta());
+    ASSERT_TRUE(otra.has_value());
+    EsperarError([&] { BaseTablas base(dir.Ruta()); },
+                 {"est\xC3\xA1 en uso: otra ejecuci\xC3\xB3n de Molvaren est\xC3\xA1 escribiendo"});
+    EXPECT_TRUE(HayConfirmacionPendiente(dir.Ruta()));
 }
 
 TEST(BaseTablas, RecrearSoloTablasDeTrabajo)

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,12 @@ namespace {
 using apoyo::PrintTo;
 using prueba::CarpetaTemporal;
 
+// Lo que el otro proceso hace con la tabla, además de los bloqueos de
+// registro F_RDLCK y F_WRLCK: tenerla abierta sin bloquear nada (como un
+// programa con Wine que la abre compartiendo la lectura), o un bloqueo BSD.
+constexpr short SoloAbierta = -1;
+constexpr short ConFlock = -2;
+
 // Otro proceso con un bloqueo de registro POSIX (fcntl F_SETLK), como los de
 // los programas que corren con Wine, sobre un trozo de la tabla.
 class OtroProcesoBloquea {
@@ -102,7 +109,10 @@ public:
             b.l_whence = SEEK_SET;
             b.l_start = 10;
             b.l_len = 1;
-            const char listo = (fd >= 0 && ::fcntl(fd, F_SETLK, &b) == 0) ? 'S' : 'N';
+            const bool puesto = tipo == SoloAbierta ? true
+                                : tipo == ConFlock  ? ::flock(fd, LOCK_SH | LOCK_NB) == 0
+                                                    : ::fcntl(fd, F_SETLK, &b) == 0;
+            const char listo = (fd >= 0 && puesto) ? 'S' : 'N';
             (void)!::write(tubo[1], &listo, 1);
             ::pause();
             ::_exit(0);
@@ -170,7 +180,12 @@ TEST_P(BloqueoDeOtroProceso, ParaLaEjecucionConLaTablaNombradaYNadaTocado)
 INSTANTIATE_TEST_SUITE_P(Casos, BloqueoDeOtroProceso,
                          ::testing::Values(CasoBloqueo{"escritura_al_recrear", F_WRLCK, true},
                                            CasoBloqueo{"lectura_al_recrear", F_RDLCK, true},
-                                           CasoBloqueo{"escritura_al_abrir", F_WRLCK, false}),
+                                           CasoBloqueo{"escritura_al_abrir", F_WRLCK, false},
+                                           // Sin bloqueos, sólo al sustituirla (abierta sin
+                                           // cambiar, no se sustituye).
+                                           CasoBloqueo{"abierta_sin_bloqueos_al_recrear", SoloAbierta, true},
+                                           CasoBloqueo{"flock_al_recrear", ConFlock, true},
+                                           CasoBloqueo{"flock_al_abrir", ConFlock, false}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
 // Y al revés: mientras la ejecución la tiene, el otro programa no puede
@@ -217,6 +232,34 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPermisos{"solo_el_grupo", std::filesystem::perms(0640), true},
                       CasoPermisos{"solo_lectura", std::filesystem::perms(0444), false}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Ejecutado como administrador sobre tablas de un usuario, la tabla
+// sustituida sigue siendo del usuario: si no, el anfitrión, que corre como
+// él, ya no podría abrirla.
+TEST(BaseTablasPosix, LaTablaSustituidaConservaDuenoYGrupo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "s\xC3\xB3lo el administrador puede dar un fichero a otro usuario";
+    constexpr uid_t Usuario = 65534;
+    constexpr gid_t Grupo = 65534;
+    CarpetaTemporal dir;
+    DosTablas(dir.Ruta());
+    ASSERT_EQ(::chown((dir / "PROFT.DBF").c_str(), Usuario, Grupo), 0);
+    ASSERT_EQ(::chown((dir / "AULAT.DBF").c_str(), Usuario, Grupo), 0);
+    {
+        BaseTablas base(dir.Ruta());
+        base.Recrear("PROFT").Anadir();
+        base.Abrir("AULAT").Anadir();
+        base.Confirmar();
+    }
+    for (const char* tabla : {"PROFT.DBF", "AULAT.DBF"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / tabla).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, Usuario) << tabla;
+        EXPECT_EQ(st.st_gid, Grupo) << tabla;
+    }
+    EXPECT_EQ(LeerDbf(dir / "AULAT.DBF", "AULAT").NumFilas(), 2u);
+}
 
 // Aquí "proft.dbf" y "PROFT.DBF" serían ficheros distintos: la tabla
 // reescrita conserva su nombre; la recreada queda en mayúsculas y la vieja

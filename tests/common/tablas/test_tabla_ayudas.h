@@ -14,11 +14,13 @@ using pruebas::CarpetaTemporal;
 using pruebas::EscribirFichero;
 using pruebas::LeerFichero;
 
+// Los ficheros de la carpeta; la de copias de seguridad se mira aparte.
 inline std::vector<std::string> Ficheros(const std::filesystem::path& carpeta)
 {
     std::vector<std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(carpeta))
-        r.push_back(e.path().filename().string());
+        if (e.path().filename() != ".molvaren-copias")
+            r.push_back(e.path().filename().string());
     std::sort(r.begin(), r.end());
     return r;
 }

@@ -1,0 +1,51 @@
+#include "cli/ComandoRestaurar.h"
+
+#include <ostream>
+
+#include "cli/CarpetaYDocumento.h"
+#include "cli/ErrorCli.h"
+#include "cli/LectorArgumentos.h"
+#include "cli/RutaUtf8.h"
+#include "common/ficheros/CopiasDeSeguridad.h"
+#include "common/tablas/RestaurarCopia.h"
+#include "common/texto/ErrorMolvaren.h"
+
+namespace molvaren::cli {
+
+void ComandoRestaurar::setup(const std::vector<std::string>& argumentos)
+{
+    LectorArgumentos lector(argumentos, {"--carpeta"}, {});
+    if (lector.Posicionales().size() > 1)
+        throw ErrorUso("Sobra el argumento: " + lector.Posicionales()[1]);
+    if (!lector.Posicionales().empty()) {
+        copia_ = lector.Posicionales()[0];
+        if (!EsNombreCopia(copia_))
+            throw ErrorUso("La copia se nombra como la lista molvaren-cli copias: AAAAMMDD-HHMMSS (o con -NNN "
+                           "detrás), no " + copia_);
+    }
+    carpeta_ = CarpetaDeArgumentos(lector);
+}
+
+int ComandoRestaurar::run(std::ostream& salida, std::ostream& errores)
+{
+    if (!ArreglarCarpetaAntes(carpeta_, errores))
+        return SalidaFallo;
+    try {
+        const Restauracion r = RestaurarCopia(carpeta_, copia_);
+        salida << "Se ha vuelto a poner la copia de seguridad " << r.puesta.nombre << " ("
+               << r.puesta.contenido.sentido;
+        if (!r.puesta.contenido.documento.empty())
+            salida << ", " << r.puesta.contenido.documento;
+        salida << ") en " << RutaUtf8(carpeta_) << ":";
+        for (const std::string& f : r.ficheros)
+            salida << " " << f;
+        salida << "\nLo que había antes se ha guardado también como copia de seguridad (molvaren-cli copias).\n";
+    } catch (const ErrorMolvaren& e) {
+        errores << "molvaren-cli: " << e.what() << "\n";
+        errores << "molvaren-cli: no se ha cambiado nada en " << RutaUtf8(carpeta_) << "\n";
+        return SalidaFallo;
+    }
+    return SalidaBien;
+}
+
+} // namespace molvaren::cli

@@ -1,0 +1,184 @@
+#include "common/ficheros/CopiasDeSeguridad.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+#include "common/ficheros/DiarioConfirmacion.h"
+#include "common/ficheros/OperacionesFichero.h"
+#include "common/texto/ErrorMolvaren.h"
+
+namespace molvaren {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Cabecera = "molvaren-copia 1";
+
+bool SoloCifras(const std::string& s, std::size_t desde, std::size_t cuantas)
+{
+    if (s.size() < desde + cuantas)
+        return false;
+    return std::all_of(s.begin() + static_cast<long>(desde), s.begin() + static_cast<long>(desde + cuantas),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> Palabras(const std::string& linea)
+{
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    for (std::size_t sp; (sp = linea.find(' ', i)) != std::string::npos; i = sp + 1)
+        r.push_back(linea.substr(i, sp - i));
+    r.push_back(linea.substr(i));
+    return r;
+}
+
+} // namespace
+
+std::string ContenidoCopia::Texto(const fs::path& carpeta) const
+{
+    std::string t = Cabecera + "\n";
+    t += "sentido " + CifrarPalabra(sentido) + "\n";
+    t += "documento " + CifrarPalabra(documento.empty() ? "-" : documento) + "\n";
+    for (const Fichero& f : ficheros) {
+        const fs::path d = f.destino.parent_path() == carpeta ? f.destino.filename() : f.destino;
+        t += std::string(f.guardado ? "G " : "N ") + CifrarPalabra(RutaUtf8(d)) + "\n";
+    }
+    return t;
+}
+
+ContenidoCopia ContenidoCopia::Leer(const std::string& texto, const fs::path& carpeta)
+{
+    // Sólo para contar lo que hay: lo que no se entiende se pasa por alto.
+    ContenidoCopia c;
+    std::size_t i = 0;
+    for (std::size_t nl; (nl = texto.find('\n', i)) != std::string::npos; i = nl + 1) {
+        const std::vector<std::string> p = Palabras(texto.substr(i, nl - i));
+        if (p.size() != 2)
+            continue;
+        const auto valor = DescifrarPalabra(p[1]);
+        if (!valor)
+            continue;
+        if (p[0] == "sentido")
+            c.sentido = *valor;
+        else if (p[0] == "documento")
+            c.documento = *valor == "-" ? "" : *valor;
+        else if (p[0] == "G" || p[0] == "N") {
+            const fs::path d(std::u8string(valor->begin(), valor->end()));
+            c.ficheros.push_back({d.is_absolute() ? d : carpeta / d, p[0] == "G"});
+        }
+    }
+    return c;
+}
+
+std::string NombreCopiaNueva(const fs::path& carpetaCopias)
+{
+    const std::time_t ahora = std::time(nullptr);
+    // Una sola hebra confirma a la vez (la carpeta está tomada).
+    const std::tm* local = std::localtime(&ahora);
+    char base[32];
+    std::strftime(base, sizeof base, "%Y%m%d-%H%M%S", local);
+    // En el mismo segundo, detrás del último de ese segundo (aunque los
+    // anteriores ya se hayan podado): el orden de los nombres es el de las
+    // copias.
+    int ultimo = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpetaCopias, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string n = RutaUtf8(it->path().filename());
+        if (n.compare(0, 15, base) != 0 || (!EsNombreCopia(n) && !EsTemporalCopia(n)))
+            continue;
+        ultimo = std::max(ultimo, n.size() == 15 ? 1 : std::stoi(n.substr(16)));
+    }
+    if (ultimo == 0)
+        return base;
+    char sufijo[16];
+    std::snprintf(sufijo, sizeof sufijo, "-%03d", std::min(ultimo + 1, 999));
+    return std::string(base) + sufijo;
+}
+
+bool EsNombreCopia(const std::string& n)
+{
+    const bool base = n.size() >= 15 && SoloCifras(n, 0, 8) && n[8] == '-' && SoloCifras(n, 9, 6);
+    return base && (n.size() == 15 || (n.size() == 19 && n[15] == '-' && SoloCifras(n, 16, 3)));
+}
+
+std::string TemporalCopiaNuevo()
+{
+    static thread_local std::mt19937_64 azar{[] {
+        std::random_device r;
+        return (static_cast<unsigned long long>(r()) << 32) ^ r();
+    }()};
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, ".nueva-%016llx", static_cast<unsigned long long>(azar()));
+    return nombre;
+}
+
+bool EsTemporalCopia(const std::string& n)
+{
+    return n.size() == 23 && n.compare(0, 7, ".nueva-") == 0 &&
+           n.find_first_not_of("0123456789abcdef", 7) == std::string::npos;
+}
+
+void QuitarConjuntoCopia(const fs::path& conjunto)
+{
+    std::error_code ec;
+    std::vector<fs::path> ficheros;
+    for (fs::directory_iterator it(conjunto, ec), fin; !ec && it != fin; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec))
+            throw ErrorMolvaren("La copia de seguridad " + RutaUtf8(conjunto) + " tiene algo que no es de Molvaren (" +
+                                RutaUtf8(it->path().filename()) + "); no se ha tocado.");
+        ficheros.push_back(it->path());
+    }
+    for (const fs::path& f : ficheros)
+        BorrarFichero(f);
+    BorrarCarpeta(conjunto);
+    QuitarCarpetaCopiasVacia(conjunto.parent_path().parent_path());
+}
+
+void QuitarCarpetaCopiasVacia(const fs::path& carpetaTablas)
+{
+    const fs::path copias = carpetaTablas / NombreCarpetaCopias;
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(copias, ec)) && fs::is_empty(copias, ec) && !ec)
+        BorrarCarpeta(copias);
+}
+
+void PodarCopias(const fs::path& carpetaTablas, std::size_t guardar) noexcept
+{
+    try {
+        std::vector<std::string> nombres;
+        std::error_code ec;
+        for (fs::directory_iterator it(carpetaTablas / NombreCarpetaCopias, ec), fin; !ec && it != fin;
+             it.increment(ec))
+            if (EsNombreCopia(RutaUtf8(it->path().filename())) && it->is_directory(ec))
+                nombres.push_back(RutaUtf8(it->path().filename()));
+        std::sort(nombres.begin(), nombres.end());
+        for (std::size_t i = 0; i + guardar < nombres.size(); ++i)
+            QuitarConjuntoCopia(carpetaTablas / NombreCarpetaCopias / nombres[i]);
+    } catch (...) {
+    }
+}
+
+std::vector<CopiaGuardada> ListarCopias(const fs::path& carpetaTablas)
+{
+    std::vector<CopiaGuardada> r;
+    std::error_code ec;
+    for (fs::directory_iterator it(carpetaTablas / NombreCarpetaCopias, ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        const std::string nombre = RutaUtf8(it->path().filename());
+        if (!EsNombreCopia(nombre) || !it->is_directory(ec))
+            continue;
+        std::ifstream in(it->path() / NombreContenidoCopia, std::ios::binary);
+        const std::string texto(std::istreambuf_iterator<char>(in), {});
+        r.push_back({nombre, ContenidoCopia::Leer(texto, carpetaTablas)});
+    }
+    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.nombre < b.nombre; });
+    return r;
+}
+
+} // namespace molvaren

@@ -1,0 +1,61 @@
+#pragma once
+// Las copias de seguridad de una carpeta de tablas: cada confirmación que
+// sustituye ficheros guarda los de antes, como un conjunto, en
+// .molvaren-copias/AAAAMMDD-HHMMSS dentro de la carpeta de tablas (oculta,
+// y una carpeta: el anfitrión sólo busca sus tablas). Se arma en una
+// carpeta temporal (.nueva-<azar>) que la confirmación renombra al terminar:
+// un conjunto está entero o no está. Se guardan los últimos.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace molvaren {
+
+inline const char* const NombreCarpetaCopias = ".molvaren-copias";
+inline const char* const NombreContenidoCopia = "CONTENIDO";
+constexpr std::size_t CopiasQueSeGuardan = 10;
+
+// Lo que dice el fichero CONTENIDO de un conjunto.
+struct ContenidoCopia {
+    std::string sentido;     // "ITACA → Horavex", "Horavex → ITACA"
+    std::string documento;   // el documento de la ejecución, si se sabe
+    struct Fichero {
+        std::filesystem::path destino;   // donde estaba (o donde se creó)
+        bool guardado = false;           // si no, no existía: la ejecución lo creó
+    };
+    std::vector<Fichero> ficheros;
+
+    std::string Texto(const std::filesystem::path& carpeta) const;
+    static ContenidoCopia Leer(const std::string& texto, const std::filesystem::path& carpeta);
+};
+
+struct CopiaGuardada {
+    std::string nombre;   // AAAAMMDD-HHMMSS[-NNN]
+    ContenidoCopia contenido;
+};
+
+// "AAAAMMDD-HHMMSS" de ahora (hora local), con "-NNN" si ya hay uno así.
+std::string NombreCopiaNueva(const std::filesystem::path& carpetaCopias);
+bool EsNombreCopia(const std::string& nombre);
+// ".nueva-<16 hexadecimales>".
+std::string TemporalCopiaNuevo();
+bool EsTemporalCopia(const std::string& nombre);
+
+// Quita un conjunto (sus ficheros y su carpeta); si la carpeta de copias se
+// queda vacía, también. Lanza ErrorMolvaren si tiene algo que no es un
+// fichero.
+void QuitarConjuntoCopia(const std::filesystem::path& conjunto);
+
+// La carpeta de copias, si está vacía (una confirmación que no llegó a
+// guardar su conjunto).
+void QuitarCarpetaCopiasVacia(const std::filesystem::path& carpetaTablas);
+
+// Deja sólo los `guardar` conjuntos más nuevos. Lo que no se deje quitar se
+// queda para la próxima vez.
+void PodarCopias(const std::filesystem::path& carpetaTablas, std::size_t guardar) noexcept;
+
+// Los conjuntos de la carpeta de tablas, del más viejo al más nuevo.
+std::vector<CopiaGuardada> ListarCopias(const std::filesystem::path& carpetaTablas);
+
+} // namespace molvaren

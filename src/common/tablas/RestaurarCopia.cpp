@@ -1,0 +1,109 @@
+#include "common/tablas/RestaurarCopia.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/OperacionesFichero.h"
+#include "common/tablas/BloqueoTabla.h"
+#include "common/texto/ErrorMolvaren.h"
+
+namespace molvaren {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Copia los bytes de `origen` en el fichero nuevo.
+void CopiarBytes(const fs::path& origen, FicheroAbierto& f)
+{
+    std::ifstream in(origen, std::ios::binary);
+    if (!in)
+        throw ErrorMolvaren("No se puede leer " + RutaUtf8(origen) + ".");
+    std::vector<char> trozo(1 << 16);
+    while (in) {
+        in.read(trozo.data(), static_cast<std::streamsize>(trozo.size()));
+        if (in.gcount() > 0)
+            EscribirTodo(f, trozo.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad())
+        throw ErrorMolvaren("No se puede leer " + RutaUtf8(origen) + ".");
+}
+
+std::string Nombre(const fs::path& destino, const fs::path& carpeta)
+{
+    return destino.parent_path() == carpeta ? "la tabla " + RutaUtf8(destino.filename())
+                                            : "el documento \xC2\xAB" + RutaUtf8(destino) + "\xC2\xBB";
+}
+
+} // namespace
+
+Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nombre)
+{
+    std::error_code ec;
+    const fs::path carpeta = fs::absolute(carpetaDada, ec);
+    if (ec || !fs::is_directory(carpeta, ec))
+        throw ErrorMolvaren("No existe la carpeta de tablas " + RutaUtf8(carpetaDada) + ".");
+    // Nadie más escribe en la carpeta mientras tanto.
+    const auto carpetaTomada = BloqueoTabla::TomarCarpeta(carpeta);
+    if (!carpetaTomada)
+        throw ErrorMolvaren("La carpeta de tablas " + RutaUtf8(carpeta) +
+                            " est\xC3\xA1 en uso: otra ejecuci\xC3\xB3n de Molvaren est\xC3\xA1 escribiendo en ella. "
+                            "Espere a que termine y vuelva a intentarlo.");
+    if (HayConfirmacionPendiente(carpeta))
+        RecuperarConfirmacion(carpeta);
+
+    const std::vector<CopiaGuardada> copias = ListarCopias(carpeta);
+    std::optional<CopiaGuardada> elegida;
+    if (nombre.empty() && !copias.empty())
+        elegida = copias.back();
+    for (const CopiaGuardada& c : copias)
+        if (c.nombre == nombre)
+            elegida = c;
+    if (!elegida)
+        throw ErrorMolvaren(copias.empty() ? "No hay copias de seguridad en " + RutaUtf8(carpeta) + "."
+                                           : "No hay ninguna copia de seguridad \xC2\xAB" + nombre + "\xC2\xBB en " +
+                                                 RutaUtf8(carpeta) + ".");
+    const fs::path conjunto = carpeta / NombreCarpetaCopias / elegida->nombre;
+    if (elegida->contenido.ficheros.empty())
+        throw ErrorMolvaren("La copia de seguridad " + RutaUtf8(conjunto) + " no dice qu\xC3\xA9 guarda.");
+
+    // Las tablas que se cambian, tomadas como en cualquier ejecución.
+    Restauracion r{*elegida, {}};
+    std::vector<std::unique_ptr<BloqueoTabla>> bloqueos;
+    std::vector<fs::path> existentes;
+    Confirmacion c(carpeta);
+    for (const ContenidoCopia::Fichero& f : elegida->contenido.ficheros) {
+        const fs::path guardado = conjunto / f.destino.filename();
+        if (f.guardado && !fs::is_regular_file(guardado, ec))
+            throw ErrorMolvaren("La copia de seguridad " + RutaUtf8(conjunto) + " est\xC3\xA1 incompleta: falta " +
+                                RutaUtf8(f.destino.filename()) + ".");
+        const std::size_t i = bloqueos.size();
+        bloqueos.push_back(nullptr);
+        if (f.destino.parent_path() == carpeta && fs::exists(fs::symlink_status(f.destino, ec))) {
+            bloqueos[i] = BloqueoTabla::Tomar(f.destino);
+            if (!bloqueos[i])
+                throw ErrorMolvaren("La tabla " + RutaUtf8(f.destino.filename()) +
+                                    " est\xC3\xA1 en uso por otro programa (" + RutaUtf8(f.destino) + ").");
+            existentes.push_back(f.destino);
+        }
+        auto soltar = [&bloqueos, i] { bloqueos[i].reset(); };
+        if (f.guardado)
+            c.Sustituir(
+                f.destino, Nombre(f.destino, carpeta), [guardado](FicheroAbierto& nuevo) { CopiarBytes(guardado, nuevo); },
+                soltar);
+        else
+            c.Quitar(f.destino, Nombre(f.destino, carpeta), soltar);
+        r.ficheros.push_back(RutaUtf8(f.destino.filename()));
+    }
+    if (const auto abierta = AbiertoPorOtroProceso(existentes))
+        throw ErrorMolvaren("La tabla " + RutaUtf8(abierta->filename()) + " est\xC3\xA1 en uso por otro programa (" +
+                            RutaUtf8(*abierta) + ").");
+    c.GuardarCopia("restauraci\xC3\xB3n de la copia " + elegida->nombre, elegida->contenido.documento);
+    c.Ejecutar();
+    return r;
+}
+
+} // namespace molvaren
