@@ -90,6 +90,9 @@ bool InteraccionConsola::Preguntar(const Pregunta& pregunta)
                           Cp1252AUtf8(pregunta.plantillaElegida) +
                           "\", como pide --plantilla, y cada clase va a las horas de esa plantilla");
         return true;
+    case TipoPregunta::RestaurarCopia:
+        // La línea de órdenes restaura con su propia orden, sin preguntar.
+        break;
     }
     // Contestar a ciegas podría dejar unas tablas que nadie ha pedido.
     throw ErrorMolvaren("Pregunta no prevista en la l\xC3\xADnea de \xC3\xB3rdenes.");

@@ -49,6 +49,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         return RechazarEjecucion(estado, ui, *rechazo);
 
     bool cursorPuesto = false;
+    std::string copia;
     try {
         // Un fichero que no es XML, o no es de ITACA, se rechaza antes de
         // tocar ninguna tabla.
@@ -87,6 +88,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
                 informe->filasPorTabla.emplace_back(nombre, tablas.Abrir(nombre).NumFilas());
         }
         tablas.Confirmar();
+        copia = tablas.CopiaGuardada();
     } catch (const std::exception& e) {
         // Las tablas en disco siguen como estaban: sólo se escriben al
         // confirmar, todas o ninguna. Si ni siquiera deshacer pudo, el
@@ -96,7 +98,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
     }
 
     estado.VaciarListas();
-    return TerminarEjecucion(estado, ui, "Proceso finalizado");
+    return TerminarEjecucion(estado, ui, "Proceso finalizado", copia);
 }
 
 } // namespace molvaren

@@ -106,6 +106,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
     bool cursorPuesto = false;
     CuentaSesiones cuenta;
     std::filesystem::path destino;
+    std::string copia;
     try {
         // Un fichero que no es XML, o cuya raíz no es centro, se rechaza
         // antes de preguntar nada: no se podría escribir su documento. De él
@@ -181,6 +182,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         // la rejilla rehecha, todo o nada.
         tablas.ConfirmarTambien(destino, doc.Terminar(), "el documento «" + RutaParaMensaje(destino) + "»");
         tablas.Confirmar();
+        copia = tablas.CopiaGuardada();
     } catch (const std::exception& e) {
         // Lo contado hasta el fallo también dice por qué (una SOLUC sin
         // ninguna sesión, las filas dejadas fuera).
@@ -193,7 +195,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         informe->fichero = destino;
         informe->sesiones = cuenta;
     }
-    return TerminarEjecucion(estado, ui, MensajeFinExportacion(cuenta, destino));
+    return TerminarEjecucion(estado, ui, MensajeFinExportacion(cuenta, destino), copia);
 }
 
 std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito)

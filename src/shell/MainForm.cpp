@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "common/programa/EjecucionRestauracion.h"
 #include "common/programa/FicheroIni.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -87,13 +88,19 @@ TMForm::TMForm(const QStringList& parametros, QWidget* padre)
     PonerContextoAyuda(BClose, 3);
     Button1 = CrearBoton(Draw3D1, "Button1", QStringLiteral("F1 Ayuda"), 48, 40, 75, 25, Glifo::Ninguno);
     PonerContextoAyuda(Button1, 1);
+    // Volver a la última copia de seguridad sin la línea de órdenes. Sólo
+    // sin anfitrión: incrustada, la ventana es la que Horavex conoce.
+    BRestaurar = CrearBoton(Draw3D1, "BRestaurar", QStringLiteral("Restaurar copia"), 400, 32, 120, 25,
+                            Glifo::Ninguno);
+    PonerContextoAyuda(BRestaurar, 3);
     ListBoxPlanti = new QListWidget(Draw3D1);
     ListBoxPlanti->setObjectName(QStringLiteral("ListBoxPlanti"));
     ListBoxPlanti->setGeometry(576, 4, 49, 29);
     ListBoxPlanti->hide();
 
     setTabOrder(BClose, Button1);
-    setTabOrder(Button1, ListBoxPlanti);
+    setTabOrder(Button1, BRestaurar);
+    setTabOrder(BRestaurar, ListBoxPlanti);
     setTabOrder(ListBoxPlanti, BExportar);
     setTabOrder(BExportar, ComboBoxValCast);
     setTabOrder(ComboBoxValCast, BImportar);
@@ -102,6 +109,7 @@ TMForm::TMForm(const QStringList& parametros, QWidget* padre)
     connect(BImportar, &QPushButton::clicked, this, [this] { BImportarClick(); });
     connect(BClose, &QPushButton::clicked, this, &QWidget::close);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(BRestaurar, &QPushButton::clicked, this, [this] { BRestaurarClick(); });
     connect(ComboBoxValCast, &QComboBox::editTextChanged, this,
             [this](const QString& texto) { estado_.TextoIdioma = ACp1252(texto); });
     // El idioma elegido en el diálogo de plantillas se ve ya durante los
@@ -145,9 +153,11 @@ void TMForm::FormCreate(const QStringList& parametros)
         erroresArranque_.prepend(*ordenes_.error);
     if (!ordenes_.incrustado) {
         move(194, 167);
+        MirarCopias();
         return;
     }
 
+    BRestaurar->hide();
     Incrustar();
     estado_.ModoIncrustado = true;
     // La bandera dice 0 desde ya: si el programa muere sin cerrarse, el
@@ -223,6 +233,22 @@ void TMForm::DespuesDeEjecutar()
     ListBoxPlanti->clear();
     for (const std::string& l : estado_.ListBoxPlanti)
         ListBoxPlanti->addItem(DeCp1252(l));
+    MirarCopias();
+}
+
+void TMForm::MirarCopias()
+{
+    BRestaurar->setEnabled(!estado_.ModoIncrustado && HayCopiaQueRestaurar(estado_.CarpetaTablas));
+}
+
+void TMForm::BRestaurarClick()
+{
+    if (ejecutando_ || estado_.ModoIncrustado)
+        return;
+    ejecutando_ = true;
+    EjecutarRestauracion(estado_, *interaccion_);
+    ejecutando_ = false;
+    MirarCopias();
 }
 
 void TMForm::BExportarClick()

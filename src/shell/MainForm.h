@@ -40,6 +40,7 @@ public:
     void BExportarClick();
     void BImportarClick();
     void Button1Click();
+    void BRestaurarClick();
 
 signals:
     // Incrustada, cerrar la ventana no basta para que termine el proceso:
@@ -57,6 +58,7 @@ private:
     void AntesDeEjecutar();            // de los controles al estado
     void DespuesDeEjecutar();          // del estado a los controles
     void VigilarAnfitrion();
+    void MirarCopias();                // BRestaurar, sólo si hay copia
 
     EstadoPrograma estado_;
     LineaOrdenes ordenes_;
@@ -79,6 +81,7 @@ private:
     QLabel* Label1;
     QPushButton* BClose;
     QPushButton* Button1;
+    QPushButton* BRestaurar;   // sólo sin anfitrión: vuelve a la última copia
     QListWidget* ListBoxPlanti;
 };
 

@@ -136,7 +136,12 @@ TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
             ++finalizadas;
             // "Proceso finalizado" sólo si las tablas nuevas están ya en su sitio.
             EXPECT_EQ(SoloDbf(tras), SoloDbf(despues));
-            EXPECT_EQ(ui.mensajes.back(), "Proceso finalizado");
+            // Debajo, la copia de seguridad de las tablas de antes.
+            EXPECT_EQ(ui.mensajes.back().rfind("Proceso finalizado\n\nLo que hab\xC3\xAD" "a antes se ha guardado como "
+                                               "copia de seguridad ",
+                                               0),
+                      0u)
+                << ui.mensajes.back();
         } else {
             ++fallidas;
             ASSERT_EQ(fin, FinEjecucion::Fallida);

@@ -200,8 +200,13 @@ TEST_F(PruebaExportacion, RaizYSeccionesDelDocumento)
     EXPECT_EQ(ui.modosPlantillas, std::vector<int>{2});
     EXPECT_EQ(estado.ResultadoProceso, 1);
     EXPECT_FALSE(estado.BotonesHabilitados);
-    EXPECT_EQ(ui.mensajes.back(), "Proceso finalizado\n\nSe ha escrito el documento «" + Resultado().string() +
-                                      "»\ncon 1 sesión de grupo y 1 sesión de ocupación.");
+    // Debajo, la copia de seguridad con la rejilla de antes.
+    EXPECT_EQ(ui.mensajes.back().rfind("Proceso finalizado\n\nSe ha escrito el documento «" + Resultado().string() +
+                                           "»\ncon 1 sesión de grupo y 1 sesión de ocupación.\n\nLo que había antes se "
+                                           "ha guardado como copia de seguridad ",
+                                       0),
+              0u)
+        << ui.mensajes.back();
     EXPECT_EQ(informe.fichero, Resultado());
     EXPECT_EQ(informe.sesiones.grupo, 1u);
     EXPECT_EQ(informe.sesiones.ocupacion, 1u);
@@ -253,7 +258,7 @@ TEST_F(PruebaExportacion, LoDejadoFueraSeDiceAlFinal)
     Soluc({Clase(1, 1), Clase(1, 1, "9Z"), Clase(1, 2, "8Y"), Tarea(1, 1, "NADIE"), Clase(1, 4)});
     ASSERT_EQ(Exportar(), FinEjecucion::Finalizada);
     const std::string& fin = ui.mensajes.back();
-    EXPECT_EQ(fin, "Proceso finalizado\n\nSe ha escrito el documento «" + Resultado().string() +
+    EXPECT_EQ(fin.substr(0, fin.find("\n\nLo que había antes")), "Proceso finalizado\n\nSe ha escrito el documento «" + Resultado().string() +
                    "»\ncon 1 sesión de grupo y 0 sesiones de ocupación.\n\n"
                    "Se han dejado fuera 4 sesiones que no se han podido traducir a ITACA:\n"
                    "  2: el grupo (CODGRUPO) no está en GRUPOST\n"

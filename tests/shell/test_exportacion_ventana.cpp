@@ -259,6 +259,54 @@ private slots:
         QCOMPARE(idiomaEnLaPregunta, QStringLiteral("CASTELLANO"));
     }
 
+    // Un descuido que sí se confirmó tiene vuelta sin la línea de órdenes: la
+    // conversión con otra plantilla guarda las tablas de antes, el mensaje
+    // final lo dice y «Restaurar copia» (con No por omisión) las vuelve a
+    // poner byte a byte. Incrustada, el botón no está.
+    void restaurarLaUltimaCopia()
+    {
+        Preparar();
+        const auto primeras = Foto(ktemp);
+        {
+            RespondeModales modales;
+            modales.ResponderFichero(xml);
+            modales.Preparar(ElegirPlantilla(QStringLiteral("T")));
+            TMForm c({});
+            c.show();
+            Hijo<QPushButton>(c, "BExportar")->click();
+            const QString fin = modales.Vistos().back().texto;
+            QVERIFY2(fin.startsWith(QStringLiteral("Proceso finalizado")) &&
+                         fin.contains(QStringLiteral("copia de seguridad")),
+                     qPrintable(fin));
+            QVERIFY(Hijo<QPushButton>(c, "BRestaurar")->isEnabled());
+        }
+        QVERIFY(Foto(ktemp) != primeras);
+
+        TMForm incrustada({QStringLiteral("exportar"), QStringLiteral("1")});
+        QVERIFY(!Hijo<QPushButton>(incrustada, "BRestaurar")->isVisibleTo(&incrustada));
+
+        TMForm f({});
+        f.show();
+        auto* restaurar = Hijo<QPushButton>(f, "BRestaurar");
+        QVERIFY(restaurar->isEnabled());
+        RespondeModales modales;
+        modales.Preparar(Intro);   // No, por omisión: nada cambia
+        restaurar->click();
+        QCOMPARE(modales.Vistos().back().porOmision, QStringLiteral("&No"));
+        const auto segundas = Foto(ktemp);
+        QVERIFY(segundas != primeras);
+
+        modales.Olvidar();
+        modales.Preparar(RespondeModales::Pulsar(QStringLiteral("&Si")));
+        restaurar->click();
+        QVERIFY2(modales.Vistos().back().texto.startsWith(QStringLiteral("Se ha vuelto a poner la copia")),
+                 qPrintable(modales.Vistos().back().texto));
+        QCOMPARE(Foto(ktemp), primeras);
+        QVERIFY(!QApplication::overrideCursor());
+        // Lo de justo antes también se guardó: se puede volver otra vez.
+        QVERIFY(restaurar->isEnabled());
+    }
+
     // El diálogo de fichero empieza con el teclado en el nombre, también si
     // el segundo clic de un doble clic activa antes la ventana principal.
     void elNombreDelFicheroTieneElFoco()
@@ -269,7 +317,7 @@ private slots:
         RespondeModales modales;
         modales.Preparar([&](QWidget* w) {
             ventana.activateWindow();   // lo que hace el segundo clic
-            QTest::qWaitFor(
+            (void)QTest::qWaitFor(
                 [&] {
                     QWidget* foco = QApplication::focusWidget();
                     return foco && foco->objectName() == QStringLiteral("fileNameEdit") && w->isActiveWindow();

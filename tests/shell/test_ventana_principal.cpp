@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(d1->Medio(), QColor(0xCF, 0xF2, 0xFE));
         QCOMPARE(d1->Fin(), QColor(0xCC, 0xD8, 0xE6));
 
-        // Orden de tabulación: Salir, Ayuda, Aceptar (exportar), idioma, Aceptar (importar).
+        // Orden de tabulación: Salir, Ayuda, Restaurar copia, Aceptar (exportar), idioma, Aceptar (importar).
         QStringList orden;
         QWidget* w = Hijo<QWidget>(f, "BClose");
         do {
@@ -218,7 +218,7 @@ private slots:
                 orden << propio->objectName();
             w = w->nextInFocusChain();
         } while (w != Hijo<QWidget>(f, "BClose"));
-        QCOMPARE(orden, (QStringList{"BClose", "Button1", "BExportar", "ComboBoxValCast", "BImportar"}));
+        QCOMPARE(orden, (QStringList{"BClose", "Button1", "BRestaurar", "BExportar", "ComboBoxValCast", "BImportar"}));
     }
 
     void lineaOrdenes_data()

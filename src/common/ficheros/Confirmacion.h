@@ -77,6 +77,10 @@ public:
     // ErrorConfirmacionPendiente si ni siquiera pudo dejarlos así.
     void Ejecutar();
 
+    // Tras Ejecutar: el nombre del conjunto de copias que se guardó (vacío si
+    // no había nada de antes que guardar).
+    std::string CopiaGuardada() const { return copiaCreada_ ? copiaNombre_ : std::string(); }
+
     // Tras Ejecutar: el fichero que ya está en el sitio de la sustitución
     // número i (en el orden de Sustituir), abierto y bloqueado.
     FicheroAbierto SoltarNuevo(std::size_t i);

@@ -22,11 +22,16 @@ FinEjecucion FallarEjecucion(Interaccion& ui, const std::exception& error, bool 
     return FinEjecucion::Fallida;
 }
 
-FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, const std::string& mensaje)
+FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, const std::string& mensaje,
+                               const std::string& copia)
 {
     ui.CursorOcupado(false);
     estado.ResultadoProceso = 1;
-    ui.Mensaje(mensaje);
+    if (copia.empty())
+        ui.Mensaje(mensaje);
+    else
+        ui.Mensaje(mensaje + "\n\nLo que hab\xC3\xAD" "a antes se ha guardado como copia de seguridad " + copia +
+                   ": \xC2\xABRestaurar copia\xC2\xBB (o molvaren-cli restaurar) lo vuelve a poner.");
     estado.BotonesHabilitados = false;
     if (estado.ModoIncrustado)
         ui.CerrarVentana();

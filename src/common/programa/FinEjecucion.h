@@ -25,8 +25,10 @@ FinEjecucion RechazarEjecucion(EstadoPrograma& estado, Interaccion& ui, const Re
 // Dice el error; los botones siguen como estaban y la ventana, abierta.
 FinEjecucion FallarEjecucion(Interaccion& ui, const std::exception& error, bool cursorPuesto);
 
-// El mensaje final; la bandera a 1, los botones apagados y, incrustada, la
-// ventana cerrada.
-FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, const std::string& mensaje);
+// El mensaje final, y debajo la copia de seguridad que guardó lo de antes si
+// la hay (`copia`, su nombre); la bandera a 1, los botones apagados y,
+// incrustada, la ventana cerrada.
+FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, const std::string& mensaje,
+                               const std::string& copia = {});
 
 } // namespace molvaren

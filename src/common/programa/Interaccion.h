@@ -30,6 +30,7 @@ enum class TipoPregunta {
     TodasLasPlantillas,   // conversión: ¿cargar los datos de todas las plantillas?
     QuitarSinClases,      // conversión: ¿quitar grupos y profesores sin clases?
     OtraPlantilla,        // exportación: la plantilla elegida no es la de las tablas
+    RestaurarCopia,       // ¿volver a poner la última copia de seguridad?
 };
 
 struct Pregunta {
@@ -37,6 +38,8 @@ struct Pregunta {
     // OtraPlantilla: la de la última conversión y la elegida (Windows-1252).
     std::string plantillaTablas;
     std::string plantillaElegida;
+    // RestaurarCopia: qué se vuelve a poner (nombre, sentido, documento; UTF-8).
+    std::string copia;
 };
 
 class Interaccion {

@@ -20,13 +20,17 @@ std::string TextoPregunta(const Pregunta& p)
                ", que no son las del horario de Horavex.\r\n"
                "\xC2\xBFQuiere exportar el horario con la plantilla " + elegida + "?";
     }
+    case TipoPregunta::RestaurarCopia:
+        return "\xC2\xBFVolver a poner lo que hab\xC3\xAD" "a antes de la \xC3\xBAltima conversi\xC3\xB3n o exportaci\xC3\xB3n?\r\n"
+               "Copia de seguridad: " + p.copia + ".\r\n"
+               "Lo que hay ahora se guarda tambi\xC3\xA9n como copia, y se puede volver a poner igual.";
     }
     return {};
 }
 
 bool SiPorOmision(TipoPregunta tipo)
 {
-    return tipo != TipoPregunta::OtraPlantilla;
+    return tipo != TipoPregunta::OtraPlantilla && tipo != TipoPregunta::RestaurarCopia;
 }
 
 } // namespace molvaren

@@ -88,6 +88,7 @@ struct BaseTablas::Datos {
     std::optional<Otro> reserva;   // de ReservarJunto, aún sin confirmar
     std::string sentido;
     std::string documento;
+    std::string copia;   // el conjunto de copias de la última confirmación
 
     std::unique_ptr<BloqueoTabla> Bloquear(const std::string& tabla, const fs::path& fichero)
     {
@@ -189,6 +190,8 @@ void BaseTablas::ConfirmarTambien(const fs::path& destino, const fs::path& tempo
 }
 
 const fs::path& BaseTablas::Carpeta() const { return d_->carpeta; }
+
+const std::string& BaseTablas::CopiaGuardada() const { return d_->copia; }
 
 Tabla& BaseTablas::Recrear(const std::string& nombre)
 {
@@ -348,6 +351,7 @@ void BaseTablas::Confirmar()
     }
     if (carpetaTomadaAqui)
         d_->bloqueoCarpeta.reset();
+    d_->copia = c.CopiaGuardada();
 
     // La tabla nueva queda bloqueada desde que nació; la vieja se suelta
     // ahora, con la sustitución ya hecha.

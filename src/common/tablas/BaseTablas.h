@@ -86,6 +86,10 @@ public:
     // otra vez la carpeta no lo estarán).
     void Confirmar();
 
+    // Tras Confirmar: el nombre del conjunto de copias de seguridad con lo
+    // que había antes; vacío si no había nada que guardar.
+    const std::string& CopiaGuardada() const;
+
     // La línea que cuenta la confirmación cortada que se arregló al abrir la
     // carpeta, si la había.
     const std::optional<std::string>& Recuperacion() const;
