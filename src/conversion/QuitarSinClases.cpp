@@ -46,7 +46,7 @@ void QuitarSinClases(ContextoConversion& ctx)
         if (asigt.Localizar("CGRUP", grupost.LeerTexto("ABREV")))
             continue;
         registro.preguntadoSinClases = true;
-        registro.respuestaQuitar = ctx.ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}});
+        registro.respuestaQuitar = ctx.ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}, {}});
         if (!registro.respuestaQuitar)
             return;
         break;

@@ -51,7 +51,7 @@ std::string SinPlantillas(const std::filesystem::path& fichero)
 {
     return "El documento " + Entre(fichero) +
            " no tiene plantillas horarias: no es el fichero de ITACA desde el que se hizo la conversi\xC3\xB3n "
-           "a Horavex (\xC2\xBFes el resultado de una exportaci\xC3\xB3n anterior?).\nNo se ha exportado nada.";
+           "a Horavex (\xC2\xBF" "es el resultado de una exportaci\xC3\xB3n anterior?).\nNo se ha exportado nada.";
 }
 
 // Sin plantilla, o con una que el documento no tiene, no hay horas que
@@ -124,7 +124,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         // Otra plantilla que la de las tablas pone cada clase a otras horas:
         // sólo si el usuario lo confirma.
         if (!plantillaTablas.empty() && r.CodigoElegido != plantillaTablas &&
-            !ui.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido}))
+            !ui.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}}))
             return FinEjecucion::Cancelada;
         estado.PlantillaElegida = r.CodigoElegido;
         estado.ListBoxPlanti = r.Lineas;
