@@ -1,7 +1,8 @@
 // molvaren-cli exportar de verdad, matado con SIGKILL en cada momento de su
 // escritura de tablas: tras arreglar la carpeta, las tablas son las de antes
-// o las nuevas, nunca una mezcla. MOLVAREN_PARAR_EN_OPERACION=k lo para justo
-// antes de su operación de fichero k, y la prueba lo mata ahí.
+// o las nuevas, nunca una mezcla. Se usa su compilación de pruebas
+// (molvaren-cli-pruebas): MOLVAREN_PARAR_EN_OPERACION=k la para justo antes
+// de su operación de fichero k, y la prueba la mata ahí.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -57,7 +58,7 @@ Ejecucion Lanzar(const std::vector<std::string>& argumentos, std::size_t k)
     for (auto& e : entorno)
         env.push_back(e.data());
     env.push_back(nullptr);
-    std::vector<std::string> args{MOLVAREN_CLI};
+    std::vector<std::string> args{MOLVAREN_CLI_PRUEBAS};
     args.insert(args.end(), argumentos.begin(), argumentos.end());
     for (auto& a : args)
         argv.push_back(a.data());
@@ -68,7 +69,7 @@ Ejecucion Lanzar(const std::vector<std::string>& argumentos, std::size_t k)
     posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const int r = posix_spawn(&pid, MOLVAREN_CLI, &acciones, nullptr, argv.data(), env.data());
+    const int r = posix_spawn(&pid, MOLVAREN_CLI_PRUEBAS, &acciones, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&acciones);
     if (r != 0)
         return {Final::Colgado};

@@ -14,7 +14,7 @@
 #include "apoyo/InteraccionGuionada.h"
 #include "apoyo/NombreCaso.h"
 #include "common/ficheros/Confirmacion.h"
-#include "common/ficheros/FallosInyectados.h"
+#include "apoyo/FallosInyectados.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/ModeloPlantillas.h"
 #include "common/tablas/BaseTablas.h"

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "common/ficheros/FallosInyectados.h"
+#include "common/ficheros/AntesDeOperacion.h"
 #include "common/ficheros/OperacionesSistema.h"
 
 namespace molvaren {
@@ -18,51 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::atomic<std::size_t> contadas{0};
-std::atomic<std::size_t> fallarEn{0};   // 0: ninguna
-std::atomic<bool> fallarSiguientes{false};
-std::atomic<std::size_t> totales{0};    // desde que empezó el proceso
-
-std::size_t PararEn()
-{
-    static const std::size_t k = [] {
-        const char* v = std::getenv("MOLVAREN_PARAR_EN_OPERACION");
-        return v && *v ? static_cast<std::size_t>(std::strtoull(v, nullptr, 10)) : std::size_t{0};
-    }();
-    return k;
-}
-
-// Antes de cada operación: la cuenta, la parada pedida por el entorno y el
-// fallo inyectado.
+// Antes de cada operación: nada en el programa; en las pruebas, la cuenta,
+// los fallos provocados y las paradas (AntesDeOperacion.h).
 void Contar(const char* verbo, const fs::path& ruta)
 {
-    if (const std::size_t k = PararEn(); k != 0 && ++totales == k)
-        sistema::Detener();
-    const std::size_t n = ++contadas;
-    const std::size_t f = fallarEn.load();
-    if (f != 0 && (n == f || (n > f && fallarSiguientes.load())))
-        throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) +
-                               "\xC2\xBB: error de entrada/salida (provocado).",
-                           "error de entrada/salida (provocado)", false);
+    AntesDeOperacion(verbo, ruta);
 }
 
 } // namespace
-
-void FallosInyectados::Armar(std::size_t k, bool yLasSiguientes)
-{
-    contadas = 0;
-    fallarSiguientes = yLasSiguientes;
-    fallarEn = k;
-}
-
-void FallosInyectados::Desarmar()
-{
-    fallarEn = 0;
-    fallarSiguientes = false;
-    contadas = 0;
-}
-
-std::size_t FallosInyectados::Contadas() { return contadas.load(); }
 
 FicheroAbierto::FicheroAbierto(std::intptr_t manejador, fs::path ruta) : manejador_(manejador), ruta_(std::move(ruta))
 {

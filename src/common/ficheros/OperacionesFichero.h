@@ -1,7 +1,7 @@
 #pragma once
 // Las operaciones de fichero con las que una ejecución cambia el disco
 // (crear, escribir, volcar, renombrar, borrar, bloquear), todas por aquí:
-// así una prueba puede hacer fallar cualquiera de ellas (FallosInyectados.h)
+// así una prueba puede hacer fallar cualquiera de ellas (AntesDeOperacion.h)
 // y comprobar que nada queda a medias.
 // Los errores son ErrorFichero, con la ruta y la causa del sistema.
 #include <cstddef>

@@ -38,8 +38,6 @@ std::optional<std::string> Identidad(const fs::path& ruta);
 // pueda ver; nullopt si ninguno. Sólo donde una apertura sin bloqueos no
 // impide sustituirlo (fuera de Windows).
 std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas);
-// Se para a la espera de que otro lo mate o lo deje seguir.
-void Detener();
 unsigned long long IdProceso();
 
 } // namespace molvaren::sistema

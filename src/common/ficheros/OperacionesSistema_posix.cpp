@@ -1,7 +1,6 @@
 #include "common/ficheros/OperacionesSistema.h"
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <system_error>
@@ -256,8 +255,6 @@ std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas
     }
     return std::nullopt;
 }
-
-void Detener() { ::raise(SIGSTOP); }
 
 unsigned long long IdProceso() { return static_cast<unsigned long long>(::getpid()); }
 

@@ -260,12 +260,6 @@ std::optional<std::string> Identidad(const fs::path& ruta)
 // hace fallar AbrirBloqueado con una violación de compartir.
 std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>&) { return std::nullopt; }
 
-void Detener()
-{
-    // Sin señales: se termina en seco, como si lo mataran.
-    TerminateProcess(GetCurrentProcess(), 137);
-}
-
 unsigned long long IdProceso() { return GetCurrentProcessId(); }
 
 } // namespace molvaren::sistema

@@ -14,7 +14,7 @@
 #include "common/ficheros/Confirmacion.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/DiarioConfirmacion.h"
-#include "common/ficheros/FallosInyectados.h"
+#include "apoyo/FallosInyectados.h"
 #include "common/ficheros/OperacionesFichero.h"
 
 namespace molvaren::pruebas {

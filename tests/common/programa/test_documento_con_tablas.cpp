@@ -8,7 +8,7 @@
 
 #include "apoyo/Ficheros.h"
 #include "common/ficheros/Confirmacion.h"
-#include "common/ficheros/FallosInyectados.h"
+#include "apoyo/FallosInyectados.h"
 #include "common/itaca/XmlSalidaAtomica.h"
 #include "common/tablas/BaseTablas.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/ficheros/Confirmacion.h"
 #include "common/ficheros/DiarioConfirmacion.h"
-#include "common/ficheros/FallosInyectados.h"
+#include "apoyo/FallosInyectados.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"

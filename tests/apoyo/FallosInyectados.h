@@ -1,10 +1,11 @@
 #pragma once
 // Para las pruebas: hace fallar una operación de OperacionesFichero.h
 // contada desde que se arma, como si el sistema la rechazara (no hace nada
-// y lanza ErrorFichero).
+// y lanza ErrorFichero). Es la AntesDeOperacion de los ejecutables de
+// prueba (FallosInyectados.cpp); el programa que se entrega no la lleva.
 //
-// Fuera de las pruebas, MOLVAREN_PARAR_EN_OPERACION=k detiene el proceso
-// justo antes de su operación k (SIGSTOP), para que una prueba lo mate ahí.
+// En un proceso de prueba (molvaren-cli-pruebas), MOLVAREN_PARAR_EN_OPERACION=k
+// lo detiene justo antes de su operación k, para que una prueba lo mate ahí.
 #include <cstddef>
 
 namespace molvaren {
@@ -19,5 +20,8 @@ public:
     // Operaciones hechas (o intentadas) desde el último Armar o Desarmar.
     static std::size_t Contadas();
 };
+
+// Detiene el proceso ahí mismo, para que la prueba lo mate (por sistema).
+void DetenerProceso();
 
 } // namespace molvaren

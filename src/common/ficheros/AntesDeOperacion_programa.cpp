@@ -1,0 +1,9 @@
+// Solo, en su propio fichero: un ejecutable de pruebas que define
+// AntesDeOperacion no enlaza éste.
+#include "common/ficheros/AntesDeOperacion.h"
+
+namespace molvaren {
+
+void AntesDeOperacion(const char*, const std::filesystem::path&) {}
+
+} // namespace molvaren
