@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <ctime>
 #include <fstream>
-#include <functional>
 
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -275,129 +273,7 @@ Familia FamiliaDe(const Lector& l, unsigned char v)
     l.NoEsTabla("primer byte 0x" + std::string(1, "0123456789ABCDEF"[v >> 4]) + std::string(1, "0123456789ABCDEF"[v & 15]));
 }
 
-// ---------------------------------------------------------------------------
-// Escritura de nivel 7.
-
-char LetraDeTipo(const Tabla& tabla, size_t i)
-{
-    const TipoCampo t = tabla.Campos()[i].tipo;
-    if (t == TipoCampo::Otro || t == TipoCampo::Memo) {
-        const char n = tabla.TiposNativos()[i];
-        return n == 'B' ? 'B' : (t == TipoCampo::Memo ? (n == 'G' || n == 'P' ? n : 'M') : n);
-    }
-    return static_cast<char>(t);
-}
-
-size_t AnchoEscrito(const Tabla& tabla, size_t i)
-{
-    const DefCampo& c = tabla.Campos()[i];
-    switch (c.tipo) {
-    case TipoCampo::Entero:
-    case TipoCampo::Autoincremento:
-        return 4;
-    case TipoCampo::Flotante:
-    case TipoCampo::MarcaTiempo:
-    case TipoCampo::Fecha:
-        return 8;
-    case TipoCampo::Logico:
-        return 1;
-    default:
-        if (c.ancho < 1 || c.ancho > 255)
-            throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el campo " + c.nombre +
-                                " tiene un ancho no v\xC3\xA1lido (" + std::to_string(c.ancho) + ").");
-        return static_cast<size_t>(c.ancho);
-    }
-}
-
-void PonerLe(unsigned char* p, uint64_t v, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        p[i] = static_cast<unsigned char>(v & 0xFF);
-        v >>= 8;
-    }
-}
-
 } // namespace
-
-// La tabla tal como se escribe, a trozos: la cabecera y las filas de 64 KB
-// en 64 KB. Escribir una tabla grande no la tiene dos veces en memoria.
-void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir)
-{
-    const Disposicion& campos = tabla.Campos();
-    const size_t nCampos = campos.size();
-    if (nCampos == 0)
-        throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": no tiene campos.");
-    std::vector<size_t> anchos(nCampos);
-    size_t tamFila = 1;
-    for (size_t i = 0; i < nCampos; ++i) {
-        anchos[i] = AnchoEscrito(tabla, i);
-        tamFila += anchos[i];
-    }
-    const size_t tamCabecera = 68 + 48 * nCampos + 1;
-    if (tamFila > 0xFFFF || tamCabecera > 0xFFFF)
-        throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": demasiados campos para una tabla dBase.");
-
-    std::vector<unsigned char> b(tamCabecera, 0);
-    bool memo = false;
-    for (size_t i = 0; i < nCampos; ++i)
-        memo = memo || campos[i].tipo == TipoCampo::Memo;
-    b[0] = memo ? 0x8C : 0x04;
-    const std::time_t ahora = std::time(nullptr);
-    const std::tm* hoy = std::localtime(&ahora);
-    if (hoy) {
-        b[1] = static_cast<unsigned char>(hoy->tm_year);
-        b[2] = static_cast<unsigned char>(hoy->tm_mon + 1);
-        b[3] = static_cast<unsigned char>(hoy->tm_mday);
-    }
-    PonerLe(&b[4], tabla.NumFilasGuardadas(), 4);
-    PonerLe(&b[8], tamCabecera, 2);
-    PonerLe(&b[10], tamFila, 2);
-    b[29] = 0x57;   // identificador del controlador DBWINUS0
-    std::memcpy(&b[32], "DBWINUS0", 8);
-
-    for (size_t i = 0; i < nCampos; ++i) {
-        unsigned char* desc = &b[68 + 48 * i];
-        const std::string& nombre = campos[i].nombre;
-        if (nombre.empty() || nombre.size() > 31)
-            throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el nombre de campo \xC2\xAB" + nombre +
-                                "\xC2\xBB no cabe en una tabla dBase.");
-        std::memcpy(desc, nombre.data(), nombre.size());
-        desc[32] = static_cast<unsigned char>(LetraDeTipo(tabla, i));
-        desc[33] = static_cast<unsigned char>(anchos[i]);
-        desc[34] = static_cast<unsigned char>(std::clamp(campos[i].decimales, 0, 255));
-        if (campos[i].tipo == TipoCampo::Autoincremento)
-            PonerLe(desc + 42, static_cast<uint64_t>(tabla.SiguienteAutoincremento()), 4);
-    }
-    b[tamCabecera - 1] = 0x0D;
-
-    escribir(b.data(), b.size());
-
-    // Las filas son ya los registros de nivel 7: cada campo se copia tal
-    // cual (un campo de fecha de otro ancho, cortado o rellenado a 8).
-    const FormatoRegistro& formato = tabla.Formato();
-    const size_t filasPorTrozo = std::max<size_t>(1, 65536 / tamFila);
-    b.assign(filasPorTrozo * tamFila + 1, 0);
-    size_t enTrozo = 0;
-    for (size_t n = 0; n < tabla.NumFilasGuardadas(); ++n) {
-        unsigned char* fila = &b[enTrozo * tamFila];
-        const char* registro = tabla.Registro(n);
-        fila[0] = static_cast<unsigned char>(registro[0]);
-        size_t pos = 1;
-        for (size_t i = 0; i < nCampos; ++i) {
-            const size_t copiado = std::min(anchos[i], formato[i].Ancho());
-            std::memcpy(fila + pos, registro + formato[i].Desplazamiento(), copiado);
-            std::memset(fila + pos + copiado, ' ', anchos[i] - copiado);
-            pos += anchos[i];
-        }
-        if (++enTrozo == filasPorTrozo && n + 1 < tabla.NumFilasGuardadas()) {
-            escribir(b.data(), enTrozo * tamFila);
-            enTrozo = 0;
-        }
-    }
-    // La marca de fin va con las últimas filas.
-    b[enTrozo * tamFila] = 0x1A;
-    escribir(b.data(), enTrozo * tamFila + 1);
-}
 
 namespace {
 
@@ -692,34 +568,5 @@ bool LectorDbf::Fin() const { return d_->actual >= d_->cab.nFilas; }
 int64_t LectorDbf::NumRegistro() const { return Fin() ? 0 : static_cast<int64_t>(d_->actual + 1); }
 
 const Tabla& LectorDbf::Fila() const { return d_->fila; }
-
-std::vector<unsigned char> BytesDbf(const Tabla& tabla)
-{
-    std::vector<unsigned char> bytes;
-    EscribirDbf(tabla, [&](const unsigned char* p, size_t n) { bytes.insert(bytes.end(), p, p + n); });
-    return bytes;
-}
-
-
-void EscribirDbf(const Tabla& tabla, const fs::path& fichero)
-{
-    const fs::path temporal = NombreJunto(fichero, "nuevo");
-    try {
-        FicheroAbierto f = CrearFicheroExclusivo(temporal, fichero);
-        try {
-            EscribirDbf(tabla, [&f](const unsigned char* p, size_t n) { EscribirTodo(f, p, n); });
-            VolcarFichero(f);
-            f.Cerrar();
-            Renombrar(temporal, fichero);
-        } catch (...) {
-            f.Cerrar();
-            std::error_code ec;
-            fs::remove(temporal, ec);
-            throw;
-        }
-    } catch (const std::exception& e) {
-        throw ErrorMolvaren("No se puede escribir la tabla " + tabla.Nombre() + ": " + e.what());
-    }
-}
 
 } // namespace molvaren

@@ -55,8 +55,6 @@ private:
 // (BaseTablas::Confirmar).
 void EscribirDbf(const Tabla& tabla, const std::filesystem::path& fichero);
 
-// El fichero entero de la tabla, tal como se escribe.
-std::vector<unsigned char> BytesDbf(const Tabla& tabla);
 // Lo mismo, entregado a trozos de unos 64 KB, en orden.
 void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir);
 
