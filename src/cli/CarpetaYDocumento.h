@@ -54,8 +54,12 @@ inline bool ArreglarCarpetaAntes(const std::filesystem::path& carpeta, std::ostr
 inline void EscribirRechazo(const Rechazo& r, std::ostream& errores)
 {
     errores << "molvaren-cli: ";
-    if (EsFalta(r.motivo) && r.motivo != MotivoRechazo::NingunFichero)
-        errores << (r.sentido == Sentido::Conversion ? "No existe archivo: " : "No existe archivo XML o Soluci\xC3\xB3n: ");
+    if (EsFalta(r.motivo) && r.motivo != MotivoRechazo::NingunFichero) {
+        std::string linea = LineaDeFalta(r.sentido);
+        if (linea.back() == '.')
+            linea.pop_back();
+        errores << linea << ": ";
+    }
     errores << DetalleRechazo(r) << "\n";
 }
 

@@ -8,7 +8,6 @@
 
 #include "common/tablas/BaseTablas.h"
 #include "common/itaca/DocumentoItacaEscritor.h"
-#include "common/ficheros/DiarioConfirmacion.h"
 #include "common/programa/ComprobacionPrevia.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/Codificacion.h"
@@ -87,11 +86,6 @@ std::string Motivos(const CuentaSesiones& cuenta)
 }
 
 } // namespace
-
-std::filesystem::path FicheroResultado(const std::filesystem::path& ficheroXml)
-{
-    return ficheroXml.parent_path() / (std::filesystem::path(PrefijoDocumentoFuera).native() + ficheroXml.filename().native());
-}
 
 FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, InformeExportacion* informe)
 {

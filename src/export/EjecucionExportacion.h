@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/programa/ComprobacionPrevia.h"   // FicheroResultado
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
 #include "conversion/EjecucionConversion.h"
@@ -22,8 +23,6 @@ struct InformeExportacion {
     CuentaSesiones sesiones;
 };
 
-// "ResultadoHoravex" delante del nombre, en la misma carpeta.
-std::filesystem::path FicheroResultado(const std::filesystem::path& ficheroXml);
 
 // Antes de escribir nada: el documento tiene plantillas, la elegida es suya
 // y, si no es la de las tablas, el usuario lo confirma (si no, Cancelada);

@@ -60,6 +60,12 @@ std::optional<Rechazo> ComprobarCarpeta(Sentido sentido, const fs::path& carpeta
 
 } // namespace
 
+fs::path FicheroResultado(const fs::path& ficheroXml)
+{
+    // El mismo prefijo por el que la recuperación reconoce el documento.
+    return ficheroXml.parent_path() / (fs::path(PrefijoDocumentoFuera).native() + ficheroXml.filename().native());
+}
+
 std::optional<Rechazo> ComprobarAntes(Sentido sentido, const fs::path& documento, const fs::path& carpetaTablas)
 {
     if (auto r = ComprobarDocumento(sentido, documento))
@@ -75,8 +81,7 @@ std::optional<Rechazo> ComprobarAntes(Sentido sentido, const fs::path& documento
             carpetaDocumento = ".";
         if (auto e = ErrorAlEscribirEn(carpetaDocumento))
             return Con(sentido, MotivoRechazo::CarpetaResultadoSinEscritura, carpetaDocumento, e);
-        const fs::path resultado =
-            documento.parent_path() / (fs::path(PrefijoDocumentoFuera).native() + documento.filename().native());
+        const fs::path resultado = FicheroResultado(documento);
         if (!NombreCabe(resultado))
             return Con(sentido, MotivoRechazo::NombreResultadoDemasiadoLargo, resultado);
     }

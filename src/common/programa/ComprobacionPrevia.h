@@ -13,4 +13,8 @@ namespace molvaren {
 std::optional<Rechazo> ComprobarAntes(Sentido sentido, const std::filesystem::path& documento,
                                       const std::filesystem::path& carpetaTablas);
 
+// El documento que escribe la exportación: "ResultadoHoravex" delante del
+// nombre, en la misma carpeta.
+std::filesystem::path FicheroResultado(const std::filesystem::path& ficheroXml);
+
 } // namespace molvaren

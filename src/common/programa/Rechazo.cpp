@@ -76,12 +76,16 @@ std::string DetalleRechazo(const Rechazo& r)
     return {};
 }
 
+std::string LineaDeFalta(Sentido sentido)
+{
+    return sentido == Sentido::Conversion ? "No existe archivo" : "No existe archivo XML o Soluci\xC3\xB3n.";
+}
+
 std::string TextoRechazo(const Rechazo& r)
 {
     if (!EsFalta(r.motivo))
         return DetalleRechazo(r);
-    const std::string linea =
-        r.sentido == Sentido::Conversion ? "No existe archivo" : "No existe archivo XML o Soluci\xC3\xB3n.";
+    const std::string linea = LineaDeFalta(r.sentido);
     // Cancelar el diálogo sin fichero anterior: la línea de siempre, sola.
     if (r.motivo == MotivoRechazo::NingunFichero)
         return linea;

@@ -41,6 +41,10 @@ bool EsFalta(MotivoRechazo motivo);
 // algo, y debajo qué es (UTF-8).
 std::string TextoRechazo(const Rechazo& rechazo);
 
+// La línea de siempre de la dirección cuando falta algo: "No existe
+// archivo", "No existe archivo XML o Solución." (UTF-8).
+std::string LineaDeFalta(Sentido sentido);
+
 // Sólo qué es, en una frase (UTF-8): para la línea de órdenes.
 std::string DetalleRechazo(const Rechazo& rechazo);
 
