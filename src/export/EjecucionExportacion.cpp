@@ -8,6 +8,7 @@
 
 #include "common/tablas/BaseTablas.h"
 #include "common/itaca/DocumentoItacaEscritor.h"
+#include "common/ficheros/OperacionesFichero.h"
 #include "common/programa/ComprobacionPrevia.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/Codificacion.h"
@@ -31,11 +32,6 @@ bool SinLeer(const std::string& tabla)
     return tabla == "CURSOST" || tabla == "ASIGT";
 }
 
-std::string Entre(const std::filesystem::path& ruta)
-{
-    return "\xC2\xAB" + RutaParaMensaje(ruta) + "\xC2\xBB";
-}
-
 std::vector<std::string> CodigosPlantillas(const DocumentoItaca& doc)
 {
     std::vector<std::string> codigos;
@@ -48,7 +44,7 @@ std::vector<std::string> CodigosPlantillas(const DocumentoItaca& doc)
 // como origen es una confusión fácil, porque está junto al original.
 std::string SinPlantillas(const std::filesystem::path& fichero)
 {
-    return "El documento " + Entre(fichero) +
+    return "El documento " + RutaCitada(fichero) +
            " no tiene plantillas horarias: no es el fichero de ITACA desde el que se hizo la conversi\xC3\xB3n "
            "a Horavex (\xC2\xBF" "es el resultado de una exportaci\xC3\xB3n anterior?).\nNo se ha exportado nada.";
 }
@@ -67,7 +63,7 @@ void ComprobarPlantillaElegida(const std::string& codigo, const std::vector<std:
     for (const std::string& c : codigos)
         lista += (lista.empty() ? "" : ", ") + Cp1252AUtf8(c);
     throw ErrorMolvaren("La plantilla horaria \xC2\xAB" + Cp1252AUtf8(codigo) + "\xC2\xBB no est\xC3\xA1 en el documento " +
-                        Entre(fichero) + "; sus plantillas son: " + lista + ".\nNo se ha exportado nada.");
+                        RutaCitada(fichero) + "; sus plantillas son: " + lista + ".\nNo se ha exportado nada.");
 }
 
 std::string Sesiones(size_t n)
@@ -174,7 +170,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
 
         // El documento ya está entero en su temporal: se confirma junto con
         // la rejilla rehecha, todo o nada.
-        tablas.ConfirmarTambien(destino, doc.Terminar(), "el documento «" + RutaParaMensaje(destino) + "»");
+        tablas.ConfirmarTambien(destino, doc.Terminar(), "el documento " + RutaCitada(destino));
         tablas.Confirmar();
         copia = tablas.CopiaGuardada();
     } catch (const std::exception& e) {
@@ -194,7 +190,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
 
 std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito)
 {
-    std::string m = "Proceso finalizado\n\nSe ha escrito el documento \xC2\xAB" + RutaParaMensaje(escrito) + "\xC2\xBB";
+    std::string m = "Proceso finalizado\n\nSe ha escrito el documento " + RutaCitada(escrito);
     m += "\ncon " + Sesiones(cuenta.grupo) + " de grupo y " + Sesiones(cuenta.ocupacion) + " de ocupaci\xC3\xB3n.";
     if (const size_t n = cuenta.TotalOmitidas(); n > 0) {
         m += "\n\n" + std::string(n == 1 ? "Se ha dejado fuera 1 sesión" : "Se han dejado fuera " + std::to_string(n) + " sesiones") +

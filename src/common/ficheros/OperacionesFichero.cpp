@@ -168,6 +168,11 @@ std::string RutaUtf8(const fs::path& ruta)
     return std::string(u.begin(), u.end());
 }
 
+std::string RutaCitada(const fs::path& ruta)
+{
+    return "\xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB";
+}
+
 namespace {
 
 // Lo que NombreJunto pone detrás de ".NOMBRE.<clase>-": "<proceso>-<azar>".

@@ -110,6 +110,9 @@ std::optional<FicheroAbierto> BloquearCarpeta(const std::filesystem::path& carpe
 // Ruta en UTF-8 para los mensajes.
 std::string RutaUtf8(const std::filesystem::path& ruta);
 
+// La misma, entre comillas españolas («ruta»), como la nombran los mensajes.
+std::string RutaCitada(const std::filesystem::path& ruta);
+
 // Nombre oculto, que nadie más usa, junto a `destino`:
 // ".NOMBRE.<clase>-<proceso>-<azar>", en hexadecimal. Si no cabe en el
 // largo de nombre del sistema, se acorta NOMBRE (el del destino no cambia).

@@ -39,8 +39,8 @@ FinEjecucion EjecutarRestauracion(EstadoPrograma& estado, Interaccion& ui)
         return FallarEjecucion(ui, e, false);
     }
     if (copias.empty()) {
-        ui.Mensaje("No hay ninguna copia de seguridad en la carpeta de tablas \xC2\xAB" +
-                   RutaUtf8(estado.CarpetaTablas) + "\xC2\xBB.");
+        ui.Mensaje("No hay ninguna copia de seguridad en la carpeta de tablas " + RutaCitada(estado.CarpetaTablas) +
+                   ".");
         return FinEjecucion::Rechazada;
     }
     Pregunta p{TipoPregunta::RestaurarCopia, {}, {}, Describir(copias.back())};

@@ -16,7 +16,7 @@ std::string MensajeExcepcion(const std::exception& e)
     if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
         std::string m = "No se puede usar el fichero";
         if (!f->path1().empty())
-            m += " \xC2\xAB" + RutaUtf8(f->path1()) + "\xC2\xBB";
+            m += " " + RutaCitada(f->path1());
         return m + ": " + CausaErrorSistema(f->code().value()) + ".";
     }
     if (dynamic_cast<const std::bad_alloc*>(&e))

@@ -6,11 +6,6 @@ namespace molvaren {
 
 namespace {
 
-std::string Entre(const std::filesystem::path& ruta)
-{
-    return "\xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB";
-}
-
 std::string QueEs(std::filesystem::file_type tipo)
 {
     switch (tipo) {
@@ -50,26 +45,26 @@ std::string DetalleRechazo(const Rechazo& r)
     case MotivoRechazo::NingunFichero:
         return "No se ha elegido ning\xC3\xBAn fichero.";
     case MotivoRechazo::NoExisteDocumento:
-        return "No existe el fichero " + Entre(r.ruta) + ".";
+        return "No existe el fichero " + RutaCitada(r.ruta) + ".";
     case MotivoRechazo::DocumentoEsCarpeta:
-        return Entre(r.ruta) + " es una carpeta, no un documento XML de ITACA.";
+        return RutaCitada(r.ruta) + " es una carpeta, no un documento XML de ITACA.";
     case MotivoRechazo::DocumentoNoEsFichero:
-        return Entre(r.ruta) + " es " + QueEs(r.tipo) + ", no un documento XML de ITACA.";
+        return RutaCitada(r.ruta) + " es " + QueEs(r.tipo) + ", no un documento XML de ITACA.";
     case MotivoRechazo::DocumentoIlegible:
-        return "No se puede leer el fichero " + Entre(r.ruta) + ": " + r.causa + ".";
+        return "No se puede leer el fichero " + RutaCitada(r.ruta) + ": " + r.causa + ".";
     case MotivoRechazo::NoExisteCarpetaTablas:
-        return "No existe la carpeta de tablas " + Entre(r.ruta) + ".";
+        return "No existe la carpeta de tablas " + RutaCitada(r.ruta) + ".";
     case MotivoRechazo::CarpetaTablasNoEsCarpeta:
-        return "La carpeta de tablas " + Entre(r.ruta) + " no es una carpeta.";
+        return "La carpeta de tablas " + RutaCitada(r.ruta) + " no es una carpeta.";
     case MotivoRechazo::CarpetaTablasSinEscritura:
-        return "No se puede escribir en la carpeta de tablas " + Entre(r.ruta) + ": " + r.causa + ".";
+        return "No se puede escribir en la carpeta de tablas " + RutaCitada(r.ruta) + ": " + r.causa + ".";
     case MotivoRechazo::NoExisteSolucion:
-        return "No existe la soluci\xC3\xB3n de Horavex " + Entre(r.ruta) +
+        return "No existe la soluci\xC3\xB3n de Horavex " + RutaCitada(r.ruta) +
                ": Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario en esta carpeta.";
     case MotivoRechazo::CarpetaResultadoSinEscritura:
-        return "No se puede escribir el resultado en la carpeta " + Entre(r.ruta) + ": " + r.causa + ".";
+        return "No se puede escribir el resultado en la carpeta " + RutaCitada(r.ruta) + ": " + r.causa + ".";
     case MotivoRechazo::NombreResultadoDemasiadoLargo:
-        return "No se puede escribir el resultado " + Entre(r.ruta) +
+        return "No se puede escribir el resultado " + RutaCitada(r.ruta) +
                ": su nombre es demasiado largo para el sistema de ficheros. Acorte el nombre del documento y "
                "vuelva a intentarlo.";
     }
