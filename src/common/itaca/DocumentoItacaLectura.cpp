@@ -1,5 +1,7 @@
 #include "common/itaca/DocumentoItacaLectura.h"
 
+#include "common/itaca/CodificacionesXml.h"
+
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
 
@@ -536,6 +538,7 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
     datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada_);
 
+    PrepararCodificacionesXml();
     xmlSAXHandler sax;
     xmlSAXVersion(&sax, 2);
     sax.startElementNs = Empieza;

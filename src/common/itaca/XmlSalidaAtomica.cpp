@@ -1,5 +1,7 @@
 #include "common/itaca/XmlSalidaAtomica.h"
 
+#include "common/itaca/CodificacionesXml.h"
+
 #include "common/texto/ErrorMolvaren.h"
 
 #include <libxml/encoding.h>
@@ -58,6 +60,7 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
     // En UTF-8 el texto ya va como se escribe: sin codificador, sin copiarlo
     // otra vez.
     if (!codificacion.empty() && xmlParseCharEncoding(codificacion.c_str()) != XML_CHAR_ENCODING_UTF8) {
+        PrepararCodificacionesXml();
         codificador = xmlFindCharEncodingHandler(codificacion.c_str());
         if (codificador == nullptr)
             throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "» en la codificación «"
