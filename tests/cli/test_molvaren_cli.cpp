@@ -29,6 +29,13 @@ class MolvarenCli : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directories(tablas); }
 
+    // En Windows la consola escribe los saltos de línea como \r\n.
+    static std::string SinRetornos(std::string texto)
+    {
+        std::erase(texto, '\r');
+        return texto;
+    }
+
     // Sustituye {tablas} y {muestra} en los argumentos.
     int Ejecutar(const std::vector<std::string>& argumentos)
     {
@@ -43,8 +50,8 @@ protected:
         }
         orden += " >" + Citar((raiz / "salida.txt").string()) + " 2>" + Citar((raiz / "errores.txt").string());
         const int codigo = EjecutarPrograma(orden);
-        salida = LeerFichero(raiz / "salida.txt");
-        errores = LeerFichero(raiz / "errores.txt");
+        salida = SinRetornos(LeerFichero(raiz / "salida.txt"));
+        errores = SinRetornos(LeerFichero(raiz / "errores.txt"));
         return codigo;
     }
 
@@ -277,10 +284,12 @@ TEST_F(MolvarenCli, CarpetaPorOmisionDeLaVariable)
 // estándar igual que a fichero; y lo que genera se convierte entero.
 TEST_F(MolvarenCli, GeneradorDeterministaYConvertible)
 {
+    if (std::string(MOLVAREN_PYTHON).empty())
+        GTEST_SKIP() << "El generador es de la máquina de compilación: aquí no hay Python.";
     const std::string generador = Citar((std::filesystem::path(MOLVAREN_RAIZ) / "tools" / "generar_itaca.py").string());
     const auto a = raiz / "a.xml", b = raiz / "b.xml";
-    ASSERT_EQ(EjecutarPrograma("python3 " + generador + " --megas 0.3 --semilla prueba --salida " + Citar(a.string())), 0);
-    ASSERT_EQ(EjecutarPrograma("python3 " + generador + " --megas 0.3 --semilla prueba > " + Citar(b.string())), 0);
+    ASSERT_EQ(EjecutarPrograma(std::string(MOLVAREN_PYTHON) + " " + generador + " --megas 0.3 --semilla prueba --salida " + Citar(a.string())), 0);
+    ASSERT_EQ(EjecutarPrograma(std::string(MOLVAREN_PYTHON) + " " + generador + " --megas 0.3 --semilla prueba > " + Citar(b.string())), 0);
     const std::string texto = LeerFichero(a);
     EXPECT_EQ(texto, LeerFichero(b));
     EXPECT_GT(texto.size(), 200000u);

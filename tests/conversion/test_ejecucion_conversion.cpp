@@ -64,8 +64,9 @@ using apoyo::PrintTo;
 
 const std::vector<std::string> Fin = {"Proceso finalizado"};
 const std::vector<std::string> Falta = {"No existe archivo"};
-// Bajo la línea de siempre, qué falta ({carpeta}: la del caso).
-const std::vector<std::string> FaltaEscrito = {"No existe archivo\n\nNo existe el fichero \xC2\xAB{carpeta}/no_esta.xml\xC2\xBB."};
+// Bajo la línea de siempre, qué falta ({no_esta}: el fichero del caso, con
+// el separador del sistema).
+const std::vector<std::string> FaltaEscrito = {"No existe archivo\n\nNo existe el fichero \xC2\xAB{no_esta}\xC2\xBB."};
 
 const std::vector<CasoEjecucion> Casos = {
     {"cancela_al_primer_clic", Fichero::Cancela, nullptr, false, std::nullopt, FinEjecucion::Rechazada, Falta, 0, 0, 0,
@@ -125,8 +126,8 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
     EXPECT_EQ(EjecutarConversion(estado, ui), c.fin);
     std::vector<std::string> mensajes = c.mensajes;
     for (std::string& m : mensajes)
-        if (const size_t i = m.find("{carpeta}"); i != std::string::npos)
-            m.replace(i, 9, carpeta.string());
+        if (const size_t i = m.find("{no_esta}"); i != std::string::npos)
+            m.replace(i, 9, (carpeta / "no_esta.xml").string());
     EXPECT_EQ(ui.mensajes, mensajes);
     EXPECT_EQ(ui.errores.size(), c.errores);
     EXPECT_EQ(ui.modosPlantillas.size(), c.dialogos);

@@ -177,8 +177,10 @@ TEST_F(PruebaExportacion, RaizYSeccionesDelDocumento)
     EXPECT_EQ(centro.Valor("denominacion"), "IES Prueba");
     EXPECT_EQ(centro.Valor("curso"), "2025");
     EXPECT_EQ(centro.Valor("version"), "1.2");
+    // Fecha corta y hora larga de la máquina; en un Windows en español la
+    // hora no lleva cero delante (2:05:09).
     EXPECT_TRUE(std::regex_match(centro.Valor("fecha_exportacion"),
-                                 std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)")))
+                                 std::regex(R"(\d\d/\d\d/\d{4} \d?\d:\d\d:\d\d)")))
         << centro.Valor("fecha_exportacion");
     EXPECT_EQ(elementos[1].nombre, "horarios_grupo");
     EXPECT_EQ(elementos[2].Nombres(),

@@ -291,7 +291,9 @@ TEST(DocumentoItaca, UnaEntidadExternaEnElTextoNoLeeElFicheroLocal)
     // así se nota la lectura aunque el texto de los elementos no se guarde.
     CarpetaTemporal carpeta;
     EscribirFichero(carpeta / "secreto.txt", std::string(kSecreto) + " <roto & mal>");
-    const std::string uri = "file://" + (carpeta / "secreto.txt").generic_string();
+    // file:///C:/... en Windows, file:///tmp/... en los demás.
+    const std::string ruta = (carpeta / "secreto.txt").generic_string();
+    const std::string uri = "file://" + std::string(ruta.front() == '/' ? "" : "/") + ruta;
     const fs::path xml = carpeta / "entidad.xml";
     EscribirFichero(xml, "<?xml version=\"1.0\"?>\n<!DOCTYPE centro [<!ENTITY x SYSTEM \"" + uri
                            + "\">]>\n<centro codigo=\"1\"><docentes><docente documento=\"1\">&x;</docente>"

@@ -65,6 +65,8 @@ TEST_F(DocumentoConTablas, LosDosONinguno)
 {
     const Foto antes = Todo();
     CarpetaTemporal copia;
+    // fs::copy crea la carpeta de destino; la de MinGW falla si ya existe.
+    fs::remove(copia.Ruta());
     fs::copy(raiz.Ruta(), copia.Ruta(), fs::copy_options::recursive);
     FallosInyectados::Armar(0);
     Exportar();
