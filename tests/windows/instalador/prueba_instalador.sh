@@ -15,7 +15,7 @@ ESPERADOS=("$@")
 DESINSTALADOR=desinstalar-molvaren.exe
 CLAVE='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Molvaren'
 
-for orden in cpack makensis; do
+for orden in cpack makensis x86_64-w64-mingw32-objdump; do
   if ! command -v "$orden" >/dev/null; then
     echo "Falta $orden (scripts/dependencias lo instala): prueba saltada"
     exit 77
@@ -126,6 +126,14 @@ for caso in "${casos[@]}"; do
     cmp -s "$empaquetados/$f" "$dir/$f" || falla "$f no está instalado (o no es el del instalador)"
   done
   [ -f "$dir/$DESINSTALADOR" ] || falla "falta $DESINSTALADOR"
+  # Cada DLL que piden los programas es de Windows o va con ellos.
+  for f in "${ESPERADOS[@]}"; do
+    [[ "$f" == *.exe ]] || continue
+    for dll in $(x86_64-w64-mingw32-objdump -p "$dir/$f" | sed -n 's/^\s*DLL Name: //p'); do
+      [ -n "$(find "$dir" "$WINEPREFIX/drive_c/windows/system32" -maxdepth 1 -iname "$dll")" ] ||
+        falla "$f necesita $dll, que no está instalada"
+    done
+  done
   for f in $anfitrion; do
     case " ${ESPERADOS[*]} " in
       *" $f "*) [ -f "$dir/$f.antes-de-molvaren" ] || falla "el $f de Horavex no quedó apartado" ;;
