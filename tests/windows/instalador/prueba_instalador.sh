@@ -126,11 +126,12 @@ for caso in "${casos[@]}"; do
     cmp -s "$empaquetados/$f" "$dir/$f" || falla "$f no está instalado (o no es el del instalador)"
   done
   [ -f "$dir/$DESINSTALADOR" ] || falla "falta $DESINSTALADOR"
-  # Cada DLL que piden los programas es de Windows o va con ellos.
+  # Cada DLL que piden los programas es de Windows (api-ms-win-… son
+  # nombres que Windows resuelve sin fichero) o va con ellos.
   for f in "${ESPERADOS[@]}"; do
     [[ "$f" == *.exe ]] || continue
     for dll in $(x86_64-w64-mingw32-objdump -p "$dir/$f" | sed -n 's/^\s*DLL Name: //p'); do
-      [ -n "$(find "$dir" "$WINEPREFIX/drive_c/windows/system32" -maxdepth 1 -iname "$dll")" ] ||
+      [[ "${dll,,}" == api-ms-win-* ]] || [ -n "$(find "$dir" "$WINEPREFIX/drive_c/windows/system32" -maxdepth 1 -iname "$dll")" ] ||
         falla "$f necesita $dll, que no está instalada"
     done
   done
