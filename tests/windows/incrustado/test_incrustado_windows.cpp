@@ -77,9 +77,9 @@ std::vector<HWND> HijasDelProceso(HWND padre, DWORD pid)
     EnumChildWindows(
         padre,
         [](HWND h, LPARAM l) -> BOOL {
-            auto* b = reinterpret_cast<Busqueda*>(l);
-            if (GetParent(h) == b->padre && ProcesoDe(h) == b->pid)
-                b->halladas.push_back(h);
+            auto* bus = reinterpret_cast<Busqueda*>(l);
+            if (GetParent(h) == bus->padre && ProcesoDe(h) == bus->pid)
+                bus->halladas.push_back(h);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&b));
@@ -95,9 +95,9 @@ std::vector<HWND> VentanasVisibles(DWORD pid)
     } b{pid, {}};
     EnumWindows(
         [](HWND h, LPARAM l) -> BOOL {
-            auto* b = reinterpret_cast<Busqueda*>(l);
-            if (ProcesoDe(h) == b->pid && IsWindowVisible(h))
-                b->halladas.push_back(h);
+            auto* bus = reinterpret_cast<Busqueda*>(l);
+            if (ProcesoDe(h) == bus->pid && IsWindowVisible(h))
+                bus->halladas.push_back(h);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&b));
