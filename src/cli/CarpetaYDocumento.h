@@ -7,7 +7,7 @@
 
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
-#include "cli/RutaUtf8.h"
+#include "cli/RutaDesdeArgumento.h"
 #include "common/programa/Rechazo.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"

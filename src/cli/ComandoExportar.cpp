@@ -10,7 +10,7 @@
 #include "cli/InteraccionConsola.h"
 #include "cli/LectorArgumentos.h"
 #include "cli/OpcionIdioma.h"
-#include "cli/RutaUtf8.h"
+#include "cli/RutaDesdeArgumento.h"
 #include "cli/TextoArgumento.h"
 #include "common/ficheros/Confirmacion.h"
 #include "common/programa/EstadoPrograma.h"

@@ -7,7 +7,7 @@
 #include "cli/InteraccionConsola.h"
 #include "cli/LectorArgumentos.h"
 #include "cli/OpcionIdioma.h"
-#include "cli/RutaUtf8.h"
+#include "cli/RutaDesdeArgumento.h"
 #include "cli/TextoArgumento.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/Codificacion.h"

@@ -5,7 +5,7 @@
 #include "cli/CarpetaYDocumento.h"
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
-#include "cli/RutaUtf8.h"
+#include "cli/RutaDesdeArgumento.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/tablas/RestaurarCopia.h"
 #include "common/texto/ErrorMolvaren.h"

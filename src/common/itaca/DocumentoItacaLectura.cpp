@@ -1,6 +1,7 @@
 #include "common/itaca/DocumentoItacaLectura.h"
 
 #include "common/itaca/CodificacionesXml.h"
+#include "common/ficheros/OperacionesFichero.h"
 
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
@@ -39,12 +40,6 @@ constexpr int kMaximaAnidacion = 40;
 // exportar; un documento de ITACA apenas trae una declaración. Sin tope,
 // un fichero de comentarios llenaría la memoria.
 constexpr size_t kMaximoFueraDeRaiz = 1'000'000;
-
-std::string NombreParaMensaje(const std::filesystem::path& fichero)
-{
-    const std::u8string u = fichero.u8string();
-    return std::string(u.begin(), u.end());
-}
 
 // Lo que es algo que no es un fichero normal, para decirlo.
 std::string QueEs(const std::filesystem::path& ruta)
@@ -337,7 +332,7 @@ void Acumular(xmlDocPtr doc, xmlNodePtr nodo, std::string& valor, int anidacion)
 class LecturaSax {
 public:
     LecturaSax(const std::filesystem::path& fichero, const std::vector<std::string_view>& rutas)
-        : nombre_(NombreParaMensaje(fichero)), datos_(std::make_unique<DocumentoItaca::Datos>())
+        : nombre_(RutaUtf8(fichero)), datos_(std::make_unique<DocumentoItaca::Datos>())
     {
         datos_->fichero = fichero;
         guardar_.fill(false);

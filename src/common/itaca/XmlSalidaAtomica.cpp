@@ -1,6 +1,7 @@
 #include "common/itaca/XmlSalidaAtomica.h"
 
 #include "common/itaca/CodificacionesXml.h"
+#include "common/ficheros/OperacionesFichero.h"
 
 #include "common/texto/ErrorMolvaren.h"
 
@@ -15,12 +16,6 @@
 namespace molvaren {
 
 namespace {
-
-std::string ParaMensaje(const std::filesystem::path& p)
-{
-    const std::u8string u = p.u8string();
-    return std::string(u.begin(), u.end());
-}
 
 void Callar(void*, xmlErrorPtr) {}
 
@@ -44,13 +39,13 @@ private:
 
 XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const std::string& codificacion,
                                    const std::filesystem::path& temporal)
-    : destino_(destino), nombre_(ParaMensaje(destino))
+    : destino_(destino), nombre_(RutaUtf8(destino))
 {
     std::error_code ec;
     const std::filesystem::path carpeta = destino_.has_parent_path() ? destino_.parent_path()
                                                                      : std::filesystem::path(".");
     if (!std::filesystem::is_directory(carpeta, ec))
-        throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: la carpeta «" + ParaMensaje(carpeta)
+        throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: la carpeta «" + RutaUtf8(carpeta)
                             + "» no existe.");
     ExigirNombreQueCabe(destino_);
     if (std::filesystem::is_directory(destino_, ec))

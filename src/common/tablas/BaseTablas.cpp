@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/BloqueoTabla.h"
 #include "common/tablas/CarpetaTablas.h"
 #include "common/tablas/FicheroDbf.h"
@@ -63,7 +64,7 @@ bool MismoFichero(const fs::path& a, const fs::path& b)
 
 [[noreturn]] void EnUso(const std::string& tabla, const fs::path& ruta)
 {
-    throw ErrorMolvaren("La tabla " + tabla + " est\xC3\xA1 en uso por otro programa (" + RutaParaMensaje(ruta) + ").");
+    throw ErrorMolvaren("La tabla " + tabla + " est\xC3\xA1 en uso por otro programa (" + RutaUtf8(ruta) + ").");
 }
 
 } // namespace
@@ -104,7 +105,7 @@ struct BaseTablas::Datos {
             return;
         bloqueoCarpeta = BloqueoTabla::TomarCarpeta(carpeta);
         if (!bloqueoCarpeta)
-            throw ErrorMolvaren("No se puede " + para + ": la carpeta de tablas " + RutaParaMensaje(carpeta) +
+            throw ErrorMolvaren("No se puede " + para + ": la carpeta de tablas " + RutaUtf8(carpeta) +
                                 " est\xC3\xA1 en uso por otro programa.");
     }
 
@@ -119,7 +120,7 @@ BaseTablas::BaseTablas(fs::path carpeta) : d_(std::make_unique<Datos>())
 {
     std::error_code ec;
     if (!fs::is_directory(carpeta, ec))
-        throw ErrorMolvaren("No existe la carpeta de tablas " + RutaParaMensaje(carpeta) + ".");
+        throw ErrorMolvaren("No existe la carpeta de tablas " + RutaUtf8(carpeta) + ".");
     d_->carpeta = std::move(carpeta);
     // Antes de leer ninguna tabla: si una confirmación quedó cortada, las
     // tablas pueden estar a medias hasta que se arregle.
@@ -128,7 +129,7 @@ BaseTablas::BaseTablas(fs::path carpeta) : d_(std::make_unique<Datos>())
         // cortada: es el de otra ejecución que está escribiendo ahora.
         d_->bloqueoCarpeta = BloqueoTabla::TomarCarpeta(d_->carpeta);
         if (!d_->bloqueoCarpeta)
-            throw ErrorMolvaren("La carpeta de tablas " + RutaParaMensaje(d_->carpeta) +
+            throw ErrorMolvaren("La carpeta de tablas " + RutaUtf8(d_->carpeta) +
                                 " est\xC3\xA1 en uso: otra ejecuci\xC3\xB3n de Molvaren est\xC3\xA1 escribiendo en "
                                 "ella. Espere a que termine y vuelva a intentarlo.");
         d_->recuperacion = RecuperarConfirmacion(d_->carpeta);
@@ -167,7 +168,7 @@ fs::path BaseTablas::ReservarJunto(const fs::path& destino)
     // Un nombre que el sistema no admite se rechaza antes de apuntar nada.
     ExigirNombreQueCabe(destino);
     // Nadie más confirma en la carpeta mientras el diario es el de la reserva.
-    d_->BloquearCarpeta("escribir " + RutaParaMensaje(destino));
+    d_->BloquearCarpeta("escribir " + RutaUtf8(destino));
     const fs::path temporal = NombreJunto(destino, "nuevo");
     EscribirReserva(d_->carpeta, destino, temporal);
     d_->reserva = Datos::Otro{destino, temporal, {}};
@@ -179,7 +180,7 @@ void BaseTablas::DescribirEjecucion(std::string sentido, const fs::path& documen
     d_->sentido = std::move(sentido);
     std::error_code ec;
     const fs::path absoluto = fs::absolute(documento, ec);
-    d_->documento = RutaParaMensaje(ec ? documento : absoluto);
+    d_->documento = RutaUtf8(ec ? documento : absoluto);
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
@@ -231,7 +232,7 @@ Tabla& BaseTablas::Abrir(const std::string& nombre)
         return *it->second.tabla;
     const auto fichero = BuscarFichero(d_->carpeta, clave + ".DBF");
     if (!fichero)
-        throw ErrorMolvaren("No existe la tabla " + clave + " (" + RutaParaMensaje(d_->carpeta / (clave + ".DBF")) +
+        throw ErrorMolvaren("No existe la tabla " + clave + " (" + RutaUtf8(d_->carpeta / (clave + ".DBF")) +
                             ").");
     auto bloqueo = d_->Bloquear(clave, *fichero);
     auto tabla = std::make_unique<Tabla>(LeerDbf(*fichero, clave));
@@ -251,7 +252,7 @@ LectorDbf& BaseTablas::Recorrer(const std::string& nombre)
     }
     const auto fichero = BuscarFichero(d_->carpeta, clave + ".DBF");
     if (!fichero)
-        throw ErrorMolvaren("No existe la tabla " + clave + " (" + RutaParaMensaje(d_->carpeta / (clave + ".DBF")) +
+        throw ErrorMolvaren("No existe la tabla " + clave + " (" + RutaUtf8(d_->carpeta / (clave + ".DBF")) +
                             ").");
     Datos::Recorrido r;
     r.bloqueo = d_->Bloquear(clave, *fichero);

@@ -13,12 +13,6 @@ namespace molvaren {
 
 namespace fs = std::filesystem;
 
-std::string RutaParaMensaje(const fs::path& ruta)
-{
-    const auto u8 = ruta.u8string();
-    return std::string(u8.begin(), u8.end());
-}
-
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -65,12 +59,12 @@ public:
 
     [[noreturn]] void NoEsTabla(const std::string& motivo) const
     {
-        throw ErrorMolvaren("El fichero " + RutaParaMensaje(f_) + " no es una tabla dBase v\xC3\xA1lida (" + motivo +
+        throw ErrorMolvaren("El fichero " + RutaUtf8(f_) + " no es una tabla dBase v\xC3\xA1lida (" + motivo +
                             ").");
     }
     [[noreturn]] void Cortado(const std::string& motivo) const
     {
-        throw ErrorMolvaren("El fichero " + RutaParaMensaje(f_) + " est\xC3\xA1 cortado (" + motivo +
+        throw ErrorMolvaren("El fichero " + RutaUtf8(f_) + " est\xC3\xA1 cortado (" + motivo +
                             "): la tabla est\xC3\xA1 incompleta.");
     }
 
@@ -113,16 +107,16 @@ std::vector<unsigned char> LeerBytes(const fs::path& fichero)
 {
     std::ifstream in(fichero, std::ios::binary);
     if (!in)
-        throw ErrorMolvaren("No se puede abrir el fichero " + RutaParaMensaje(fichero) + ".");
+        throw ErrorMolvaren("No se puede abrir el fichero " + RutaUtf8(fichero) + ".");
     std::vector<unsigned char> b;
     in.seekg(0, std::ios::end);
     const auto tam = in.tellg();
     if (tam < 0)
-        throw ErrorMolvaren("No se puede leer el fichero " + RutaParaMensaje(fichero) + ".");
+        throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
     in.seekg(0, std::ios::beg);
     b.resize(static_cast<size_t>(tam));
     if (!b.empty() && !in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())))
-        throw ErrorMolvaren("No se puede leer el fichero " + RutaParaMensaje(fichero) + ".");
+        throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
     return b;
 }
 
@@ -493,7 +487,7 @@ struct LectorDbf::Datos {
         in.clear();
         in.seekg(static_cast<std::streamoff>(cab.tamCabecera + i * cab.tamFila));
         if (!in.read(reinterpret_cast<char*>(bloque.data()), static_cast<std::streamsize>(bloque.size())))
-            throw ErrorMolvaren("El fichero " + RutaParaMensaje(fichero) +
+            throw ErrorMolvaren("El fichero " + RutaUtf8(fichero) +
                                 " est\xC3\xA1 cortado (ha cambiado mientras se le\xC3\xAD" "a): la tabla est\xC3\xA1 incompleta.");
     }
 
@@ -519,18 +513,18 @@ LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla) : 
     d_->fichero = fichero;
     d_->in.open(fichero, std::ios::binary);
     if (!d_->in)
-        throw ErrorMolvaren("No se puede abrir el fichero " + RutaParaMensaje(fichero) + ".");
+        throw ErrorMolvaren("No se puede abrir el fichero " + RutaUtf8(fichero) + ".");
     d_->in.seekg(0, std::ios::end);
     const auto tam = d_->in.tellg();
     if (tam < 0)
-        throw ErrorMolvaren("No se puede leer el fichero " + RutaParaMensaje(fichero) + ".");
+        throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
     d_->tamFichero = static_cast<uint64_t>(tam);
     d_->in.seekg(0, std::ios::beg);
 
     // Primero lo justo para saber cuánto mide la cabecera; después, ella entera.
     std::vector<unsigned char> b(static_cast<size_t>(std::min<uint64_t>(d_->tamFichero, 68)));
     if (!b.empty() && !d_->in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())))
-        throw ErrorMolvaren("No se puede leer el fichero " + RutaParaMensaje(fichero) + ".");
+        throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
     if (b.size() >= 12) {
         const size_t tamCabecera = b[8] | (b[9] << 8);
         const size_t quiero = static_cast<size_t>(std::min<uint64_t>(d_->tamFichero, std::max<size_t>(tamCabecera, 68)));
@@ -538,7 +532,7 @@ LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla) : 
             const size_t ya = b.size();
             b.resize(quiero);
             if (!d_->in.read(reinterpret_cast<char*>(b.data() + ya), static_cast<std::streamsize>(quiero - ya)))
-                throw ErrorMolvaren("No se puede leer el fichero " + RutaParaMensaje(fichero) + ".");
+                throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
         }
     }
     Lector l(fichero, b);

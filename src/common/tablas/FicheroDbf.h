@@ -58,7 +58,4 @@ void EscribirDbf(const Tabla& tabla, const std::filesystem::path& fichero);
 // Lo mismo, entregado a trozos de unos 64 KB, en orden.
 void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned char*, size_t)>& escribir);
 
-// Ruta en UTF-8 para los mensajes.
-std::string RutaParaMensaje(const std::filesystem::path& ruta);
-
 } // namespace molvaren

@@ -60,7 +60,7 @@ TEST(BaseTablas, CarpetaQueNoExisteDaErrorQueLaNombra)
 {
     CarpetaTemporal dir;
     const auto falta = dir / "KTEMP";
-    EsperarError([&] { BaseTablas b(falta); }, {"No existe la carpeta de tablas", RutaParaMensaje(falta)});
+    EsperarError([&] { BaseTablas b(falta); }, {"No existe la carpeta de tablas", RutaUtf8(falta)});
 }
 
 TEST(BaseTablas, AbrirTablaQueNoExisteNombraElFichero)
@@ -68,7 +68,7 @@ TEST(BaseTablas, AbrirTablaQueNoExisteNombraElFichero)
     CarpetaTemporal dir;
     BaseTablas base(dir.Ruta());
     EXPECT_FALSE(base.Existe("SOLUC"));
-    EsperarError([&] { base.Abrir("SOLUC"); }, {"SOLUC", RutaParaMensaje(dir / "SOLUC.DBF")});
+    EsperarError([&] { base.Abrir("SOLUC"); }, {"SOLUC", RutaUtf8(dir / "SOLUC.DBF")});
 }
 
 TEST(BaseTablas, RecrearSinFicherosCreaLaTablaVacia)

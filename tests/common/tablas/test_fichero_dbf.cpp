@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "test_tabla_ayudas.h"
@@ -284,7 +285,7 @@ TEST_P(FicheroMalo, ErrorClaroQueNombraElFichero)
         FAIL() << "se esperaba ErrorMolvaren";
     } catch (const ErrorMolvaren& e) {
         const std::string m = e.what();
-        EXPECT_NE(m.find(RutaParaMensaje(f)), std::string::npos) << m;
+        EXPECT_NE(m.find(RutaUtf8(f)), std::string::npos) << m;
         EXPECT_NE(m.find(GetParam().palabra), std::string::npos) << m;
     }
 }

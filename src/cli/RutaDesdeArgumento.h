@@ -1,15 +1,11 @@
 #pragma once
-// Una ruta como texto UTF-8 para los mensajes.
+// Las rutas de los argumentos. Para los mensajes, RutaUtf8 de ficheros.
 #include <filesystem>
 #include <string>
 
-namespace molvaren::cli {
+#include "common/ficheros/OperacionesFichero.h"
 
-inline std::string RutaUtf8(const std::filesystem::path& ruta)
-{
-    const std::u8string u8 = ruta.u8string();
-    return std::string(u8.begin(), u8.end());
-}
+namespace molvaren::cli {
 
 // Los argumentos van en UTF-8 en todos los sistemas (TextoArgumento.h).
 inline std::filesystem::path RutaDesdeArgumento(const std::string& argumento)
