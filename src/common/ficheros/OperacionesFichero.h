@@ -43,7 +43,6 @@ public:
     FicheroAbierto(const FicheroAbierto&) = delete;
     FicheroAbierto& operator=(const FicheroAbierto&) = delete;
 
-    bool Abierto() const { return manejador_ != Cerrado; }
     std::intptr_t Manejador() const { return manejador_; }
     const std::filesystem::path& Ruta() const { return ruta_; }
     void Cerrar();
