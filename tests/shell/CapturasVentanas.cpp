@@ -4,9 +4,12 @@
 //   capturas_ventanas <carpeta de salida> <documento de ejemplo>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 #include "common/programa/EstadoPrograma.h"
@@ -27,8 +30,21 @@ QString salida;
 
 void Guardar(QWidget* w, const QString& nombre)
 {
-    QApplication::processEvents();
+    // Con la máquina cargada (o con Wine) la ventana tarda en verse: se
+    // espera a que esté expuesta, hasta 20 s, antes de fotografiarla.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && reloj.elapsed() < 20000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
     QPixmap p = w->screen()->grabWindow(w->winId());
+    if (p.isNull())
+        std::fprintf(stderr, "No se pudo fotografiar %s\n", qPrintable(nombre));
     const QString f = QDir(salida).filePath(nombre + QStringLiteral(".png"));
     p.save(f);
     std::printf("%s\n", qPrintable(f));
