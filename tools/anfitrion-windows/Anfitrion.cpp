@@ -71,15 +71,25 @@ std::optional<ProcesoIncrustado> ArrancarIncrustado(const std::wstring& programa
     return ProcesoIncrustado{pi.hProcess, pi.dwProcessId, pi.dwThreadId};
 }
 
+namespace {
+
+// Los mensajes que esperan en la cola de este hilo.
+void AtenderPendientes()
+{
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+    }
+}
+
+} // namespace
+
 void AtenderDurante(DWORD milisegundos)
 {
     const ULONGLONG fin = GetTickCount64() + milisegundos;
     for (;;) {
-        MSG m;
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageW(&m);
-        }
+        AtenderPendientes();
         const ULONGLONG ahora = GetTickCount64();
         if (ahora >= fin)
             return;
@@ -91,11 +101,7 @@ bool EsperarAtendiendo(HANDLE proceso, DWORD milisegundos, const std::function<v
 {
     const ULONGLONG fin = GetTickCount64() + milisegundos;
     for (;;) {
-        MSG m;
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageW(&m);
-        }
+        AtenderPendientes();
         if (WaitForSingleObject(proceso, 0) == WAIT_OBJECT_0)
             return true;
         const ULONGLONG ahora = GetTickCount64();
