@@ -26,20 +26,9 @@ limpiar() {
 }
 trap limpiar EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/pantalla" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/pantalla" ] && break
-  sleep 0.1
-done
-if [ ! -s "$tmp/pantalla" ]; then
-  echo "Xvfb no arranca: prueba saltada"
-  cat "$tmp/xvfb.log"
-  exit 77
-fi
-export DISPLAY=":$(head -n1 "$tmp/pantalla")"
+source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/xvfb.sh"
+arrancar_xvfb "$tmp"
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
 
 fallos=0
 falla() {
