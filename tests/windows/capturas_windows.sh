@@ -17,8 +17,8 @@ mkdir -p "$SALIDA"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
-WINE_CON_PANTALLA=1 WINEQT_QPA_PLATFORM=windows MOLVAREN_KTEMP="Z:$tmp" \
-  xvfb-run -a -s "-screen 0 1024x768x24" "$WINE_EJECUTAR" "$EXE" "Z:$SALIDA" "Z:$DOCUMENTO" \
+WINEQT_QPA_PLATFORM=windows MOLVAREN_KTEMP="Z:$tmp" \
+  bash "$(dirname "$0")/con_pantalla.sh" "$WINE_EJECUTAR" "$EXE" "Z:$SALIDA" "Z:$DOCUMENTO" \
   > "$tmp/salida.txt" 2>&1 || { cat "$tmp/salida.txt"; exit 1; }
 
 fallos=0
@@ -33,4 +33,5 @@ for imagen in principal plantillas_modo0 plantillas_modo2 curso; do
   fi
 done
 ls -l "$SALIDA"
+[ $fallos = 0 ] || { echo "--- salida del programa"; cat "$tmp/salida.txt"; }
 exit $fallos
