@@ -1,8 +1,6 @@
 #include "common/itaca/XmlSalidaAtomica.h"
 
 #include "common/itaca/CodificacionesXml.h"
-#include "common/ficheros/OperacionesFichero.h"
-
 #include "common/texto/ErrorMolvaren.h"
 
 #include <libxml/encoding.h>
@@ -65,11 +63,9 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
     // Temporal exclusivo en la misma carpeta, para que el cambio de nombre
     // no cruce de disco; el punto inicial lo oculta en los listados de Unix.
     // Toma los permisos del fichero al que sustituirá.
-    const std::filesystem::path candidato =
-        temporal.empty() ? NombreJunto(carpeta / destino_.filename(), "nuevo") : temporal;
     try {
-        fichero_ = CrearFicheroExclusivo(candidato, destino_);
-        temporal_ = candidato;
+        fichero_.emplace(destino_, temporal.empty() ? NombreJunto(carpeta / destino_.filename(), "nuevo")
+                                                    : temporal);
     } catch (const ErrorFichero& e) {
         xmlCharEncCloseFunc(codificador);
         throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: " + e.Causa() + ".");
@@ -93,7 +89,7 @@ int XmlSalidaAtomica::EscribirBloque(void* contexto, const char* datos, int larg
 {
     auto* yo = static_cast<XmlSalidaAtomica*>(contexto);
     try {
-        EscribirTodo(yo->fichero_, datos, static_cast<size_t>(largo));
+        yo->fichero_->Escribir(datos, static_cast<size_t>(largo));
     } catch (const ErrorMolvaren&) {
         yo->falloEscritura_ = true;
         return -1;
@@ -113,12 +109,7 @@ void XmlSalidaAtomica::Descartar()
         xmlOutputBufferClose(salida_);
         salida_ = nullptr;
     }
-    fichero_.Cerrar();
-    if (!temporal_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(temporal_, ec);
-        temporal_.clear();
-    }
+    fichero_.reset();   // borra el temporal
 }
 
 void XmlSalidaAtomica::FalloEscritura()
@@ -146,33 +137,23 @@ std::filesystem::path XmlSalidaAtomica::Terminar()
     salida_ = nullptr;
     if (cerrado < 0 || falloEscritura_)
         FalloEscritura();
+    std::filesystem::path t;
     try {
-        VolcarFichero(fichero_);
+        t = fichero_->Entregar();
     } catch (const ErrorMolvaren&) {
         FalloEscritura();
     }
-    fichero_.Cerrar();
+    fichero_.reset();
     confirmado_ = true;   // el temporal ya no es nuestro
-    std::filesystem::path t = std::move(temporal_);
-    temporal_.clear();
     return t;
 }
 
 void XmlSalidaAtomica::Confirmar()
 {
-    const std::filesystem::path temporal = Terminar();
     try {
-        Renombrar(temporal, destino_);
+        PonerEnSuSitio(Terminar(), destino_);
     } catch (const ErrorFichero& e) {
-        std::error_code ec;
-        std::filesystem::remove(temporal, ec);
         throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: " + e.Causa() + ".");
-    }
-    try {
-        VolcarCarpeta(destino_.has_parent_path() ? destino_.parent_path() : std::filesystem::path("."));
-    } catch (const ErrorFichero&) {
-        // El fichero ya está en su sitio; sólo queda menos seguro ante un
-        // corte de luz.
     }
 }
 

@@ -4,10 +4,11 @@
 // deja un fichero cortado ni estropea el que ya había. Para confirmarlo junto
 // con las tablas, Terminar() y BaseTablas::ConfirmarTambien.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "common/ficheros/OperacionesFichero.h"
+#include "common/ficheros/SalidaAtomica.h"
 
 typedef struct _xmlOutputBuffer* xmlOutputBufferPtr;
 
@@ -42,9 +43,8 @@ private:
     void Descartar();
 
     std::filesystem::path destino_;
-    std::filesystem::path temporal_;
     std::string nombre_;
-    FicheroAbierto fichero_;
+    std::optional<SalidaAtomica> fichero_;
     bool falloEscritura_ = false;
     xmlOutputBufferPtr salida_ = nullptr;
     bool confirmado_ = false;

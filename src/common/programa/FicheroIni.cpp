@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/ficheros/OperacionesFichero.h"
+#include "common/ficheros/SalidaAtomica.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
 
@@ -172,19 +172,10 @@ void FicheroIni::EscribirTexto(std::string_view seccion, std::string_view clave,
     // Temporal exclusivo junto al fichero (nunca a través de un enlace que
     // alguien haya dejado con su nombre), con sus permisos, volcado antes de
     // sustituirlo.
-    const fs::path temporal = NombreJunto(destino, "nuevo");
     try {
-        FicheroAbierto salida = CrearFicheroExclusivo(temporal, existia ? destino : fs::path());
-        try {
-            EscribirTodo(salida, nuevo.data(), nuevo.size());
-            VolcarFichero(salida);
-            salida.Cerrar();
-            Renombrar(temporal, destino);
-        } catch (...) {
-            salida.Cerrar();
-            fs::remove(temporal, ec);
-            throw;
-        }
+        SalidaAtomica salida(destino);
+        salida.Escribir(nuevo.data(), nuevo.size());
+        salida.Confirmar();
     } catch (const ErrorMolvaren&) {
         NoSePuedeEscribir(ruta_);
     }

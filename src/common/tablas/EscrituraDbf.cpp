@@ -4,10 +4,9 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
-#include <system_error>
 #include <vector>
 
-#include "common/ficheros/OperacionesFichero.h"
+#include "common/ficheros/SalidaAtomica.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -141,20 +140,10 @@ void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned cha
 
 void EscribirDbf(const Tabla& tabla, const fs::path& fichero)
 {
-    const fs::path temporal = NombreJunto(fichero, "nuevo");
     try {
-        FicheroAbierto f = CrearFicheroExclusivo(temporal, fichero);
-        try {
-            EscribirDbf(tabla, [&f](const unsigned char* p, size_t n) { EscribirTodo(f, p, n); });
-            VolcarFichero(f);
-            f.Cerrar();
-            Renombrar(temporal, fichero);
-        } catch (...) {
-            f.Cerrar();
-            std::error_code ec;
-            fs::remove(temporal, ec);
-            throw;
-        }
+        SalidaAtomica salida(fichero);
+        EscribirDbf(tabla, [&salida](const unsigned char* p, size_t n) { salida.Escribir(p, n); });
+        salida.Confirmar();
     } catch (const std::exception& e) {
         throw ErrorMolvaren("No se puede escribir la tabla " + tabla.Nombre() + ": " + e.what());
     }
