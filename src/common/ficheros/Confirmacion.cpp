@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -460,11 +459,12 @@ bool QuitarReserva(const fs::path& carpetaDada, const fs::path& destino, const f
         DiarioConfirmacion d;
         d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}, {}});
         std::string texto;
-        {
-            std::ifstream in(carpeta / NombreDiario, std::ios::binary);
-            if (!in)
+        try {
+            texto = LeerEntero(carpeta / NombreDiario);
+        } catch (const ErrorFichero&) {
+            if (NoEsta(carpeta / NombreDiario))
                 return true;   // ya no está
-            texto.assign(std::istreambuf_iterator<char>(in), {});
+            throw;
         }
         if (texto != d.Texto(carpeta))
             return true;   // es de otra confirmación: se queda
@@ -493,11 +493,10 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
                             (normal ? "es demasiado grande" : "no es un fichero normal") +
                             "); no se ha tocado nada. Si no lo ha dejado Molvaren, b\xC3\xB3rrelo.");
     std::string texto;
-    {
-        std::ifstream in(ruta, std::ios::binary);
-        texto.assign(std::istreambuf_iterator<char>(in), {});
-        if (in.bad())
-            throw ErrorMolvaren("No se puede leer " + RutaUtf8(ruta) + ".");
+    try {
+        texto = LeerEntero(ruta, LargoMaximo);
+    } catch (const ErrorFichero&) {
+        throw ErrorMolvaren("No se puede leer " + RutaUtf8(ruta) + ".");
     }
     const DiarioConfirmacion d = DiarioConfirmacion::Leer(texto, carpeta);
 

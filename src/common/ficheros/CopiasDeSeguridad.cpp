@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <system_error>
@@ -173,8 +172,12 @@ std::vector<CopiaGuardada> ListarCopias(const fs::path& carpetaTablas)
         const std::string nombre = RutaUtf8(it->path().filename());
         if (!EsNombreCopia(nombre) || !it->is_directory(ec))
             continue;
-        std::ifstream in(it->path() / NombreContenidoCopia, std::ios::binary);
-        const std::string texto(std::istreambuf_iterator<char>(in), {});
+        // Sin lista de contenido se muestra igual, sin describir.
+        std::string texto;
+        try {
+            texto = LeerEntero(it->path() / NombreContenidoCopia);
+        } catch (const ErrorFichero&) {
+        }
         r.push_back({nombre, ContenidoCopia::Leer(texto, carpetaTablas)});
     }
     std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.nombre < b.nombre; });

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
@@ -69,6 +68,32 @@ FicheroAbierto AbrirParaAnadir(const fs::path& ruta)
     return FicheroAbierto(sistema::AbrirParaAnadir(ruta), ruta);
 }
 
+FicheroAbierto AbrirParaLeer(const fs::path& ruta)
+{
+    Contar("leer", ruta);
+    return FicheroAbierto(sistema::AbrirParaLeer(ruta), ruta);
+}
+
+std::uint64_t TamanoFichero(FicheroAbierto& fichero) { return sistema::Tamano(fichero.Manejador(), fichero.Ruta()); }
+
+std::size_t LeerEn(FicheroAbierto& fichero, std::uint64_t desde, void* datos, std::size_t largo)
+{
+    Contar("leer", fichero.Ruta());
+    return sistema::LeerEn(fichero.Manejador(), fichero.Ruta(), desde, datos, largo);
+}
+
+std::string LeerEntero(const fs::path& ruta, std::size_t largoMaximo)
+{
+    FicheroAbierto f = AbrirParaLeer(ruta);
+    const std::uint64_t tam = TamanoFichero(f);
+    if (tam > largoMaximo)
+        throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: es demasiado grande.",
+                           "es demasiado grande", false);
+    std::string texto(static_cast<std::size_t>(tam), '\0');
+    texto.resize(LeerEn(f, 0, texto.data(), texto.size()));
+    return texto;
+}
+
 void EscribirTodo(FicheroAbierto& fichero, const void* datos, std::size_t largo)
 {
     Contar("escribir", fichero.Ruta());
@@ -119,24 +144,25 @@ void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
     if (sistema::Enlazar(origen, copia))
         return;
     // Sin enlaces (FAT, algunas carpetas compartidas): copia entera.
-    std::ifstream entrada(origen, std::ios::binary);
-    if (!entrada)
-        throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(origen) + "\xC2\xBB.", "no se puede leer", false);
     FicheroAbierto f = CrearFicheroExclusivo(copia, origen);
-    std::vector<char> trozo(1 << 16);
     try {
-        while (entrada) {
-            entrada.read(trozo.data(), static_cast<std::streamsize>(trozo.size()));
-            if (entrada.gcount() > 0)
-                EscribirTodo(f, trozo.data(), static_cast<std::size_t>(entrada.gcount()));
-        }
-        if (entrada.bad())
-            throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(origen) + "\xC2\xBB.", "no se puede leer", false);
+        CopiarContenido(origen, f);
         VolcarFichero(f);
     } catch (...) {
         f.Cerrar();
         sistema::Borrar(copia);
         throw;
+    }
+}
+
+void CopiarContenido(const fs::path& origen, FicheroAbierto& destino)
+{
+    FicheroAbierto entrada = AbrirParaLeer(origen);
+    std::vector<char> trozo(1 << 16);
+    std::uint64_t hecho = 0;
+    while (const std::size_t n = LeerEn(entrada, hecho, trozo.data(), trozo.size())) {
+        EscribirTodo(destino, trozo.data(), n);
+        hecho += n;
     }
 }
 

@@ -64,6 +64,21 @@ FicheroAbierto CrearFicheroExclusivo(const std::filesystem::path& ruta,
 // enlace).
 FicheroAbierto AbrirParaAnadir(const std::filesystem::path& ruta);
 
+// Abre un fichero que ya existe sólo para leer, compartiéndolo con quien lo
+// tenga abierto.
+FicheroAbierto AbrirParaLeer(const std::filesystem::path& ruta);
+
+// Bytes que tiene el fichero ahora; falla si no es un fichero normal.
+std::uint64_t TamanoFichero(FicheroAbierto& fichero);
+
+// Lee desde `desde` hasta llenar `largo` bytes o hasta el final del fichero;
+// devuelve los bytes leídos.
+std::size_t LeerEn(FicheroAbierto& fichero, std::uint64_t desde, void* datos, std::size_t largo);
+
+// Un fichero pequeño entero (diario, INI, marcas); lanza ErrorFichero si no
+// se puede leer o mide más de `largoMaximo`.
+std::string LeerEntero(const std::filesystem::path& ruta, std::size_t largoMaximo = std::size_t{1} << 24);
+
 // Escribe todos los bytes al final de lo ya escrito.
 void EscribirTodo(FicheroAbierto& fichero, const void* datos, std::size_t largo);
 
@@ -94,6 +109,9 @@ bool BorrarCarpeta(const std::filesystem::path& ruta);
 // Crea `copia` con el contenido de `origen`: un segundo nombre del mismo
 // fichero si el sistema de ficheros lo permite; si no, una copia volcada.
 void EnlazarOCopiar(const std::filesystem::path& origen, const std::filesystem::path& copia);
+
+// Añade a `destino` todos los bytes de `origen`.
+void CopiarContenido(const std::filesystem::path& origen, FicheroAbierto& destino);
 
 // Abre un fichero que ya existe y lo bloquea entero frente a cualquier otro
 // programa o apertura; nullopt si otro lo tiene bloqueado o en uso.

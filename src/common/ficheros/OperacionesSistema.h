@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 void Cerrar(std::intptr_t manejador);
 std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe);
 std::intptr_t AbrirParaAnadir(const fs::path& ruta);
+std::intptr_t AbrirParaLeer(const fs::path& ruta);
+std::uint64_t Tamano(std::intptr_t manejador, const fs::path& ruta);
+// Lee desde `desde` hasta llenar `largo` o hasta el final; los bytes leídos.
+std::size_t LeerEn(std::intptr_t manejador, const fs::path& ruta, std::uint64_t desde, void* datos,
+                   std::size_t largo);
 void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo);
 void Volcar(std::intptr_t manejador, const fs::path& ruta);
 void VolcarCarpeta(const fs::path& carpeta);

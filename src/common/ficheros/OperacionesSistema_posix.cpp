@@ -75,6 +75,44 @@ std::intptr_t AbrirParaAnadir(const fs::path& ruta)
     return fd;
 }
 
+std::intptr_t AbrirParaLeer(const fs::path& ruta)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        Fallo("leer", ruta, errno);
+    return fd;
+}
+
+std::uint64_t Tamano(std::intptr_t manejador, const fs::path& ruta)
+{
+    struct stat st {};
+    if (::fstat(static_cast<int>(manejador), &st) != 0)
+        Fallo("leer", ruta, errno);
+    if (!S_ISREG(st.st_mode))
+        Fallo("leer", ruta, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::size_t LeerEn(std::intptr_t manejador, const fs::path& ruta, std::uint64_t desde, void* datos,
+                   std::size_t largo)
+{
+    char* p = static_cast<char*>(datos);
+    std::size_t leidos = 0;
+    while (leidos < largo) {
+        const ssize_t n = ::pread(static_cast<int>(manejador), p + leidos, largo - leidos,
+                                  static_cast<off_t>(desde + leidos));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Fallo("leer", ruta, errno);
+        }
+        if (n == 0)
+            break;
+        leidos += static_cast<std::size_t>(n);
+    }
+    return leidos;
+}
+
 void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo)
 {
     const char* p = static_cast<const char*>(datos);

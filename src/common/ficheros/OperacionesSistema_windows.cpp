@@ -90,6 +90,51 @@ std::intptr_t AbrirParaAnadir(const fs::path& ruta)
     return reinterpret_cast<std::intptr_t>(h);
 }
 
+std::intptr_t AbrirParaLeer(const fs::path& ruta)
+{
+    // Se comparte todo: el anfitrión y la tabla bloqueada por este mismo
+    // programa siguen como estaban.
+    HANDLE h = CreateFileW(ruta.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        Fallo("leer", ruta, GetLastError());
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
+std::uint64_t Tamano(std::intptr_t manejador, const fs::path& ruta)
+{
+    LARGE_INTEGER t{};
+    if (!GetFileSizeEx(Manejador(manejador), &t))
+        Fallo("leer", ruta, GetLastError());
+    return static_cast<std::uint64_t>(t.QuadPart);
+}
+
+std::size_t LeerEn(std::intptr_t manejador, const fs::path& ruta, std::uint64_t desde, void* datos,
+                   std::size_t largo)
+{
+    char* p = static_cast<char*>(datos);
+    std::size_t leidos = 0;
+    while (leidos < largo) {
+        const std::uint64_t en = desde + leidos;
+        OVERLAPPED o{};
+        o.Offset = static_cast<DWORD>(en & 0xFFFFFFFFu);
+        o.OffsetHigh = static_cast<DWORD>(en >> 32);
+        const std::size_t falta = largo - leidos;
+        const DWORD trozo = falta > 0x40000000u ? 0x40000000u : static_cast<DWORD>(falta);
+        DWORD n = 0;
+        if (!ReadFile(Manejador(manejador), p + leidos, trozo, &n, &o)) {
+            const DWORD e = GetLastError();
+            if (e == ERROR_HANDLE_EOF)
+                break;
+            Fallo("leer", ruta, e);
+        }
+        if (n == 0)
+            break;
+        leidos += n;
+    }
+    return leidos;
+}
+
 void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo)
 {
     const char* p = static_cast<const char*>(datos);

@@ -13,12 +13,13 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cctype>
 #include <optional>
 #include <cstring>
 #include <tuple>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -182,15 +183,16 @@ struct Entrada {
     // cada lectura del sistema trae muchos.
     static constexpr size_t kBufer = 256 * 1024;
     std::unique_ptr<char[]> bufer{new char[kBufer]};
-    std::ifstream fichero;
-    size_t leidos = 0;
+    size_t enBufer = 0;      // bytes válidos del búfer
+    size_t usados = 0;       // de ellos, ya entregados
+    FicheroAbierto fichero;
+    size_t leidos = 0;       // entregados a libxml2 en total
+    bool errorLectura = false;
     bool raizVista = false;
     bool prologoExcesivo = false;
     // Para saber si libxml2 está ya dentro de la etiqueta de la raíz (un
     // atributo enorme en ella no es nada de fuera de la raíz).
     xmlParserCtxtPtr ctxt = nullptr;
-
-    Entrada() { fichero.rdbuf()->pubsetbuf(bufer.get(), kBufer); }
 };
 
 int LeerBloque(void* contexto, char* destino, int largo)
@@ -205,27 +207,33 @@ int LeerBloque(void* contexto, char* destino, int largo)
         e->prologoExcesivo = true;
         return -1;
     }
-    e->fichero.read(destino, largo);
-    if (e->fichero.bad())
-        return -1;
-    e->leidos += static_cast<size_t>(e->fichero.gcount());
-    return static_cast<int>(e->fichero.gcount());
+    if (e->usados == e->enBufer) {
+        try {
+            e->enBufer = LeerEn(e->fichero, e->leidos, e->bufer.get(), Entrada::kBufer);
+        } catch (const ErrorFichero&) {
+            e->errorLectura = true;
+            return -1;
+        }
+        e->usados = 0;
+    }
+    const size_t n = std::min(static_cast<size_t>(largo), e->enBufer - e->usados);
+    std::memcpy(destino, e->bufer.get() + e->usados, n);
+    e->usados += n;
+    e->leidos += n;
+    return static_cast<int>(n);
 }
 
 int CerrarEntrada(void*)
 {
-    return 0;   // el ifstream se cierra solo
+    return 0;   // el fichero se cierra con la Entrada
 }
 
 // libxml2 no dice si había declaración: se mira el principio del fichero
 // (tras una marca de orden de bytes; en UTF-16 sobran los bytes nulos).
-bool EmpiezaConDeclaracion(std::ifstream& f, std::string& codificacion)
+bool EmpiezaConDeclaracion(FicheroAbierto& f, std::string& codificacion)
 {
     char bruto[64] = {};
-    f.read(bruto, sizeof bruto);
-    const auto leidos = static_cast<size_t>(f.gcount());
-    f.clear();
-    f.seekg(0);
+    const size_t leidos = LeerEn(f, 0, bruto, sizeof bruto);
     std::string principio;
     for (size_t i = 0; i < leidos; ++i) {
         const auto b = static_cast<unsigned char>(bruto[i]);
@@ -261,12 +269,23 @@ struct FinalDelFichero {
 FinalDelFichero MirarFinal(const std::filesystem::path& fichero)
 {
     FinalDelFichero f;
-    std::ifstream entrada(fichero, std::ios::binary);
     char bloque[65536];
     unsigned char ultimo = 0;
-    while (entrada) {
-        entrada.read(bloque, sizeof bloque);
-        const auto leidos = static_cast<size_t>(entrada.gcount());
+    std::optional<FicheroAbierto> entrada;
+    try {
+        entrada.emplace(AbrirParaLeer(fichero));
+    } catch (const ErrorFichero&) {
+        return f;   // ya no se deja leer: no se sabe más
+    }
+    for (std::uint64_t hecho = 0;;) {
+        size_t leidos = 0;
+        try {
+            leidos = LeerEn(*entrada, hecho, bloque, sizeof bloque);
+        } catch (const ErrorFichero&) {
+        }
+        if (leidos == 0)
+            break;
+        hecho += leidos;
         for (size_t i = 0; i < leidos; ++i) {
             const auto b = static_cast<unsigned char>(bloque[i]);
             if (b == '\n')
@@ -528,10 +547,16 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
         throw ErrorMolvaren("«" + nombre_ + "» " + QueEs(datos_->fichero) + ", no un documento.");
     Entrada entrada;
     entrada_ = &entrada;
-    entrada.fichero.open(datos_->fichero, std::ios::binary);
-    if (!entrada.fichero)
+    try {
+        entrada.fichero = AbrirParaLeer(datos_->fichero);
+    } catch (const ErrorFichero&) {
         throw ErrorMolvaren("No se puede abrir el fichero «" + nombre_ + "».");
-    datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada_);
+    }
+    try {
+        datos_->tieneDeclaracion = EmpiezaConDeclaracion(entrada.fichero, codificacionDeclarada_);
+    } catch (const ErrorFichero&) {
+        throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
+    }
 
     PrepararCodificacionesXml();
     xmlSAXHandler sax;
@@ -574,6 +599,9 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
 
     if (parada_)
         throw ErrorMolvaren(*parada_);
+    // Un fallo del disco no es un fallo del documento: se dice antes.
+    if (entrada.errorLectura)
+        throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
     if (entrada.prologoExcesivo)
         NoEsXml(linea, kDemasiadoFueraDeRaiz);
     if (primerError_.hay) {
@@ -584,8 +612,6 @@ std::unique_ptr<DocumentoItaca::Datos> LecturaSax::Leer()
         NoEsXml(linea, "no se ha podido leer");
     if (!raizVista_)
         NoEsXml(linea, "no tiene elemento raíz");
-    if (entrada.fichero.bad())
-        throw ErrorMolvaren("Error al leer el fichero «" + nombre_ + "».");
     datos_->TerminarCarga();
     return std::move(datos_);
 }

@@ -1,7 +1,5 @@
 #include "common/programa/FicheroIni.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -159,12 +157,11 @@ void FicheroIni::EscribirTexto(std::string_view seccion, std::string_view clave,
     if (existia) {
         if (!fs::is_regular_file(estado))
             NoSePuedeEscribir(ruta_);
-        std::ifstream entrada(destino, std::ios::binary);
-        if (!entrada)
+        try {
+            anterior = LeerEntero(destino);
+        } catch (const ErrorMolvaren&) {
             NoSePuedeEscribir(ruta_);
-        anterior.assign(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
-        if (entrada.bad())
-            NoSePuedeEscribir(ruta_);
+        }
     }
 
     std::string nuevo = ConClave(anterior, seccion, clave, valor);

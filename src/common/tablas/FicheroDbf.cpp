@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fstream>
 
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -103,20 +102,46 @@ bool TodoCeros(const unsigned char* p, size_t n)
     return true;
 }
 
+FicheroAbierto AbrirTabla(const fs::path& fichero)
+{
+    try {
+        return AbrirParaLeer(fichero);
+    } catch (const ErrorFichero&) {
+        throw ErrorMolvaren("No se puede abrir el fichero " + RutaUtf8(fichero) + ".");
+    }
+}
+
+[[noreturn]] void NoSePuedeLeer(const fs::path& fichero)
+{
+    throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
+}
+
+uint64_t TamanoTabla(FicheroAbierto& f)
+{
+    try {
+        return TamanoFichero(f);
+    } catch (const ErrorFichero&) {
+        NoSePuedeLeer(f.Ruta());
+    }
+}
+
+// Exactamente `largo` bytes desde `desde`; falso si el fichero ya no los
+// tiene o no se dejan leer.
+bool LeerJusto(FicheroAbierto& f, uint64_t desde, void* datos, size_t largo)
+{
+    try {
+        return LeerEn(f, desde, datos, largo) == largo;
+    } catch (const ErrorFichero&) {
+        return false;
+    }
+}
+
 std::vector<unsigned char> LeerBytes(const fs::path& fichero)
 {
-    std::ifstream in(fichero, std::ios::binary);
-    if (!in)
-        throw ErrorMolvaren("No se puede abrir el fichero " + RutaUtf8(fichero) + ".");
-    std::vector<unsigned char> b;
-    in.seekg(0, std::ios::end);
-    const auto tam = in.tellg();
-    if (tam < 0)
-        throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
-    in.seekg(0, std::ios::beg);
-    b.resize(static_cast<size_t>(tam));
-    if (!b.empty() && !in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())))
-        throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
+    FicheroAbierto f = AbrirTabla(fichero);
+    std::vector<unsigned char> b(static_cast<size_t>(TamanoTabla(f)));
+    if (!LeerJusto(f, 0, b.data(), b.size()))
+        NoSePuedeLeer(fichero);
     return b;
 }
 
@@ -467,7 +492,7 @@ struct LectorDbf::Datos {
     static constexpr uint64_t kFilasBloque = 4096;
 
     fs::path fichero;
-    std::ifstream in;
+    FicheroAbierto in;
     uint64_t tamFichero = 0;
     CabeceraLeida cab;
     Tabla fila{std::string(), Disposicion{}};
@@ -484,9 +509,7 @@ struct LectorDbf::Datos {
         inicioBloque = i;
         filasBloque = std::min(kFilasBloque, cab.nFilas - i);
         bloque.resize(static_cast<size_t>(filasBloque) * cab.tamFila);
-        in.clear();
-        in.seekg(static_cast<std::streamoff>(cab.tamCabecera + i * cab.tamFila));
-        if (!in.read(reinterpret_cast<char*>(bloque.data()), static_cast<std::streamsize>(bloque.size())))
+        if (!LeerJusto(in, cab.tamCabecera + i * cab.tamFila, bloque.data(), bloque.size()))
             throw ErrorMolvaren("El fichero " + RutaUtf8(fichero) +
                                 " est\xC3\xA1 cortado (ha cambiado mientras se le\xC3\xAD" "a): la tabla est\xC3\xA1 incompleta.");
     }
@@ -511,28 +534,21 @@ struct LectorDbf::Datos {
 LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla) : d_(std::make_unique<Datos>())
 {
     d_->fichero = fichero;
-    d_->in.open(fichero, std::ios::binary);
-    if (!d_->in)
-        throw ErrorMolvaren("No se puede abrir el fichero " + RutaUtf8(fichero) + ".");
-    d_->in.seekg(0, std::ios::end);
-    const auto tam = d_->in.tellg();
-    if (tam < 0)
-        throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
-    d_->tamFichero = static_cast<uint64_t>(tam);
-    d_->in.seekg(0, std::ios::beg);
+    d_->in = AbrirTabla(fichero);
+    d_->tamFichero = TamanoTabla(d_->in);
 
     // Primero lo justo para saber cuánto mide la cabecera; después, ella entera.
     std::vector<unsigned char> b(static_cast<size_t>(std::min<uint64_t>(d_->tamFichero, 68)));
-    if (!b.empty() && !d_->in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())))
-        throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
+    if (!LeerJusto(d_->in, 0, b.data(), b.size()))
+        NoSePuedeLeer(fichero);
     if (b.size() >= 12) {
         const size_t tamCabecera = b[8] | (b[9] << 8);
         const size_t quiero = static_cast<size_t>(std::min<uint64_t>(d_->tamFichero, std::max<size_t>(tamCabecera, 68)));
         if (quiero > b.size()) {
             const size_t ya = b.size();
             b.resize(quiero);
-            if (!d_->in.read(reinterpret_cast<char*>(b.data() + ya), static_cast<std::streamsize>(quiero - ya)))
-                throw ErrorMolvaren("No se puede leer el fichero " + RutaUtf8(fichero) + ".");
+            if (!LeerJusto(d_->in, ya, b.data() + ya, quiero - ya))
+                NoSePuedeLeer(fichero);
         }
     }
     Lector l(fichero, b);

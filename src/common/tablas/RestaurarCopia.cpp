@@ -1,6 +1,5 @@
 #include "common/tablas/RestaurarCopia.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -15,22 +14,6 @@ namespace molvaren {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Copia los bytes de `origen` en el fichero nuevo.
-void CopiarBytes(const fs::path& origen, FicheroAbierto& f)
-{
-    std::ifstream in(origen, std::ios::binary);
-    if (!in)
-        throw ErrorMolvaren("No se puede leer " + RutaUtf8(origen) + ".");
-    std::vector<char> trozo(1 << 16);
-    while (in) {
-        in.read(trozo.data(), static_cast<std::streamsize>(trozo.size()));
-        if (in.gcount() > 0)
-            EscribirTodo(f, trozo.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad())
-        throw ErrorMolvaren("No se puede leer " + RutaUtf8(origen) + ".");
-}
 
 std::string Nombre(const fs::path& destino, const fs::path& carpeta)
 {
@@ -92,7 +75,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
         auto soltar = [&bloqueos, i] { bloqueos[i].reset(); };
         if (f.guardado)
             c.Sustituir(
-                f.destino, Nombre(f.destino, carpeta), [guardado](FicheroAbierto& nuevo) { CopiarBytes(guardado, nuevo); },
+                f.destino, Nombre(f.destino, carpeta), [guardado](FicheroAbierto& nuevo) { CopiarContenido(guardado, nuevo); },
                 soltar);
         else
             c.Quitar(f.destino, Nombre(f.destino, carpeta), soltar);

@@ -197,7 +197,7 @@ TEST_P(ConfirmacionConFallos, RecuperacionCortadaSeRepite)
     CopiarCarpeta(raiz.Ruta(), pendiente.Ruta());
 
     for (std::size_t j = 1; j < 50; ++j) {
-        SCOPED_TRACE("recuperaciÃ³n cortada en " + std::to_string(j));
+        SCOPED_TRACE("recuperaci\xC3\xB3n cortada en " + std::to_string(j));
         fs::remove_all(raiz.Ruta());
         CopiarCarpeta(pendiente.Ruta(), raiz.Ruta());
         FallosInyectados::Armar(j, GetParam().yLasSiguientes);
@@ -209,6 +209,39 @@ TEST_P(ConfirmacionConFallos, RecuperacionCortadaSeRepite)
         RecuperarConfirmacion(tablas);
         EXPECT_EQ(Todo(), antes);
     }
+}
+
+// El diario que no se deja leer (el disco, la red) no es un diario ajeno ni
+// estropeado: no se toca nada ni se pide borrarlo, y la siguiente vez se
+// recupera.
+TEST_F(ConfirmacionPrueba, DiarioQueNoSeDejaLeerNoSeDaPorAjeno)
+{
+    const Foto antes = Todo();
+    for (std::size_t k = 1; k < 200 && !HayConfirmacionPendiente(tablas); ++k) {
+        FallosInyectados::Armar(k, true);
+        try {
+            Confirmar();
+        } catch (const ErrorMolvaren&) {
+        }
+        FallosInyectados::Desarmar();
+    }
+    ASSERT_TRUE(HayConfirmacionPendiente(tablas));
+    const Foto pendiente = Todo();
+
+    FallosInyectados::Armar(1, true);   // la primera: abrir el diario
+    std::string mensaje;
+    try {
+        RecuperarConfirmacion(tablas);
+    } catch (const ErrorMolvaren& e) {
+        mensaje = e.what();
+    }
+    FallosInyectados::Desarmar();
+    EXPECT_NE(mensaje.find("No se puede leer"), std::string::npos) << mensaje;
+    EXPECT_EQ(mensaje.find("b\xC3\xB3rrelo"), std::string::npos) << mensaje;
+    EXPECT_EQ(Todo(), pendiente);
+
+    RecuperarConfirmacion(tablas);
+    EXPECT_EQ(Todo(), antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ConfirmacionConFallos,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "apoyo/FallosInyectados.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -370,6 +371,40 @@ TEST(LectorDbf, MuchasFilasABloques)
             leidas.push_back(l.NumRegistro());
         }
         EXPECT_EQ(leidas, vivas);
+    }
+}
+
+// Un fallo del disco en cualquier lectura (abrir, cabecera, cada bloque de
+// filas) es un error: nunca una tabla que parece acabar antes.
+TEST(LectorDbf, UnFalloAlLeerNoAcortaLaTabla)
+{
+    CarpetaTemporal dir;
+    std::vector<std::string> filas;
+    for (int i = 1; i <= 10000; ++i)
+        filas.push_back(" " + Izq(std::to_string(i), 6));
+    EscribirFichero(dir / "SOLUC.DBF", FicheroHecho(0x03, {{"N", 'C', 6}}, filas));
+    // Las dos lecturas: fila a fila, a bloques, y de una vez.
+    const std::vector<std::function<size_t()>> lecturas = {
+        [&] {
+            LectorDbf l(dir / "SOLUC.DBF", "SOLUC");
+            size_t n = 0;
+            for (l.Primero(); !l.Fin(); l.Siguiente())
+                ++n;
+            return n;
+        },
+        [&] { return LeerDbf(dir / "SOLUC.DBF", "SOLUC").NumFilas(); },
+    };
+    for (size_t i = 0; i < lecturas.size(); ++i) {
+        FallosInyectados::Armar(0);
+        ASSERT_EQ(lecturas[i](), 10000u);
+        const size_t operaciones = FallosInyectados::Contadas();
+        FallosInyectados::Desarmar();
+        ASSERT_GE(operaciones, 2u);
+        for (size_t k = 1; k <= operaciones; ++k) {
+            FallosInyectados::Armar(k);
+            EXPECT_THROW((void)lecturas[i](), ErrorMolvaren) << "lectura " << i << ", operaci\xC3\xB3n " << k;
+            FallosInyectados::Desarmar();
+        }
     }
 }
 
