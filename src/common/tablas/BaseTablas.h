@@ -60,17 +60,19 @@ public:
     // esta ejecución abierta o recreada?
     bool Existe(const std::string& nombre) const;
 
-    // Un fichero que no es tabla (el documento resultado), ya escrito y
-    // volcado en un temporal junto a su destino con el nombre de
-    // NombreJunto(destino, "nuevo"), que entra en la próxima confirmación con
-    // las tablas. Desde ahora el temporal es de la base: lo pone en su sitio
-    // o lo borra. `nombre` es para los mensajes ("el documento «…»").
+    // Ficheros que no son tablas (el documento resultado) en la misma
+    // confirmación: la base sólo guarda el cerrojo de la carpeta y la lista;
+    // el diario y los cambios de nombre son de Confirmacion (ficheros), y
+    // quien escribe el fichero no sabe nada de tablas.
+    //
     // Nombre del temporal que sustituirá a `destino` (fuera de la carpeta de
-    // tablas, como el documento resultado), apuntado ya en el diario de la
-    // carpeta: si el proceso muere antes de confirmar, la próxima apertura
-    // lo quita. Después se entrega con ConfirmarTambien.
+    // tablas), apuntado ya en el diario de la carpeta: si el proceso muere
+    // antes de confirmar, la próxima apertura lo quita.
     std::filesystem::path ReservarJunto(const std::filesystem::path& destino);
 
+    // El temporal ya escrito y volcado entra en la próxima confirmación; desde
+    // ahora es de la base: lo pone en su sitio o lo borra. `nombre` es para
+    // los mensajes ("el documento «…»").
     void ConfirmarTambien(const std::filesystem::path& destino, const std::filesystem::path& temporal,
                           std::string nombre);
 
