@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     if (tam == 0)
         return 0;
     EstadoPrograma estado;
-    estado.TextoIdioma = (datos[0] & 1) ? TextoCastellano : TextoValenciano;
+    estado.IdiomaTextos = (datos[0] & 1) ? Idioma::Castellano : Idioma::Valenciano;
     std::vector<std::string> lineas;
     std::string actual;
     for (size_t i = 1; i < tam; ++i) {

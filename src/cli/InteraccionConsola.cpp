@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> InteraccionConsola::ElegirFichero()
 ResultadoPlantillas InteraccionConsola::DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado)
 {
     dialogoMostrado_ = true;
-    ModeloPlantillas modelo(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
+    ModeloPlantillas modelo(modo, estado.IdiomaTextos, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
     modelo.Activar();
     // En la exportación, sin --plantilla, la de la última conversión: la que
     // DIASHORAST recuerda.
@@ -98,7 +98,7 @@ bool InteraccionConsola::Preguntar(const Pregunta& pregunta)
     throw ErrorMolvaren("Pregunta no prevista en la l\xC3\xADnea de \xC3\xB3rdenes.");
 }
 
-void InteraccionConsola::IdiomaElegido(const std::string&) {}
+void InteraccionConsola::IdiomaElegido(Idioma) {}
 
 void InteraccionConsola::CursorOcupado(bool ocupado)
 {

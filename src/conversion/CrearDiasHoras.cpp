@@ -59,7 +59,8 @@ void CrearDiasHoras(ContextoConversion& ctx)
 {
     const EstadoPrograma& estado = ctx.estado;
     Tabla& diashorast = ctx.tablas.Recrear("DIASHORAST");
-    const char* const* dias = estado.TextoIdioma == TextoCastellano ? DiasCastellano : DiasValenciano;
+    // Otro idioma escrito a mano, en valenciano.
+    const char* const* dias = estado.IdiomaTextos == Idioma::Castellano ? DiasCastellano : DiasValenciano;
 
     int p = 0;
     for (const std::string& linea : estado.ListBoxPlanti) {

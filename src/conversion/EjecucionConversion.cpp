@@ -61,8 +61,8 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
             estado.PlantillaElegida.clear();
             ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Conversion, estado);
             estado.PlantillaElegida = r.CodigoElegido;
-            estado.TextoIdioma = r.TextoIdioma;
-            ui.IdiomaElegido(estado.TextoIdioma);
+            estado.IdiomaTextos = r.IdiomaTextos;
+            ui.IdiomaElegido(estado.IdiomaTextos);
             estado.TurnoPlantilla = r.TurnoElegido;
             estado.ListBoxPlanti = r.Lineas;
         }

@@ -271,7 +271,7 @@ TEST_F(PruebaExportacion, LoDejadoFueraSeDiceAlFinal)
 TEST_F(PruebaExportacion, RehaceDiasHorasConLaPlantillaYElIdioma)
 {
     Soluc({Clase(1, 1)});
-    estado.TextoIdioma = TextoCastellano;
+    estado.IdiomaTextos = Idioma::Castellano;
     ASSERT_EQ(Exportar(), FinEjecucion::Finalizada);
     Tabla dias = LeerDbf(ktemp / "DIASHORAST.DBF", "DIASHORAST");
     EXPECT_EQ(dias.NumFilas(), 21u);

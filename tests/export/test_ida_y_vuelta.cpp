@@ -64,7 +64,7 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     InteraccionGuionada ui;
     ui.fichero = xml;
     ui.plantillas = [](ModoPlantillas modo, const EstadoPrograma& e) {
-        ModeloPlantillas m(modo, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        ModeloPlantillas m(modo, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
         // Al exportar, el diálogo ya ofrece la plantilla de las tablas.
         m.Activar();
         return m.Resultado();
