@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     lineas.push_back(actual);
     if (lineas.size() >= 3)
         lineas.push_back(ModeloPlantillas::LineaSesion(lineas[0], lineas[1], lineas[2]));
-    estado.ListBoxPlanti = lineas;
+    estado.LineasSesion = lineas;
     estado.PlantillaElegida = "M";
 
     auto& carpeta = fuzz::Carpeta();

@@ -184,7 +184,7 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
         salida << "Plantilla: " << Cp1252AUtf8(estado.PlantillaElegida);
         if (ui.NombrePlantilla() != "-")
             salida << " (" << Cp1252AUtf8(ui.NombrePlantilla()) << ")";
-        salida << ", turno " << Cp1252AUtf8(estado.TurnoPlantilla) << ", " << estado.ListBoxPlanti.size()
+        salida << ", turno " << Cp1252AUtf8(estado.TurnoPlantilla) << ", " << estado.LineasSesion.size()
                << " sesiones por día\n";
     } else {
         salida << "Plantilla: ninguna (el documento no tiene plantillas horarias)\n";

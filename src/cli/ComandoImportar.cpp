@@ -61,7 +61,7 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
     const CuentaSesiones& c = informe.sesiones;
     salida << "Fichero leído: " << RutaUtf8(fichero_) << "\n";
     salida << "Carpeta de tablas: " << RutaUtf8(carpeta_) << "\n";
-    salida << "Plantilla: " << Cp1252AUtf8(estado.PlantillaElegida) << ", " << estado.ListBoxPlanti.size()
+    salida << "Plantilla: " << Cp1252AUtf8(estado.PlantillaElegida) << ", " << estado.LineasSesion.size()
            << " sesiones por día\n";
     salida << "Curso: " << Cp1252AUtf8(estado.CursoDestino) << "\n";
     salida << "Escrito: " << RutaUtf8(informe.fichero) << "\n";

@@ -63,7 +63,7 @@ void CrearDiasHoras(ContextoConversion& ctx)
     const char* const* dias = estado.IdiomaTextos == Idioma::Castellano ? DiasCastellano : DiasValenciano;
 
     int p = 0;
-    for (const std::string& linea : estado.ListBoxPlanti) {
+    for (const std::string& linea : estado.LineasSesion) {
         ++p;
         for (int d = 1; d <= 7; ++d) {
             const int desde = LeerEntero(linea, 7) * 60 + LeerEntero(linea, 10);

@@ -64,7 +64,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
             estado.IdiomaTextos = r.IdiomaTextos;
             ui.IdiomaElegido(estado.IdiomaTextos);
             estado.TurnoPlantilla = r.TurnoElegido;
-            estado.ListBoxPlanti = r.Lineas;
+            estado.LineasSesion = r.Lineas;
         }
 
         ui.CursorOcupado(true);

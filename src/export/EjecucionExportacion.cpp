@@ -117,7 +117,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
             !ui.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}}))
             return FinEjecucion::Cancelada;
         estado.PlantillaElegida = r.CodigoElegido;
-        estado.ListBoxPlanti = r.Lineas;
+        estado.LineasSesion = r.Lineas;
 
         BaseTablas tablas(estado.CarpetaTablas);
         tablas.DescribirEjecucion("Horavex \xE2\x86\x92 ITACA", estado.FicheroXML);

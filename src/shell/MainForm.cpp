@@ -236,7 +236,7 @@ void TMForm::DespuesDeEjecutar()
     BExportar->setEnabled(estado_.BotonesHabilitados);
     BImportar->setEnabled(estado_.BotonesHabilitados);
     ListBoxPlanti->clear();
-    for (const std::string& l : estado_.ListBoxPlanti)
+    for (const std::string& l : estado_.LineasSesion)
         ListBoxPlanti->addItem(DeCp1252(l));
     MirarCopias();
 }

@@ -17,7 +17,7 @@ class CrearDiasHoras_ : public PruebaPaso {
 protected:
     void Rejilla(std::vector<std::string> lineas, Idioma idioma = Idioma::Valenciano, std::string plantilla = "M")
     {
-        estado.ListBoxPlanti = std::move(lineas);
+        estado.LineasSesion = std::move(lineas);
         estado.IdiomaTextos = idioma;
         estado.PlantillaElegida = std::move(plantilla);
         Ejecutar(CrearDiasHoras);

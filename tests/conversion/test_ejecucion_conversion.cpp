@@ -180,7 +180,7 @@ TEST_F(EjecucionConversionEstado, ResultadosDelDialogoPasanAlEstado)
     EXPECT_EQ(estado.PlantillaElegida, "T");
     EXPECT_EQ(estado.TurnoPlantilla, "Vesprada");
     EXPECT_EQ(estado.IdiomaTextos, Idioma::Castellano);
-    EXPECT_EQ(estado.ListBoxPlanti, std::vector<std::string>{" 1 de 15:00 a 15:55"});
+    EXPECT_EQ(estado.LineasSesion, std::vector<std::string>{" 1 de 15:00 a 15:55"});
 }
 
 TEST_F(EjecucionConversionEstado, SinPlantillasSeConservaLoAnterior)

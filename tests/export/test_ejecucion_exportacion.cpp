@@ -279,7 +279,7 @@ TEST_F(PruebaExportacion, RehaceDiasHorasConLaPlantillaYElIdioma)
     EXPECT_EQ(dias.LeerTexto("TEXTODIA"), "Lunes");
     EXPECT_EQ(dias.LeerTexto("MARCOXML"), "M");
     EXPECT_EQ(estado.PlantillaElegida, "M");
-    EXPECT_EQ(estado.ListBoxPlanti, LineasM);
+    EXPECT_EQ(estado.LineasSesion, LineasM);
 }
 
 TEST_F(PruebaExportacion, FaltaElFicheroOLaSolucion)

@@ -20,13 +20,13 @@ struct EstadoPrograma {
     std::string PlantillaElegida;
     std::string TurnoPlantilla;
     Idioma IdiomaTextos = Idioma::Valenciano;
-    std::vector<std::string> ListBoxPlanti;       // líneas de sesión
+    std::vector<std::string> LineasSesion;        // de la plantilla elegida, en su orden
     bool ModoIncrustado = false;
     int ResultadoProceso = 0;
     std::string CursoDestino;
     int NumPlantillas = 0;
     bool SoloPlantillaElegida = false;
-    bool BotonesHabilitados = true;               // BExportar y BImportar
+    bool BotonesHabilitados = true;               // los de las dos direcciones
 
     std::shared_ptr<const DocumentoItaca> DocXML;
 
