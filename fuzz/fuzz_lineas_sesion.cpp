@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "ApoyoFuzz.h"
-#include "InteraccionFuzz.h"
+#include "common/programa/CrearDiasHoras.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/ModeloPlantillas.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
-#include "conversion/ContextoConversion.h"
-#include "conversion/CrearDiasHoras.h"
 
 using namespace molvaren;
 
@@ -43,11 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     auto& carpeta = fuzz::Carpeta();
     static const auto ktemp = carpeta.Subcarpeta("ktemp");
     estado.CarpetaTablas = ktemp;
-    fuzz::InteraccionFuzz ui(carpeta.Ruta() / "no-hay.xml");
     try {
         BaseTablas tablas(ktemp);
-        ContextoConversion ctx{estado, tablas, ui};
-        CrearDiasHoras(ctx);
+        CrearDiasHoras(estado, tablas);
         if (tablas.Abrir("DIASHORAST").NumFilas() != 7 * lineas.size())
             __builtin_trap();
     } catch (const ErrorMolvaren&) {

@@ -10,12 +10,11 @@
 #include "common/itaca/DocumentoItacaEscritor.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/programa/ComprobacionPrevia.h"
+#include "common/programa/CrearDiasHoras.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
-#include "conversion/ContextoConversion.h"
-#include "conversion/CrearDiasHoras.h"
 #include "export/FechaExportacion.h"
 
 namespace molvaren {
@@ -121,8 +120,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
 
         BaseTablas tablas(estado.CarpetaTablas);
         tablas.DescribirEjecucion("Horavex \xE2\x86\x92 ITACA", estado.FicheroXML);
-        ContextoConversion ctx{estado, tablas, ui};
-        CrearDiasHoras(ctx);
+        CrearDiasHoras(estado, tablas);
 
         ui.CursorOcupado(true);
         cursorPuesto = true;

@@ -4,23 +4,23 @@
 #include <vector>
 
 #include "apoyo/NombreCaso.h"
+#include "apoyo/PruebaConTablas.h"
+#include "common/programa/CrearDiasHoras.h"
 #include "common/texto/ErrorMolvaren.h"
-#include "conversion/CrearDiasHoras.h"
-#include "PruebaPaso.h"
 
 namespace molvaren::pruebas {
 namespace {
 
 using apoyo::PrintTo;
 
-class CrearDiasHoras_ : public PruebaPaso {
+class CrearDiasHoras_ : public PruebaConTablas {
 protected:
     void Rejilla(std::vector<std::string> lineas, Idioma idioma = Idioma::Valenciano, std::string plantilla = "M")
     {
         estado.LineasSesion = std::move(lineas);
         estado.IdiomaTextos = idioma;
         estado.PlantillaElegida = std::move(plantilla);
-        Ejecutar(CrearDiasHoras);
+        CrearDiasHoras(estado, *tablas);
     }
 
     std::vector<std::optional<int64_t>> Ordenes()

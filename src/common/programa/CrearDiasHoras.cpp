@@ -1,9 +1,9 @@
-#include "conversion/CrearDiasHoras.h"
+#include "common/programa/CrearDiasHoras.h"
 
 #include <optional>
 #include <string>
 
-#include "common/programa/EstadoPrograma.h"
+#include "common/tablas/Tabla.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -55,10 +55,9 @@ int LeerEntero(const std::string& linea, size_t posicion)
 
 } // namespace
 
-void CrearDiasHoras(ContextoConversion& ctx)
+void CrearDiasHoras(const EstadoPrograma& estado, BaseTablas& tablas)
 {
-    const EstadoPrograma& estado = ctx.estado;
-    Tabla& diashorast = ctx.tablas.Recrear("DIASHORAST");
+    Tabla& diashorast = tablas.Recrear("DIASHORAST");
     // Otro idioma escrito a mano, en valenciano.
     const char* const* dias = estado.IdiomaTextos == Idioma::Castellano ? DiasCastellano : DiasValenciano;
 
