@@ -30,6 +30,7 @@ public:
     void Rechazar(const Rechazo&) override {}
     bool Preguntar(const Pregunta&) override { return false; }
     void IdiomaElegido(Idioma) override {}
+    void DocumentoSinPlantillas() override {}
     void CursorOcupado(bool) override {}
     void CerrarVentana() override {}
 

@@ -100,14 +100,15 @@ bool InteraccionConsola::Preguntar(const Pregunta& pregunta)
 
 void InteraccionConsola::IdiomaElegido(Idioma) {}
 
-void InteraccionConsola::CursorOcupado(bool ocupado)
+void InteraccionConsola::DocumentoSinPlantillas()
 {
-    // Se llama justo antes de los pasos. Una plantilla pedida en un documento
-    // sin plantillas no llega a preguntarse: se rechaza aquí, aún sin tablas.
-    if (ocupado && plantilla_ && !dialogoMostrado_)
+    // Una plantilla pedida que no se puede elegir para la ejecución.
+    if (plantilla_)
         throw ErrorMolvaren("El documento no tiene plantillas horarias: no se puede elegir la plantilla \"" +
                             Cp1252AUtf8(*plantilla_) + "\"");
 }
+
+void InteraccionConsola::CursorOcupado(bool) {}
 
 void InteraccionConsola::CerrarVentana() {}
 

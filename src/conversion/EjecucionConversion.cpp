@@ -65,6 +65,8 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
             ui.IdiomaElegido(estado.IdiomaTextos);
             estado.TurnoPlantilla = r.TurnoElegido;
             estado.LineasSesion = r.Lineas;
+        } else {
+            ui.DocumentoSinPlantillas();
         }
 
         ui.CursorOcupado(true);

@@ -125,6 +125,9 @@ void InteraccionQt::IdiomaElegido(Idioma)
         alElegirIdioma_(textoIdioma_);
 }
 
+// La ventana sigue sin plantilla: la rejilla queda vacía.
+void InteraccionQt::DocumentoSinPlantillas() {}
+
 void InteraccionQt::CursorOcupado(bool ocupado)
 {
     if (ocupado == cursorPuesto_)

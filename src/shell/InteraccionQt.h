@@ -31,6 +31,7 @@ public:
     void Rechazar(const Rechazo& rechazo) override;
     bool Preguntar(const Pregunta& pregunta) override;
     void IdiomaElegido(Idioma idioma) override;
+    void DocumentoSinPlantillas() override;
     void CursorOcupado(bool ocupado) override;
     void CerrarVentana() override;
 

@@ -70,6 +70,9 @@ public:
     void IdiomaElegido(Idioma idioma) override { idiomasElegidos.push_back(idioma); }
     std::vector<Idioma> idiomasElegidos;
 
+    void DocumentoSinPlantillas() override { ++documentosSinPlantillas; }
+    int documentosSinPlantillas = 0;
+
     bool Preguntar(const Pregunta& p) override
     {
         preguntas.push_back(TextoPregunta(p));

@@ -175,6 +175,7 @@ TEST_F(EjecucionConversionEstado, ResultadosDelDialogoPasanAlEstado)
 
     ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
     EXPECT_EQ(ui.modosPlantillas, std::vector<int>{0});
+    EXPECT_EQ(ui.documentosSinPlantillas, 0);
     EXPECT_EQ(estado.FicheroXML, fichero);
     EXPECT_EQ(estado.NumPlantillas, 2);
     EXPECT_EQ(estado.PlantillaElegida, "T");
@@ -193,6 +194,7 @@ TEST_F(EjecucionConversionEstado, SinPlantillasSeConservaLoAnterior)
 
     ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
     EXPECT_TRUE(ui.modosPlantillas.empty());
+    EXPECT_EQ(ui.documentosSinPlantillas, 1);
     EXPECT_EQ(estado.NumPlantillas, 0);
     EXPECT_EQ(estado.PlantillaElegida, "M");
     EXPECT_EQ(estado.TurnoPlantilla, "Mat\xED");

@@ -74,6 +74,11 @@ public:
     // ventana lo enseña ya, antes de los pasos.
     virtual void IdiomaElegido(Idioma idioma) = 0;
 
+    // La conversión sigue sin diálogo de plantillas: el documento no tiene
+    // ninguna. Quien ya había pedido una puede parar aquí la ejecución
+    // lanzando ErrorMolvaren, antes de que se toque ninguna tabla.
+    virtual void DocumentoSinPlantillas() = 0;
+
     // Cursor de espera de toda la aplicación.
     virtual void CursorOcupado(bool ocupado) = 0;
 
