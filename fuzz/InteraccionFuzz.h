@@ -20,7 +20,7 @@ public:
     std::optional<std::filesystem::path> ElegirFichero() override { return fichero_; }
     ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
     {
-        ModeloPlantillas modelo(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
+        ModeloPlantillas modelo(modo, estado.IdiomaTextos, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
         modelo.Activar();
         return modelo.Resultado();
     }
@@ -29,7 +29,8 @@ public:
     void MensajeError(const std::string& texto) override { ultimoError = texto; }
     void Rechazar(const Rechazo&) override {}
     bool Preguntar(const Pregunta&) override { return false; }
-    void IdiomaElegido(const std::string&) override {}
+    void IdiomaElegido(Idioma) override {}
+    void DocumentoSinPlantillas() override {}
     void CursorOcupado(bool) override {}
     void CerrarVentana() override {}
 

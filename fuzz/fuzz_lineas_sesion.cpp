@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "ApoyoFuzz.h"
-#include "InteraccionFuzz.h"
+#include "common/programa/CrearDiasHoras.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/ModeloPlantillas.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
-#include "conversion/ContextoConversion.h"
-#include "conversion/CrearDiasHoras.h"
 
 using namespace molvaren;
 
@@ -23,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     if (tam == 0)
         return 0;
     EstadoPrograma estado;
-    estado.TextoIdioma = (datos[0] & 1) ? TextoCastellano : TextoValenciano;
+    estado.IdiomaTextos = (datos[0] & 1) ? Idioma::Castellano : Idioma::Valenciano;
     std::vector<std::string> lineas;
     std::string actual;
     for (size_t i = 1; i < tam; ++i) {
@@ -37,17 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     lineas.push_back(actual);
     if (lineas.size() >= 3)
         lineas.push_back(ModeloPlantillas::LineaSesion(lineas[0], lineas[1], lineas[2]));
-    estado.ListBoxPlanti = lineas;
+    estado.LineasSesion = lineas;
     estado.PlantillaElegida = "M";
 
     auto& carpeta = fuzz::Carpeta();
     static const auto ktemp = carpeta.Subcarpeta("ktemp");
     estado.CarpetaTablas = ktemp;
-    fuzz::InteraccionFuzz ui(carpeta.Ruta() / "no-hay.xml");
     try {
         BaseTablas tablas(ktemp);
-        ContextoConversion ctx{estado, tablas, ui};
-        CrearDiasHoras(ctx);
+        CrearDiasHoras(estado, tablas);
         if (tablas.Abrir("DIASHORAST").NumFilas() != 7 * lineas.size())
             __builtin_trap();
     } catch (const ErrorMolvaren&) {

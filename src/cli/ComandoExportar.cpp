@@ -31,7 +31,7 @@ void ComandoExportar::setup(const std::vector<std::string>& argumentos)
     // Los códigos de plantilla del documento van en Windows-1252.
     if (auto plantilla = lector.Valor("--plantilla"))
         plantilla_ = ArgumentoACp1252(*plantilla);
-    textoIdioma_ = TextoIdiomaDeOpcion(lector.Valor("--idioma"));
+    idioma_ = IdiomaDeOpcion(lector.Valor("--idioma"));
     todasPlantillas_ = lector.Bandera("--todas-plantillas");
     quitarSinClases_ = !lector.Bandera("--dejar-sin-clases");
     detalle_ = lector.Bandera("--detalle");
@@ -157,7 +157,7 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
 
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
-    estado.TextoIdioma = textoIdioma_;
+    estado.IdiomaTextos = idioma_;
 
     InteraccionConsola ui(fichero_, plantilla_, todasPlantillas_, quitarSinClases_);
     InformeConversion informe;
@@ -184,12 +184,12 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
         salida << "Plantilla: " << Cp1252AUtf8(estado.PlantillaElegida);
         if (ui.NombrePlantilla() != "-")
             salida << " (" << Cp1252AUtf8(ui.NombrePlantilla()) << ")";
-        salida << ", turno " << Cp1252AUtf8(estado.TurnoPlantilla) << ", " << estado.ListBoxPlanti.size()
+        salida << ", turno " << Cp1252AUtf8(estado.TurnoPlantilla) << ", " << estado.LineasSesion.size()
                << " sesiones por día\n";
     } else {
         salida << "Plantilla: ninguna (el documento no tiene plantillas horarias)\n";
     }
-    salida << "Idioma de los nombres: " << Cp1252AUtf8(estado.TextoIdioma) << "\n";
+    salida << "Idioma de los nombres: " << NombreIdioma(estado.IdiomaTextos) << "\n";
 
     const RegistroConversion& registro = informe.registro;
     ContarPreguntaPlantillas(salida, registro, estado.PlantillaElegida);

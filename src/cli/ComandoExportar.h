@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Comando.h"
+#include "common/programa/Idioma.h"
 
 namespace molvaren::cli {
 
@@ -17,7 +18,7 @@ private:
     std::filesystem::path fichero_;
     std::filesystem::path carpeta_;
     std::optional<std::string> plantilla_;   // Windows-1252
-    std::string textoIdioma_;
+    Idioma idioma_ = Idioma::Valenciano;
     bool todasPlantillas_ = false;
     bool quitarSinClases_ = true;
     bool detalle_ = false;

@@ -26,7 +26,7 @@ void ComandoImportar::setup(const std::vector<std::string>& argumentos)
         plantilla_ = ArgumentoACp1252(*plantilla);
     if (auto curso = lector.Valor("--curso"))
         curso_ = ArgumentoACp1252(*curso);
-    textoIdioma_ = TextoIdiomaDeOpcion(lector.Valor("--idioma"));
+    idioma_ = IdiomaDeOpcion(lector.Valor("--idioma"));
 }
 
 int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
@@ -36,7 +36,7 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
 
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
-    estado.TextoIdioma = textoIdioma_;
+    estado.IdiomaTextos = idioma_;
 
     InteraccionConsola ui(fichero_, plantilla_, false, false);
     ui.PonerCurso(curso_);
@@ -61,7 +61,7 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
     const CuentaSesiones& c = informe.sesiones;
     salida << "Fichero leído: " << RutaUtf8(fichero_) << "\n";
     salida << "Carpeta de tablas: " << RutaUtf8(carpeta_) << "\n";
-    salida << "Plantilla: " << Cp1252AUtf8(estado.PlantillaElegida) << ", " << estado.ListBoxPlanti.size()
+    salida << "Plantilla: " << Cp1252AUtf8(estado.PlantillaElegida) << ", " << estado.LineasSesion.size()
            << " sesiones por día\n";
     salida << "Curso: " << Cp1252AUtf8(estado.CursoDestino) << "\n";
     salida << "Escrito: " << RutaUtf8(informe.fichero) << "\n";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Comando.h"
+#include "common/programa/Idioma.h"
 
 namespace molvaren::cli {
 
@@ -19,7 +20,7 @@ private:
     std::filesystem::path carpeta_;
     std::optional<std::string> plantilla_;   // Windows-1252
     std::optional<std::string> curso_;       // Windows-1252
-    std::string textoIdioma_;
+    Idioma idioma_ = Idioma::Valenciano;
 };
 
 } // namespace molvaren::cli

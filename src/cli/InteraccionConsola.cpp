@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> InteraccionConsola::ElegirFichero()
 ResultadoPlantillas InteraccionConsola::DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado)
 {
     dialogoMostrado_ = true;
-    ModeloPlantillas modelo(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
+    ModeloPlantillas modelo(modo, estado.IdiomaTextos, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
     modelo.Activar();
     // En la exportación, sin --plantilla, la de la última conversión: la que
     // DIASHORAST recuerda.
@@ -98,16 +98,17 @@ bool InteraccionConsola::Preguntar(const Pregunta& pregunta)
     throw ErrorMolvaren("Pregunta no prevista en la l\xC3\xADnea de \xC3\xB3rdenes.");
 }
 
-void InteraccionConsola::IdiomaElegido(const std::string&) {}
+void InteraccionConsola::IdiomaElegido(Idioma) {}
 
-void InteraccionConsola::CursorOcupado(bool ocupado)
+void InteraccionConsola::DocumentoSinPlantillas()
 {
-    // Se llama justo antes de los pasos. Una plantilla pedida en un documento
-    // sin plantillas no llega a preguntarse: se rechaza aquí, aún sin tablas.
-    if (ocupado && plantilla_ && !dialogoMostrado_)
+    // Una plantilla pedida que no se puede elegir para la ejecución.
+    if (plantilla_)
         throw ErrorMolvaren("El documento no tiene plantillas horarias: no se puede elegir la plantilla \"" +
                             Cp1252AUtf8(*plantilla_) + "\"");
 }
+
+void InteraccionConsola::CursorOcupado(bool) {}
 
 void InteraccionConsola::CerrarVentana() {}
 

@@ -29,7 +29,8 @@ public:
     void MensajeError(const std::string& texto) override;
     void Rechazar(const Rechazo& rechazo) override;
     bool Preguntar(const Pregunta& pregunta) override;
-    void IdiomaElegido(const std::string& textoIdioma) override;
+    void IdiomaElegido(Idioma idioma) override;
+    void DocumentoSinPlantillas() override;
     void CursorOcupado(bool ocupado) override;
     void CerrarVentana() override;
 

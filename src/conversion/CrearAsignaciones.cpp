@@ -29,14 +29,15 @@ std::unordered_map<std::string, std::vector<GrupoOferta>> GruposPorCurso(Tabla& 
 }
 
 // COD de la asignatura del contenido: por su código de ITACA y, si no, por
-// su nombre en el idioma elegido; vacío si no se encuentra.
-std::string CodigoAsignatura(Tabla& asignomt, const ElementoItaca& contenido, const std::string& idioma)
+// su nombre en el idioma elegido (con otro idioma escrito a mano, no se
+// busca por el nombre); vacío si no se encuentra.
+std::string CodigoAsignatura(Tabla& asignomt, const ElementoItaca& contenido, Idioma idioma)
 {
     if (asignomt.Localizar("ABREV_ITACA", LeerAtributo(contenido, "codigo")))
         return asignomt.LeerTexto("COD");
-    const char* atributoNombre = idioma == TextoCastellano   ? "nombre_cas"
-                                 : idioma == TextoValenciano ? "nombre_val"
-                                                             : nullptr;
+    const char* atributoNombre = idioma == Idioma::Castellano   ? "nombre_cas"
+                                 : idioma == Idioma::Valenciano ? "nombre_val"
+                                                                : nullptr;
     if (atributoNombre && asignomt.Localizar("NOMBRE", LeerAtributo(contenido, atributoNombre)))
         return asignomt.LeerTexto("COD");
     return {};
@@ -58,7 +59,7 @@ void CrearAsignaciones(ContextoConversion& ctx)
     for (const ElementoItaca& contenido : contenidos) {
         const std::string curso = LeerAtributo(contenido, "curso");
         const std::string codigo = LeerAtributo(contenido, "codigo");
-        const std::string asignatura = CodigoAsignatura(asignomt, contenido, ctx.estado.TextoIdioma);
+        const std::string asignatura = CodigoAsignatura(asignomt, contenido, ctx.estado.IdiomaTextos);
         if (asignatura.empty())
             continue;
         // Un curso vacío no nombra ningún curso: los grupos sin curso no

@@ -39,7 +39,8 @@ void CrearAsignaturas(ContextoConversion& ctx)
 
     Tabla& cursost = ctx.tablas.Abrir("CURSOST");
     MemoriaCodigos memoria;
-    const char* atributoNombre = estado.TextoIdioma == TextoValenciano ? "nombre_val" : "nombre_cas";
+    // Otro idioma escrito a mano, en castellano.
+    const char* atributoNombre = estado.IdiomaTextos == Idioma::Valenciano ? "nombre_val" : "nombre_cas";
 
     for (const ElementoItaca& contenido : contenidos) {
         const std::string claveItaca = LeerAtributo(contenido, "codigo");

@@ -37,7 +37,8 @@ void CrearOcupaciones(ContextoConversion& ctx)
 
     const auto ocupaciones = ElementosSeccion(estado, "/centro/ocupaciones/ocupacion");
     if (ocupaciones.size() > 1) {
-        const char* atributoNombre = estado.TextoIdioma == TextoValenciano ? "nombre_val" : "nombre_cas";
+        // Otro idioma escrito a mano, en castellano.
+        const char* atributoNombre = estado.IdiomaTextos == Idioma::Valenciano ? "nombre_val" : "nombre_cas";
         for (const ElementoItaca& ocupacion : ocupaciones) {
             const std::string claveItaca = LeerAtributo(ocupacion, "codigo");
             const std::string nombre = LeerAtributo(ocupacion, atributoNombre);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/programa/ComprobacionPrevia.h"
+#include "common/programa/CrearDiasHoras.h"
 #include "common/tablas/BaseTablas.h"
 #include "conversion/CargarHorariosGrupo.h"
 #include "conversion/CargarHorariosOcupacion.h"
@@ -12,7 +13,6 @@
 #include "conversion/CrearAsignaturas.h"
 #include "conversion/CrearAulas.h"
 #include "conversion/CrearCursosGrupos.h"
-#include "conversion/CrearDiasHoras.h"
 #include "conversion/CrearOcupaciones.h"
 #include "conversion/CrearProfesores.h"
 #include "conversion/QuitarSinClases.h"
@@ -34,7 +34,7 @@ const Paso Pasos[] = {
     CargarHorariosGrupo,
     CargarHorariosOcupacion,
     QuitarSinClases,
-    CrearDiasHoras,
+    [](ContextoConversion& ctx) { CrearDiasHoras(ctx.estado, ctx.tablas); },
 };
 
 } // namespace
@@ -61,10 +61,12 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
             estado.PlantillaElegida.clear();
             ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Conversion, estado);
             estado.PlantillaElegida = r.CodigoElegido;
-            estado.TextoIdioma = r.TextoIdioma;
-            ui.IdiomaElegido(estado.TextoIdioma);
+            estado.IdiomaTextos = r.IdiomaTextos;
+            ui.IdiomaElegido(estado.IdiomaTextos);
             estado.TurnoPlantilla = r.TurnoElegido;
-            estado.ListBoxPlanti = r.Lineas;
+            estado.LineasSesion = r.Lineas;
+        } else {
+            ui.DocumentoSinPlantillas();
         }
 
         ui.CursorOcupado(true);

@@ -10,12 +10,11 @@
 #include "common/itaca/DocumentoItacaEscritor.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/programa/ComprobacionPrevia.h"
+#include "common/programa/CrearDiasHoras.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
-#include "conversion/ContextoConversion.h"
-#include "conversion/CrearDiasHoras.h"
 #include "export/FechaExportacion.h"
 
 namespace molvaren {
@@ -117,12 +116,11 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
             !ui.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}}))
             return FinEjecucion::Cancelada;
         estado.PlantillaElegida = r.CodigoElegido;
-        estado.ListBoxPlanti = r.Lineas;
+        estado.LineasSesion = r.Lineas;
 
         BaseTablas tablas(estado.CarpetaTablas);
         tablas.DescribirEjecucion("Horavex \xE2\x86\x92 ITACA", estado.FicheroXML);
-        ContextoConversion ctx{estado, tablas, ui};
-        CrearDiasHoras(ctx);
+        CrearDiasHoras(estado, tablas);
 
         ui.CursorOcupado(true);
         cursorPuesto = true;

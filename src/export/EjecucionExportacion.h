@@ -7,8 +7,8 @@
 
 #include "common/programa/ComprobacionPrevia.h"   // FicheroResultado
 #include "common/programa/EstadoPrograma.h"
+#include "common/programa/FinEjecucion.h"
 #include "common/programa/Interaccion.h"
-#include "conversion/EjecucionConversion.h"
 #include "export/SesionesSolucion.h"
 
 namespace molvaren {

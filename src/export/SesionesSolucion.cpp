@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/tablas/ValorTexto.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
-#include "common/texto/ValorTexto.h"
 
 namespace molvaren {
 

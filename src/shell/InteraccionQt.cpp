@@ -62,9 +62,10 @@ ResultadoPlantillas InteraccionQt::DialogoPlantillas(ModoPlantillas modo, const 
     // El cursor de espera no debe verse sobre un diálogo que espera al usuario.
     const bool cursor = cursorPuesto_;
     CursorOcupado(false);
-    TPlantillas dialogo(ventana_, modo, estado);
+    TPlantillas dialogo(ventana_, modo, estado, textoIdioma_);
     dialogo.exec();
     ResultadoPlantillas r = dialogo.Resultado();
+    textoIdioma_ = dialogo.TextoIdioma();
     CursorOcupado(cursor);
     return r;
 }
@@ -117,11 +118,15 @@ bool InteraccionQt::Preguntar(const Pregunta& pregunta)
     return si;
 }
 
-void InteraccionQt::IdiomaElegido(const std::string& textoIdioma)
+void InteraccionQt::IdiomaElegido(Idioma)
 {
+    // El idioma es el del texto del diálogo; la ventana enseña el texto.
     if (alElegirIdioma_)
-        alElegirIdioma_(textoIdioma);
+        alElegirIdioma_(textoIdioma_);
 }
+
+// La ventana sigue sin plantilla: la rejilla queda vacía.
+void InteraccionQt::DocumentoSinPlantillas() {}
 
 void InteraccionQt::CursorOcupado(bool ocupado)
 {

@@ -3,6 +3,7 @@
 // diálogos modales, cajas de mensaje, cursor de espera y cierre de la
 // ventana principal.
 #include <functional>
+#include <string>
 
 #include "common/programa/Interaccion.h"
 
@@ -14,8 +15,12 @@ class InteraccionQt : public Interaccion {
 public:
     explicit InteraccionQt(QWidget* ventana);
 
-    // Quien enseña el idioma elegido (la ventana principal, su combo).
+    // Quien enseña el idioma elegido (la ventana principal, su combo): recibe
+    // el texto del combo del diálogo, tal como quedó escrito (Windows-1252).
     void AlElegirIdioma(std::function<void(const std::string&)> f) { alElegirIdioma_ = std::move(f); }
+    // Texto del combo de idioma de la ventana principal: el diálogo de
+    // plantillas empieza con él.
+    void PonerTextoIdioma(std::string cp1252) { textoIdioma_ = std::move(cp1252); }
     ~InteraccionQt() override;
 
     std::optional<std::filesystem::path> ElegirFichero() override;
@@ -25,7 +30,8 @@ public:
     void MensajeError(const std::string& texto) override;
     void Rechazar(const Rechazo& rechazo) override;
     bool Preguntar(const Pregunta& pregunta) override;
-    void IdiomaElegido(const std::string& textoIdioma) override;
+    void IdiomaElegido(Idioma idioma) override;
+    void DocumentoSinPlantillas() override;
     void CursorOcupado(bool ocupado) override;
     void CerrarVentana() override;
 
@@ -33,6 +39,7 @@ private:
     QWidget* ventana_;
     std::filesystem::path ultimaCarpeta_;
     bool cursorPuesto_ = false;
+    std::string textoIdioma_;
     std::function<void(const std::string&)> alElegirIdioma_;
 };
 

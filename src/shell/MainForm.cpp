@@ -24,6 +24,7 @@
 #include "shell/Estilo.h"
 #include "shell/InteraccionQt.h"
 #include "shell/PanelDegradado.h"
+#include "shell/TextosIdioma.h"
 #include "shell/VentanaAnfitriona.h"
 
 namespace molvaren::ventanas {
@@ -66,7 +67,7 @@ TMForm::TMForm(const QStringList& parametros, QWidget* padre)
     Label9 = CrearRotulo(Draw3D2, "Label9", QStringLiteral("Recoger Textos en:"), 6, 73, 0, 0, FuenteSistema(11, true));
     PonerColorTexto(Label9, ColorRojo);
     ComboBoxValCast = CrearCombo(Draw3D2, "ComboBoxValCast", 168, 68, 133,
-                                 {QStringLiteral("VALENCIÁ"), QStringLiteral("CASTELLANO")});
+                                 {DeCp1252(TextoValenciano), DeCp1252(TextoCastellano)});
     ComboBoxValCast->setCurrentIndex(0);
     ComboBoxValCast->setFont(FuenteSistema(11, true));
     PonerColores(ComboBoxValCast, Qt::black, Qt::white);
@@ -110,8 +111,7 @@ TMForm::TMForm(const QStringList& parametros, QWidget* padre)
     connect(BClose, &QPushButton::clicked, this, &QWidget::close);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BRestaurar, &QPushButton::clicked, this, [this] { BRestaurarClick(); });
-    connect(ComboBoxValCast, &QComboBox::editTextChanged, this,
-            [this](const QString& texto) { estado_.TextoIdioma = ACp1252(texto); });
+    connect(ComboBoxValCast, &QComboBox::editTextChanged, this, [this](const QString& texto) { TomarIdioma(texto); });
     // El idioma elegido en el diálogo de plantillas se ve ya durante los
     // pasos, no sólo al terminar.
     interaccion_->AlElegirIdioma([this](const std::string& idioma) {
@@ -138,7 +138,7 @@ void TMForm::FormCreate(const QStringList& parametros)
 {
     estado_.ResultadoProceso = 0;
     estado_.CarpetaTablas = CarpetaTablasPorOmision();
-    estado_.TextoIdioma = ACp1252(ComboBoxValCast->currentText());
+    TomarIdioma(ComboBoxValCast->currentText());
 
     // Antes de nada: una confirmación de tablas que quedó cortada.
     try {
@@ -220,18 +220,23 @@ void TMForm::MostrarErrorArranque()
 
 void TMForm::AntesDeEjecutar()
 {
-    estado_.TextoIdioma = ACp1252(ComboBoxValCast->currentText());
+    TomarIdioma(ComboBoxValCast->currentText());
 }
 
+void TMForm::TomarIdioma(const QString& texto)
+{
+    const std::string cp1252 = ACp1252(texto);
+    estado_.IdiomaTextos = IdiomaDeTexto(cp1252);
+    interaccion_->PonerTextoIdioma(cp1252);
+}
+
+// El idioma ya lo ha puesto el diálogo de plantillas (IdiomaElegido).
 void TMForm::DespuesDeEjecutar()
 {
-    const QString idioma = DeCp1252(estado_.TextoIdioma);
-    if (ComboBoxValCast->currentText() != idioma)
-        ComboBoxValCast->setEditText(idioma);
     BExportar->setEnabled(estado_.BotonesHabilitados);
     BImportar->setEnabled(estado_.BotonesHabilitados);
     ListBoxPlanti->clear();
-    for (const std::string& l : estado_.ListBoxPlanti)
+    for (const std::string& l : estado_.LineasSesion)
         ListBoxPlanti->addItem(DeCp1252(l));
     MirarCopias();
 }

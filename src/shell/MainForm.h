@@ -56,6 +56,7 @@ private:
     bool EscribirBandera(QString* error);
     void Incrustar();
     void AntesDeEjecutar();            // de los controles al estado
+    void TomarIdioma(const QString& texto);   // del combo de idioma
     void DespuesDeEjecutar();          // del estado a los controles
     void VigilarAnfitrion();
     void MirarCopias();                // BRestaurar, sólo si hay copia

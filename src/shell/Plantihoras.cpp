@@ -12,6 +12,7 @@
 #include "shell/Controles.h"
 #include "shell/Estilo.h"
 #include "shell/PanelDegradado.h"
+#include "shell/TextosIdioma.h"
 
 namespace molvaren::ventanas {
 
@@ -34,10 +35,13 @@ void PonerTextoSiCambia(QComboBox* c, const QString& texto)
 
 } // namespace
 
-TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const EstadoPrograma& estado)
+TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const EstadoPrograma& estado,
+                         std::string textoIdioma)
     : QDialog(propietario, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       modo_(modo),
-      modelo_(modo, estado.TextoIdioma, estado.FicheroXML, estado.CarpetaTablas, DocumentoReutilizable(estado))
+      modelo_(modo, IdiomaDeTexto(textoIdioma), estado.FicheroXML, estado.CarpetaTablas,
+              DocumentoReutilizable(estado)),
+      textoIdioma_(std::move(textoIdioma))
 {
     PrepararFuentes();
     setObjectName(QStringLiteral("Plantillas"));
@@ -59,7 +63,7 @@ TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const Estado
     PonerColorTexto(Label9, ColorRojo);
 
     ComboBoxValCast = CrearCombo(Draw3D4, "ComboBoxValCast", 205, 6, 133,
-                                 {QStringLiteral("VALENCIÁ"), QStringLiteral("CASTELLANO")});
+                                 {DeCp1252(TextoValenciano), DeCp1252(TextoCastellano)});
     ComboBoxValCast->setFont(FuenteSistema(11, true));
     PonerColores(ComboBoxValCast, Qt::black, Qt::white);
     PonerContextoAyuda(ComboBoxValCast, 1);
@@ -152,7 +156,7 @@ void TPlantillas::Mostrar()
         ComboBoxPlantilla->addItems(codigos);
     }
     PonerTextoSiCambia(ComboBoxPlantilla, DeCp1252(modelo_.TextoPlantilla()));
-    PonerTextoSiCambia(ComboBoxValCast, DeCp1252(modelo_.TextoIdioma()));
+    PonerTextoSiCambia(ComboBoxValCast, DeCp1252(textoIdioma_));
 
     LabelNombre->setText(DeCp1252(modelo_.RotuloNombre()));
     LabelTurno->setText(DeCp1252(modelo_.RotuloTurno()));
@@ -174,7 +178,8 @@ void TPlantillas::ComboBoxValCastChange()
 {
     if (mostrando_)
         return;
-    modelo_.CambiarIdioma(ACp1252(ComboBoxValCast->currentText()));
+    textoIdioma_ = ACp1252(ComboBoxValCast->currentText());
+    modelo_.CambiarIdioma(IdiomaDeTexto(textoIdioma_));
     Mostrar();
 }
 

@@ -20,11 +20,15 @@ class PanelDegradado;
 class TPlantillas : public QDialog {
     Q_OBJECT
 public:
-    TPlantillas(QWidget* propietario, ModoPlantillas modo, const EstadoPrograma& estado);
+    // textoIdioma: el del combo de idioma de la ventana principal
+    // (Windows-1252), que éste enseña tal cual.
+    TPlantillas(QWidget* propietario, ModoPlantillas modo, const EstadoPrograma& estado, std::string textoIdioma);
 
     int Tag() const { return static_cast<int>(modo_); }
     // Lo que queda al cerrarse (Continuar o la caja de cierre, igual).
     const ResultadoPlantillas& Resultado() const { return resultado_; }
+    // Texto del combo de idioma (Windows-1252), escrito a mano o no.
+    const std::string& TextoIdioma() const { return textoIdioma_; }
 
     void FormActivate();
     void ComboBoxPlantillaChange();
@@ -43,6 +47,7 @@ private:
     ModoPlantillas modo_;
     ModeloPlantillas modelo_;
     ResultadoPlantillas resultado_;
+    std::string textoIdioma_;
     bool activado_ = false;
     bool mostrando_ = false;
 

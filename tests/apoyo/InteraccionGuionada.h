@@ -22,6 +22,7 @@ public:
     // resultadoPlantillas tal cual.
     std::function<ResultadoPlantillas(ModoPlantillas, const EstadoPrograma&)> plantillas;
     ResultadoPlantillas resultadoPlantillas;
+    std::optional<Idioma> idiomaPlantillas;                  // sin él, el del estado
     std::string curso;                                       // DialogoCurso
     bool cursoTocado = false;                                // si no, devuelve el actual
     std::deque<bool> respuestas;                             // Pregunta; vacía: No
@@ -46,8 +47,7 @@ public:
         if (plantillas)
             return plantillas(modo, estado);
         ResultadoPlantillas r = resultadoPlantillas;
-        if (r.TextoIdioma.empty())
-            r.TextoIdioma = estado.TextoIdioma;
+        r.IdiomaTextos = idiomaPlantillas.value_or(estado.IdiomaTextos);
         return r;
     }
 
@@ -67,8 +67,11 @@ public:
         mensajes.push_back(TextoRechazo(r));
     }
 
-    void IdiomaElegido(const std::string& texto) override { idiomasElegidos.push_back(texto); }
-    std::vector<std::string> idiomasElegidos;
+    void IdiomaElegido(Idioma idioma) override { idiomasElegidos.push_back(idioma); }
+    std::vector<Idioma> idiomasElegidos;
+
+    void DocumentoSinPlantillas() override { ++documentosSinPlantillas; }
+    int documentosSinPlantillas = 0;
 
     bool Preguntar(const Pregunta& p) override
     {

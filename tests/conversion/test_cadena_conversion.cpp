@@ -48,7 +48,7 @@ protected:
         // El diálogo de plantillas tal como lo vería el usuario, que acepta
         // la primera plantilla.
         ui.plantillas = [this](ModoPlantillas modo, const EstadoPrograma& e) {
-            ModeloPlantillas m(modo, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+            ModeloPlantillas m(modo, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
             m.Activar();
             ResultadoPlantillas r = m.Resultado();
             if (lineasForzadas)

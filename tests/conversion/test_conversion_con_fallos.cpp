@@ -101,7 +101,7 @@ TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
         e.CarpetaTablas = viejas;
         e.FicheroXML = Muestra;
         e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(Muestra));
-        ModeloPlantillas m(ModoPlantillas::Conversion, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        ModeloPlantillas m(ModoPlantillas::Conversion, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
         m.Activar();
         plantilla = m.Resultado();
     }

@@ -84,7 +84,7 @@ TEST_F(CrearAsignaciones_, CursoVacioNoLlegaAGruposSinCurso)
 
 struct CasoIdioma {
     const char* nombre;
-    std::string idioma;
+    Idioma idioma;
     Textos casig;
 };
 
@@ -96,7 +96,7 @@ class BusquedaPorNombre : public CrearAsignaciones_, public ::testing::WithParam
 TEST_P(BusquedaPorNombre, SegunElIdioma)
 {
     const CasoIdioma& c = GetParam();
-    estado.TextoIdioma = c.idioma;
+    estado.IdiomaTextos = c.idioma;
     const std::string largo = "ABCDEFGHIJKLMNOPQRSTUVW";
     Convertir(Contenido("M1", "11", "Matemàtiques", "Matemáticas") + Contenido(largo, "11", "Matemàtiques", "Matemáticas"));
     EXPECT_EQ(Columna("ASIGT", "CASIG"), c.casig);
@@ -106,9 +106,9 @@ TEST_P(BusquedaPorNombre, SegunElIdioma)
 }
 
 INSTANTIATE_TEST_SUITE_P(Asignaciones, BusquedaPorNombre,
-                         ::testing::Values(CasoIdioma{"Castellano", TextoCastellano, {"M1", "M1"}},
-                                           CasoIdioma{"Valenciano", TextoValenciano, {"M1", "M1"}},
-                                           CasoIdioma{"OtroTexto", "INGLES", {"M1"}}),
+                         ::testing::Values(CasoIdioma{"Castellano", Idioma::Castellano, {"M1", "M1"}},
+                                           CasoIdioma{"Valenciano", Idioma::Valenciano, {"M1", "M1"}},
+                                           CasoIdioma{"OtroTexto", Idioma::Otro, {"M1"}}),
                          [](const ::testing::TestParamInfo<CasoIdioma>& i) { return std::string(i.param.nombre); });
 
 } // namespace

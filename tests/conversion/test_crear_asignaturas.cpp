@@ -70,7 +70,7 @@ TEST_F(CrearAsignaturas_, FilaPorCodigoConNivelYCursoSiCoinciden)
 
 struct CasoIdioma {
     const char* nombre;
-    std::string textoIdioma;
+    Idioma idioma;
     std::string esperado;
 };
 
@@ -78,16 +78,16 @@ class IdiomaDeNombres : public CrearAsignaturas_, public ::testing::WithParamInt
 
 TEST_P(IdiomaDeNombres, TextoExactoDelCombo)
 {
-    estado.TextoIdioma = GetParam().textoIdioma;
+    estado.IdiomaTextos = GetParam().idioma;
     Convertir(Contenido("A", "10", "Valencià", "Castellano") + Contenido("B", "10", "x", "y"));
     EXPECT_EQ(Columna("ASIGNOMT", "NOMBRE")[0], GetParam().esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Asignaturas, IdiomaDeNombres,
-    ::testing::Values(CasoIdioma{"Valenciano", TextoValenciano, "Valenci\xE0"},
-                      CasoIdioma{"Castellano", TextoCastellano, "Castellano"},
-                      CasoIdioma{"EscritoAMano", "valenci\xE1", "Castellano"}),
+    ::testing::Values(CasoIdioma{"Valenciano", Idioma::Valenciano, "Valenci\xE0"},
+                      CasoIdioma{"Castellano", Idioma::Castellano, "Castellano"},
+                      CasoIdioma{"EscritoAMano", Idioma::Otro, "Castellano"}),
     [](const ::testing::TestParamInfo<CasoIdioma>& i) { return std::string(i.param.nombre); });
 
 struct CasoFormaCorta {

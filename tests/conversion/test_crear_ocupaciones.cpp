@@ -121,7 +121,7 @@ TEST_F(CrearOcupaciones_, MismoCodigoMismaClaveEnLasDos)
 
 TEST_F(CrearOcupaciones_, CastellanoLeeNombreCas)
 {
-    estado.TextoIdioma = TextoCastellano;
+    estado.IdiomaTextos = Idioma::Castellano;
     Convertir({{"101", "Guàrdia"}, {"201", "Biblioteca"}});
     EXPECT_EQ(Tareas("NOMBRE"), (Textos{"cas Gu\xE0rdia", "cas Biblioteca"}));
 }

@@ -118,7 +118,7 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
         ResultadoPlantillas r;
         r.CodigoElegido = "M";
         r.TurnoElegido = "Mat\xED";
-        r.TextoIdioma = e.TextoIdioma;
+        r.IdiomaTextos = e.IdiomaTextos;
         r.Lineas = c.lineasDialogo.value_or(std::vector<std::string>{" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50"});
         return r;
     };
@@ -169,18 +169,19 @@ TEST_F(EjecucionConversionEstado, ResultadosDelDialogoPasanAlEstado)
     ui.fichero = fichero;
     ui.resultadoPlantillas.CodigoElegido = "T";
     ui.resultadoPlantillas.TurnoElegido = "Vesprada";
-    ui.resultadoPlantillas.TextoIdioma = TextoCastellano;
+    ui.idiomaPlantillas = Idioma::Castellano;
     ui.resultadoPlantillas.Lineas = {" 1 de 15:00 a 15:55"};
     estado.PlantillaElegida = "vieja";
 
     ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
     EXPECT_EQ(ui.modosPlantillas, std::vector<int>{0});
+    EXPECT_EQ(ui.documentosSinPlantillas, 0);
     EXPECT_EQ(estado.FicheroXML, fichero);
     EXPECT_EQ(estado.NumPlantillas, 2);
     EXPECT_EQ(estado.PlantillaElegida, "T");
     EXPECT_EQ(estado.TurnoPlantilla, "Vesprada");
-    EXPECT_EQ(estado.TextoIdioma, TextoCastellano);
-    EXPECT_EQ(estado.ListBoxPlanti, std::vector<std::string>{" 1 de 15:00 a 15:55"});
+    EXPECT_EQ(estado.IdiomaTextos, Idioma::Castellano);
+    EXPECT_EQ(estado.LineasSesion, std::vector<std::string>{" 1 de 15:00 a 15:55"});
 }
 
 TEST_F(EjecucionConversionEstado, SinPlantillasSeConservaLoAnterior)
@@ -189,14 +190,15 @@ TEST_F(EjecucionConversionEstado, SinPlantillasSeConservaLoAnterior)
     ui.fichero = fichero;
     estado.PlantillaElegida = "M";
     estado.TurnoPlantilla = "Mat\xED";
-    estado.TextoIdioma = TextoCastellano;
+    estado.IdiomaTextos = Idioma::Castellano;
 
     ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
     EXPECT_TRUE(ui.modosPlantillas.empty());
+    EXPECT_EQ(ui.documentosSinPlantillas, 1);
     EXPECT_EQ(estado.NumPlantillas, 0);
     EXPECT_EQ(estado.PlantillaElegida, "M");
     EXPECT_EQ(estado.TurnoPlantilla, "Mat\xED");
-    EXPECT_EQ(estado.TextoIdioma, TextoCastellano);
+    EXPECT_EQ(estado.IdiomaTextos, Idioma::Castellano);
 }
 
 TEST_F(EjecucionConversionEstado, CancelarUsaElFicheroElegidoAntes)

@@ -271,7 +271,7 @@ TEST_F(PruebaExportacion, LoDejadoFueraSeDiceAlFinal)
 TEST_F(PruebaExportacion, RehaceDiasHorasConLaPlantillaYElIdioma)
 {
     Soluc({Clase(1, 1)});
-    estado.TextoIdioma = TextoCastellano;
+    estado.IdiomaTextos = Idioma::Castellano;
     ASSERT_EQ(Exportar(), FinEjecucion::Finalizada);
     Tabla dias = LeerDbf(ktemp / "DIASHORAST.DBF", "DIASHORAST");
     EXPECT_EQ(dias.NumFilas(), 21u);
@@ -279,7 +279,7 @@ TEST_F(PruebaExportacion, RehaceDiasHorasConLaPlantillaYElIdioma)
     EXPECT_EQ(dias.LeerTexto("TEXTODIA"), "Lunes");
     EXPECT_EQ(dias.LeerTexto("MARCOXML"), "M");
     EXPECT_EQ(estado.PlantillaElegida, "M");
-    EXPECT_EQ(estado.ListBoxPlanti, LineasM);
+    EXPECT_EQ(estado.LineasSesion, LineasM);
 }
 
 TEST_F(PruebaExportacion, FaltaElFicheroOLaSolucion)

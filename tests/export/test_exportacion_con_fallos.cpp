@@ -109,7 +109,7 @@ TEST_P(ExportacionConFallos, CadaOperacionDejaTodoViejoONuevo)
         e.CarpetaTablas = viejo / "KTEMP";
         e.FicheroXML = viejo / "docs" / "instituto.xml";
         e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(e.FicheroXML));
-        ModeloPlantillas m(ModoPlantillas::Conversion, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        ModeloPlantillas m(ModoPlantillas::Conversion, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
         m.Activar();
         plantilla = m.Resultado();
         InteraccionGuionada ui;

@@ -64,7 +64,7 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     InteraccionGuionada ui;
     ui.fichero = xml;
     ui.plantillas = [](ModoPlantillas modo, const EstadoPrograma& e) {
-        ModeloPlantillas m(modo, e.TextoIdioma, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        ModeloPlantillas m(modo, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
         // Al exportar, el diálogo ya ofrece la plantilla de las tablas.
         m.Activar();
         return m.Resultado();
@@ -97,7 +97,7 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     // Cada fila colocada de SOLUC, en orden, con su sesión.
     Tabla soluc = LeerDbf(ktemp / "SOLUC.DBF", "SOLUC");
     TablaLeida grupos(ktemp, "GRUPOST"), profes(ktemp, "PROFT"), aulas(ktemp, "AULAT"), nombres(ktemp, "ASIGNOMT");
-    const std::vector<std::string>& lineas = exportacion.ListBoxPlanti;
+    const std::vector<std::string>& lineas = exportacion.LineasSesion;
     const std::string letras = "LMXJVSD";
     size_t ig = 0, io = 0, colocadas = 0;
     for (soluc.Primero(); !soluc.Fin(); soluc.Siguiente()) {

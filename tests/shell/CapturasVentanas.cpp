@@ -20,6 +20,7 @@
 #include "shell/CursoExport.h"
 #include "shell/MainForm.h"
 #include "shell/Plantihoras.h"
+#include "shell/TextosIdioma.h"
 
 using namespace molvaren;
 using namespace molvaren::ventanas;
@@ -102,11 +103,11 @@ int main(int argc, char** argv)
         estado.FicheroXML = std::filesystem::path(argv[2]);
         estado.CarpetaTablas = std::filesystem::path(tablas.path().toStdString());
         {
-            TPlantillas d(&ventana, ModoPlantillas::Conversion, estado);
+            TPlantillas d(&ventana, ModoPlantillas::Conversion, estado, TextoValenciano);
             CapturarModal(d, QStringLiteral("plantillas_modo0"));
         }
         {
-            TPlantillas d(&ventana, ModoPlantillas::Exportacion, estado);
+            TPlantillas d(&ventana, ModoPlantillas::Exportacion, estado, TextoValenciano);
             CapturarModal(d, QStringLiteral("plantillas_modo2"));
         }
         {

@@ -17,6 +17,7 @@
 #include "RespondeModales.h"
 #include "shell/Estilo.h"
 #include "shell/Plantihoras.h"
+#include "shell/TextosIdioma.h"
 
 using namespace molvaren;
 using namespace molvaren::ventanas;
@@ -100,7 +101,7 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(QRect, geometria);
         QFETCH(QString, texto);
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
         QCOMPARE(d.windowTitle(), QStringLiteral("Plantillas Horarias"));
         QCOMPARE(d.size(), QSize(370, 265));
         QCOMPARE(d.pos(), QPoint(444, 334));
@@ -119,7 +120,7 @@ private slots:
 
     void combos()
     {
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
         auto* idioma = Hijo<QComboBox>(d, "ComboBoxValCast");
         QCOMPARE(idioma->geometry().topLeft(), QPoint(205, 6));
         QCOMPARE(idioma->width(), 133);
@@ -137,7 +138,7 @@ private slots:
 
     void modo0()
     {
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
         Activar(d);
         auto* combo = Hijo<QComboBox>(d, "ComboBoxPlantilla");
         QCOMPARE(combo->count(), 2);
@@ -162,13 +163,14 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.Resultado().CodigoElegido, std::string("T"));
         QCOMPARE(d.Resultado().TurnoElegido, std::string("Vesprada"));
-        QCOMPARE(d.Resultado().TextoIdioma, TextoCastellano);
+        QVERIFY(d.Resultado().IdiomaTextos == Idioma::Castellano);
+        QCOMPARE(d.TextoIdioma(), TextoCastellano);
         QCOMPARE(d.Resultado().Lineas, std::vector<std::string>{" 1 de 15:00 a 15:55"});
     }
 
     void codigoEscrito()
     {
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
         Activar(d);
         auto* combo = Hijo<QComboBox>(d, "ComboBoxPlantilla");
         combo->lineEdit()->selectAll();
@@ -187,6 +189,44 @@ private slots:
         QVERIFY(d.Resultado().Lineas.empty());
     }
 
+    // Los combos de idioma se pueden escribir: lo escrito (en la ventana
+    // principal o aquí) se queda tal cual, y sólo los dos textos exactos son
+    // un idioma; lo demás es Otro, con la descripción en castellano.
+    void idiomaEscrito_data()
+    {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("escrito");   // nulo: no se escribe nada aquí
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("descripcion");
+        QTest::newRow("valenciano") << "VALENCIÁ" << QString() << int(Idioma::Valenciano) << "Matí";
+        QTest::newRow("castellano_escrito") << "VALENCIÁ" << "CASTELLANO" << int(Idioma::Castellano) << "Mañana";
+        QTest::newRow("minusculas_escrito") << "VALENCIÁ" << "valenciá" << int(Idioma::Otro) << "Mañana";
+        QTest::newRow("vacio_escrito") << "VALENCIÁ" << "" << int(Idioma::Otro) << "Mañana";
+        QTest::newRow("otro_escrito") << "CASTELLANO" << "INGLES" << int(Idioma::Otro) << "Mañana";
+        QTest::newRow("minusculas_de_la_ventana") << "castellano" << QString() << int(Idioma::Otro) << "Mañana";
+        QTest::newRow("de_la_ventana_y_corregido") << "valencia" << "VALENCIÁ" << int(Idioma::Valenciano) << "Matí";
+    }
+
+    void idiomaEscrito()
+    {
+        QFETCH(QString, inicial);
+        QFETCH(QString, escrito);
+        QFETCH(int, idioma);
+        QFETCH(QString, descripcion);
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, ACp1252(inicial));
+        Activar(d);
+        auto* combo = Hijo<QComboBox>(d, "ComboBoxValCast");
+        QCOMPARE(combo->currentText(), inicial);
+        if (!escrito.isNull())
+            combo->setEditText(escrito);
+        const QString queda = escrito.isNull() ? inicial : escrito;
+        QCOMPARE(Hijo<QLabel>(d, "LabelNombre")->text(), descripcion);
+        d.reject();
+        QCOMPARE(combo->currentText(), queda);
+        QCOMPARE(DeCp1252(d.TextoIdioma()), queda);
+        QCOMPARE(int(d.Resultado().IdiomaTextos), idioma);
+    }
+
     void modo2()
     {
         {
@@ -198,7 +238,7 @@ private slots:
             tablas.Confirmar();
         }
         RespondeModales modales;
-        TPlantillas d(nullptr, ModoPlantillas::Exportacion, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Exportacion, estado, TextoValenciano);
         QCOMPARE(d.property("Tag").toInt(), 2);
         Activar(d);
         QVERIFY(modales.Vistos().empty());
@@ -220,7 +260,7 @@ private slots:
     void modo2SinRejilla()
     {
         RespondeModales modales;
-        TPlantillas d(nullptr, ModoPlantillas::Exportacion, estado);
+        TPlantillas d(nullptr, ModoPlantillas::Exportacion, estado, TextoValenciano);
         Activar(d);
         QTRY_COMPARE(modales.Vistos().size(), size_t(1));
         QCOMPARE(modales.Vistos().front().icono, QMessageBox::Critical);

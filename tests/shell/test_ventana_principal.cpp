@@ -438,6 +438,34 @@ private slots:
         QVERIFY(modales.Vistos().front().texto.startsWith(QStringLiteral("No se encuentra el archivo de ayuda")));
     }
 
+    // Un idioma escrito a mano en la ventana llega tal cual al diálogo y
+    // vuelve de él tal cual; la rejilla lo toma por valenciano.
+    void idiomaEscritoVaYVuelve()
+    {
+        QString enElDialogo;
+        RespondeModales modales;
+        modales.ResponderFichero(xml);
+        modales.Preparar([&enElDialogo](QWidget* w) {
+            auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxValCast"));
+            enElDialogo = combo->currentText();
+            combo->setEditText(QStringLiteral("català"));
+            w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"))->click();
+        });
+        TMForm f({});
+        f.show();
+        Hijo<QComboBox>(f, "ComboBoxValCast")->setEditText(QStringLiteral("castellano"));
+        Hijo<QPushButton>(f, "BExportar")->click();
+
+        QCOMPARE(modales.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
+        QCOMPARE(enElDialogo, QStringLiteral("castellano"));
+        QCOMPARE(Hijo<QComboBox>(f, "ComboBoxValCast")->currentText(), QStringLiteral("català"));
+        QVERIFY(f.Estado().IdiomaTextos == Idioma::Otro);
+        BaseTablas tablas(ktemp.toStdString());
+        Tabla& dias = tablas.Abrir("DIASHORAST");
+        dias.Primero();
+        QCOMPARE(dias.LeerTexto("TEXTODIA"), std::string("Dilluns"));
+    }
+
     void ejecucionTerminada()
     {
         RespondeModales modales;

@@ -2,34 +2,31 @@
 // Estado que la ventana principal guarda para toda la vida del programa y
 // que comparten las dos direcciones y sus pasos. Sin nada de Qt: lo manejan
 // igual la ventana, el programa de línea de órdenes y las pruebas.
-// Los textos de datos (plantilla, turno, idioma, líneas) van en
-// Windows-1252; las rutas, en la codificación del sistema.
+// Los textos de datos (plantilla, turno, líneas) van en Windows-1252; las
+// rutas, en la codificación del sistema.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/itaca/DocumentoItaca.h"
+#include "common/programa/Idioma.h"
 #include "common/texto/ListaTextos.h"
 
 namespace molvaren {
-
-// Textos del combo de idioma, en Windows-1252.
-inline const std::string TextoValenciano = "VALENCI\xC1";   // "VALENCIÁ"
-inline const std::string TextoCastellano = "CASTELLANO";
 
 struct EstadoPrograma {
     std::filesystem::path FicheroXML;
     std::string PlantillaElegida;
     std::string TurnoPlantilla;
-    std::string TextoIdioma = TextoValenciano;   // texto de ComboBoxValCast
-    std::vector<std::string> ListBoxPlanti;       // líneas de sesión
+    Idioma IdiomaTextos = Idioma::Valenciano;
+    std::vector<std::string> LineasSesion;        // de la plantilla elegida, en su orden
     bool ModoIncrustado = false;
     int ResultadoProceso = 0;
     std::string CursoDestino;
     int NumPlantillas = 0;
     bool SoloPlantillaElegida = false;
-    bool BotonesHabilitados = true;               // BExportar y BImportar
+    bool BotonesHabilitados = true;               // los de las dos direcciones
 
     std::shared_ptr<const DocumentoItaca> DocXML;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/programa/Idioma.h"
 #include "common/programa/Rechazo.h"
 
 namespace molvaren {
@@ -23,7 +24,7 @@ struct ResultadoPlantillas {
     std::string CodigoElegido;              // texto del combo, recortado
     std::string TurnoElegido = "-";         // rótulo LabelTurno
     std::vector<std::string> Lineas;        // líneas de ListBox1, en su orden
-    std::string TextoIdioma;                // texto de su ComboBoxValCast
+    Idioma IdiomaTextos = Idioma::Valenciano;   // el de su combo de idioma
 };
 
 enum class TipoPregunta {
@@ -71,7 +72,12 @@ public:
 
     // La conversión ha tomado el idioma del diálogo de plantillas: la
     // ventana lo enseña ya, antes de los pasos.
-    virtual void IdiomaElegido(const std::string& textoIdioma) = 0;
+    virtual void IdiomaElegido(Idioma idioma) = 0;
+
+    // La conversión sigue sin diálogo de plantillas: el documento no tiene
+    // ninguna. Quien ya había pedido una puede parar aquí la ejecución
+    // lanzando ErrorMolvaren, antes de que se toque ninguna tabla.
+    virtual void DocumentoSinPlantillas() = 0;
 
     // Cursor de espera de toda la aplicación.
     virtual void CursorOcupado(bool ocupado) = 0;

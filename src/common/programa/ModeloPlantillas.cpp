@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/programa/EstadoPrograma.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/TextHelpers.h"
 
@@ -31,20 +30,20 @@ struct ModeloPlantillas::Datos {
 
     std::vector<std::string> codigos;
     std::string textoPlantilla;
-    std::string textoIdioma;
+    Idioma idioma = Idioma::Valenciano;
     std::string rotuloNombre = "-";
     std::string rotuloTurno = "-";
     std::vector<std::string> lineas;
     std::string codigoElegido;
 };
 
-ModeloPlantillas::ModeloPlantillas(ModoPlantillas modo, std::string textoIdioma, std::filesystem::path fichero,
+ModeloPlantillas::ModeloPlantillas(ModoPlantillas modo, Idioma idioma, std::filesystem::path fichero,
                                    std::filesystem::path carpetaTablas,
                                    std::shared_ptr<const DocumentoItaca> documento)
     : d_(std::make_shared<Datos>())
 {
     d_->modo = modo;
-    d_->textoIdioma = std::move(textoIdioma);
+    d_->idioma = idioma;
     d_->fichero = std::move(fichero);
     d_->carpetaTablas = std::move(carpetaTablas);
     d_->documento = std::move(documento);
@@ -92,8 +91,9 @@ void ModeloPlantillas::CambiarPlantilla(const std::string& texto)
     for (const ElementoItaca& p : d_->documento->Seleccionar(RutaPlantillas)) {
         if (LeerAtributoPlantilla(p, "codigo") != texto)
             continue;
+        // Otro idioma escrito a mano, en castellano.
         d_->rotuloNombre = LeerAtributoPlantilla(
-            p, d_->textoIdioma == TextoValenciano ? "descripcion_val" : "descripcion_cas");
+            p, d_->idioma == Idioma::Valenciano ? "descripcion_val" : "descripcion_cas");
         d_->rotuloTurno = LeerAtributoPlantilla(p, "turno");
     }
 
@@ -112,16 +112,16 @@ void ModeloPlantillas::CambiarPlantilla(const std::string& texto)
     }
 }
 
-void ModeloPlantillas::CambiarIdioma(const std::string& texto)
+void ModeloPlantillas::CambiarIdioma(Idioma idioma)
 {
-    d_->textoIdioma = texto;
+    d_->idioma = idioma;
     CambiarPlantilla(d_->textoPlantilla);
 }
 
 ModoPlantillas ModeloPlantillas::Modo() const { return d_->modo; }
 const std::vector<std::string>& ModeloPlantillas::Codigos() const { return d_->codigos; }
 const std::string& ModeloPlantillas::TextoPlantilla() const { return d_->textoPlantilla; }
-const std::string& ModeloPlantillas::TextoIdioma() const { return d_->textoIdioma; }
+Idioma ModeloPlantillas::IdiomaTextos() const { return d_->idioma; }
 const std::string& ModeloPlantillas::RotuloNombre() const { return d_->rotuloNombre; }
 const std::string& ModeloPlantillas::RotuloTurno() const { return d_->rotuloTurno; }
 const std::vector<std::string>& ModeloPlantillas::Lineas() const { return d_->lineas; }
@@ -133,7 +133,7 @@ ResultadoPlantillas ModeloPlantillas::Resultado() const
     r.CodigoElegido = TrimControl(d_->textoPlantilla);
     r.TurnoElegido = d_->rotuloTurno;
     r.Lineas = d_->lineas;
-    r.TextoIdioma = d_->textoIdioma;
+    r.IdiomaTextos = d_->idioma;
     return r;
 }
 

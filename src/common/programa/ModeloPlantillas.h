@@ -17,7 +17,7 @@ class ModeloPlantillas {
 public:
     // documento: el ya cargado del mismo fichero, si lo hay (se evita leerlo
     // dos veces); si es nulo, se carga fichero al activar.
-    ModeloPlantillas(ModoPlantillas modo, std::string textoIdioma, std::filesystem::path fichero,
+    ModeloPlantillas(ModoPlantillas modo, Idioma idioma, std::filesystem::path fichero,
                      std::filesystem::path carpetaTablas,
                      std::shared_ptr<const DocumentoItaca> documento = nullptr);
 
@@ -29,12 +29,12 @@ public:
     // Cambio de texto del combo de plantillas o del de idioma
     // (ComboBoxPlantillaChange).
     void CambiarPlantilla(const std::string& texto);
-    void CambiarIdioma(const std::string& texto);
+    void CambiarIdioma(Idioma idioma);
 
     ModoPlantillas Modo() const;
     const std::vector<std::string>& Codigos() const;      // elementos del combo
     const std::string& TextoPlantilla() const;             // texto del combo
-    const std::string& TextoIdioma() const;
+    Idioma IdiomaTextos() const;
     const std::string& RotuloNombre() const;               // LabelNombre
     const std::string& RotuloTurno() const;                // LabelTurno
     const std::vector<std::string>& Lineas() const;        // ListBox1, ordenada

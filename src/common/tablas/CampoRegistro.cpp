@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/tablas/ValorTexto.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
-#include "common/texto/ValorTexto.h"
 
 namespace molvaren {
 

@@ -6,8 +6,8 @@
 
 #include "common/tablas/IndiceTabla.h"
 #include "common/tablas/Registros.h"
+#include "common/tablas/ValorTexto.h"
 #include "common/texto/ErrorMolvaren.h"
-#include "common/texto/ValorTexto.h"
 
 namespace molvaren {
 

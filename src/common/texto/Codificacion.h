@@ -16,9 +16,4 @@ namespace molvaren {
 std::string Utf8ACp1252(std::string_view utf8, size_t* sustituidos = nullptr);
 std::string Cp1252AUtf8(std::string_view cp1252);
 
-// Conversión general para el límite XML (codificación declarada del fichero).
-// Lanza ErrorMolvaren si la codificación no se conoce.
-std::string DeCodificacionACp1252(std::string_view texto, const std::string& codificacion);
-std::string DeCp1252ACodificacion(std::string_view cp1252, const std::string& codificacion);
-
 } // namespace molvaren

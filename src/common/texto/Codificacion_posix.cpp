@@ -139,15 +139,6 @@ iconv_t Exigir(Conversor& c, const std::string& codificacion)
     return c.Descriptor();
 }
 
-bool EsUtf8(const std::string& codificacion)
-{
-    std::string n;
-    for (char c : codificacion)
-        if (c != '-' && c != '_')
-            n += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return n == "UTF8";
-}
-
 } // namespace
 
 std::string Utf8ACp1252DelSistema(std::string_view utf8)
@@ -179,38 +170,6 @@ std::string Cp1252AUtf8(std::string_view cp1252)
             sustituto = "?";
         }
         return size_t{1};
-    });
-}
-
-std::string DeCodificacionACp1252(std::string_view texto, const std::string& codificacion)
-{
-    if (EsUtf8(codificacion))
-        return Utf8ACp1252(texto);
-    Conversor c(kUtf8, codificacion.c_str());
-    const iconv_t cd = Exigir(c, codificacion);
-    // Un byte que no vale en la codificación de origen cuenta como un carácter.
-    const std::string utf8 = Convertir(cd, texto, 4, [](const char*, size_t, std::string& sustituto) {
-        sustituto = "?";
-        return size_t{1};
-    });
-    return Utf8ACp1252(utf8);
-}
-
-std::string DeCp1252ACodificacion(std::string_view cp1252, const std::string& codificacion)
-{
-    const std::string utf8 = Cp1252AUtf8(cp1252);
-    if (EsUtf8(codificacion))
-        return utf8;
-    Conversor c(codificacion.c_str(), kUtf8);
-    const iconv_t cd = Exigir(c, codificacion);
-    // El "?" se escribe en la codificación destino (UTF-16 no es ASCII).
-    const std::string interrogacion = Convertir(cd, "?", 4, [](const char*, size_t, std::string& s) {
-        s.clear();
-        return size_t{1};
-    });
-    return Convertir(cd, utf8, 4, [&](const char* p, size_t quedan, std::string& sustituto) {
-        sustituto = interrogacion;
-        return LongitudSecuencia(p, quedan);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "common/texto/Codificacion.h"
+#include "apoyo/Utf16Le.h"
 #include "common/itaca/DocumentoItaca.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "test_documento_itaca_ayudas.h"
@@ -12,6 +12,7 @@
 using namespace molvaren;
 namespace fs = std::filesystem;
 using namespace prueba_documento;
+using molvaren::pruebas::Utf16Le;
 
 namespace {
 
@@ -121,6 +122,74 @@ INSTANTIATE_TEST_SUITE_P(
         const std::string f = i.param.fichero;
         return f.substr(0, f.find('.'));
     });
+
+// La codificación que declara el documento: lo leído llega en Windows-1252 y
+// lo guardado sale en la declarada.
+fs::path DocumentoConCodigo(const fs::path& carpeta, const std::string& codificacion, const std::string& codigo)
+{
+    const std::string antes = "<?xml version=\"1.0\" encoding=\"" + codificacion + "\"?>\n<centro codigo=\"";
+    const std::string despues = "\"/>\n";
+    const fs::path xml = carpeta / "codigo.xml";
+    if (codificacion == "UTF-16LE")
+        EscribirFichero(xml, Utf16Le(antes) + codigo + Utf16Le(despues));
+    else
+        EscribirFichero(xml, antes + codigo + despues);
+    return xml;
+}
+
+TEST(DocumentoItaca, LeeEnLaCodificacionDeclarada)
+{
+    struct Caso {
+        const char* codificacion;
+        std::string texto;   // en la codificación
+        std::string cp1252;
+    };
+    const Caso casos[] = {
+        {"UTF-8", "Val\xC3\xA8ncia", "Val\xE8ncia"},
+        {"utf-8", "\xE2\x82\xAC", "\x80"},
+        {"ISO-8859-1", "Val\xE8ncia \xD1", "Val\xE8ncia \xD1"},
+        {"ISO-8859-15", "\xA4", "\x80"},   // el euro de Latin-9
+        {"UTF-16LE", std::string("\xE9\x00\x41\x00", 4), "\xE9" "A"},
+        {"windows-1252", "\x80\xB7", "\x80\xB7"},
+    };
+    CarpetaTemporal carpeta;
+    for (const Caso& c : casos) {
+        const DocumentoItaca doc = DocumentoItaca::Cargar(DocumentoConCodigo(carpeta.Ruta(), c.codificacion, c.texto));
+        EXPECT_EQ(doc.Seleccionar("/centro").at(0).Atributo("codigo"), c.cp1252) << c.codificacion;
+    }
+}
+
+TEST(DocumentoItaca, GuardaEnLaCodificacionDeclarada)
+{
+    struct Caso {
+        const char* codificacion;
+        const char* cp1252;
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        {"UTF-8", "\xC1\x80", "\xC3\x81\xE2\x82\xAC"},
+        {"ISO-8859-1", "\xE9\xD1", "\xE9\xD1"},
+        {"ISO-8859-1", "5\x80", "5&#8364;"},   // el euro no está en Latin-1
+        {"ISO-8859-15", "\x80", "\xA4"},
+    };
+    CarpetaTemporal carpeta;
+    for (const Caso& c : casos) {
+        const DocumentoItaca doc = DocumentoItaca::Cargar(DocumentoConCodigo(carpeta.Ruta(), c.codificacion, "1"));
+        const fs::path salida = carpeta / "r.xml";
+        GuardarDocumentoItaca(doc, {{"codigo", c.cp1252}}, {{"horarios_grupo", {}}, {"horarios_ocupaciones", {}}},
+                              salida);
+        EXPECT_NE(LeerFichero(salida).find("codigo=\"" + std::string(c.resultado) + "\""), std::string::npos)
+            << c.codificacion << ": " << LeerFichero(salida);
+    }
+}
+
+TEST(DocumentoItaca, CodificacionDesconocidaDaErrorClaro)
+{
+    CarpetaTemporal carpeta;
+    const std::string mensaje = MensajeAlCargar(DocumentoConCodigo(carpeta.Ruta(), "NO-EXISTE-9", "abc"));
+    EXPECT_NE(mensaje.find("codigo.xml"), std::string::npos) << mensaje;
+    EXPECT_NE(mensaje.find("(línea 1: declara una codificación que no se conoce)"), std::string::npos) << mensaje;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -393,9 +462,7 @@ TEST(DocumentoItaca, Utf16VaYVuelve)
     CarpetaTemporal carpeta;
     const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!-- \xC3\xA9 -->\n"
                              "<centro codigo=\"\xC3\x80\" denominacion=\"x\" curso=\"1\" version=\"1.0\"/>\n";
-    std::string utf16 = "\xFF\xFE";   // marca de orden, little endian
-    for (unsigned char c : DeCp1252ACodificacion(Utf8ACp1252(utf8), "UTF-16LE"))
-        utf16 += static_cast<char>(c);
+    const std::string utf16 = "\xFF\xFE" + Utf16Le(utf8);   // marca de orden, little endian
     const fs::path xml = carpeta / "u16.xml";
     EscribirFichero(xml, utf16);
     const DocumentoItaca doc = DocumentoItaca::Cargar(xml);

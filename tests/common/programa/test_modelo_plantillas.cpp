@@ -22,6 +22,7 @@ namespace {
 using Lineas = std::vector<std::string>;
 constexpr ModoPlantillas Conversion = ModoPlantillas::Conversion;
 constexpr ModoPlantillas Exportacion = ModoPlantillas::Exportacion;
+constexpr Idioma Valenciano = Idioma::Valenciano;
 
 // Dos plantillas, M y T; las sesiones de M del lunes llegan desordenadas y
 // mezcladas con las de otros días y plantillas.
@@ -84,7 +85,7 @@ struct CasoModelo {
     const char* nombre;
     const char* documento;
     ModoPlantillas modo;
-    std::string idioma;
+    Idioma idioma;
     std::function<void(ModeloPlantillas&)> accion;   // tras activar; puede ser nula
     std::string textoCombo;
     Lineas codigos;
@@ -95,37 +96,37 @@ struct CasoModelo {
 };
 
 const std::vector<CasoModelo> Casos = {
-    {"modo0_primera_plantilla", DocumentoDosPlantillas, Conversion, TextoValenciano, nullptr, "M", {"M", "T"},
+    {"modo0_primera_plantilla", DocumentoDosPlantillas, Conversion, Valenciano, nullptr, "M", {"M", "T"},
      "Mat\xED ordinari", "Mat\xED", LineasM, "M"},
-    {"modo0_castellano_al_abrir", DocumentoDosPlantillas, Conversion, TextoCastellano, nullptr, "M", {"M", "T"},
+    {"modo0_castellano_al_abrir", DocumentoDosPlantillas, Conversion, Idioma::Castellano, nullptr, "M", {"M", "T"},
      "Ma\xF1" "ana ordinaria", "Mat\xED", LineasM, "M"},
-    {"cambio_a_castellano_no_toca_la_lista", DocumentoDosPlantillas, Conversion, TextoValenciano,
-     [](ModeloPlantillas& m) { m.CambiarIdioma(TextoCastellano); }, "M", {"M", "T"}, "Ma\xF1" "ana ordinaria",
+    {"cambio_a_castellano_no_toca_la_lista", DocumentoDosPlantillas, Conversion, Valenciano,
+     [](ModeloPlantillas& m) { m.CambiarIdioma(Idioma::Castellano); }, "M", {"M", "T"}, "Ma\xF1" "ana ordinaria",
      "Mat\xED", LineasM, "M"},
-    {"idioma_escrito_a_mano_va_a_castellano", DocumentoDosPlantillas, Conversion, TextoValenciano,
-     [](ModeloPlantillas& m) { m.CambiarIdioma("valenci\xE1"); }, "M", {"M", "T"}, "Ma\xF1" "ana ordinaria",
+    {"idioma_escrito_a_mano_va_a_castellano", DocumentoDosPlantillas, Conversion, Valenciano,
+     [](ModeloPlantillas& m) { m.CambiarIdioma(Idioma::Otro); }, "M", {"M", "T"}, "Ma\xF1" "ana ordinaria",
      "Mat\xED", LineasM, "M"},
-    {"elegir_la_segunda", DocumentoDosPlantillas, Conversion, TextoValenciano,
+    {"elegir_la_segunda", DocumentoDosPlantillas, Conversion, Valenciano,
      [](ModeloPlantillas& m) { m.CambiarPlantilla("T"); }, "T", {"M", "T"}, "Vesprada", "Vesprada",
      {" 1 de 15:00 a 15:55"}, "T"},
-    {"codigo_escrito_sin_plantilla", DocumentoDosPlantillas, Conversion, TextoValenciano,
+    {"codigo_escrito_sin_plantilla", DocumentoDosPlantillas, Conversion, Valenciano,
      [](ModeloPlantillas& m) { m.CambiarPlantilla("X"); }, "X", {"M", "T"}, "-", "-", {}, "X"},
-    {"codigo_con_blancos_no_coincide_pero_se_recorta_al_cerrar", DocumentoDosPlantillas, Conversion, TextoValenciano,
+    {"codigo_con_blancos_no_coincide_pero_se_recorta_al_cerrar", DocumentoDosPlantillas, Conversion, Valenciano,
      [](ModeloPlantillas& m) { m.CambiarPlantilla(" M "); }, " M ", {"M", "T"}, "-", "-", {}, "M"},
     // Al exportar se ofrece elegida la plantilla con la que se hicieron las
     // tablas (M, en DIASHORAST); si el documento no la tiene, ninguna.
-    {"exportacion_empieza_con_la_de_las_tablas", DocumentoDosPlantillas, Exportacion, TextoValenciano, nullptr, "M",
+    {"exportacion_empieza_con_la_de_las_tablas", DocumentoDosPlantillas, Exportacion, Valenciano, nullptr, "M",
      {"M", "T"}, "Mat\xED ordinari", "Mat\xED", LineasM, "M"},
-    {"exportacion_sin_la_de_las_tablas_empieza_vacio", DocumentoSinM, Exportacion, TextoValenciano, nullptr, "",
+    {"exportacion_sin_la_de_las_tablas_empieza_vacio", DocumentoSinM, Exportacion, Valenciano, nullptr, "",
      {"T", "V"}, "-", "-", {}, ""},
-    {"modo2_elegir", DocumentoDosPlantillas, Exportacion, TextoValenciano,
+    {"modo2_elegir", DocumentoDosPlantillas, Exportacion, Valenciano,
      [](ModeloPlantillas& m) { m.CambiarPlantilla("M"); }, "M", {"M", "T"}, "Mat\xED ordinari", "Mat\xED", LineasM,
      "M"},
-    {"una_sola_sesion_lista_vacia", DocumentoUnaSesion, Conversion, TextoValenciano, nullptr, "M", {"M"}, "Mat\xED", "M", {},
+    {"una_sola_sesion_lista_vacia", DocumentoUnaSesion, Conversion, Valenciano, nullptr, "M", {"M"}, "Mat\xED", "M", {},
      "M"},
-    {"codigos_repetidos_gana_el_ultimo", DocumentoRepetidos, Conversion, TextoValenciano, nullptr, "M", {"M", "M"},
+    {"codigos_repetidos_gana_el_ultimo", DocumentoRepetidos, Conversion, Valenciano, nullptr, "M", {"M", "M"},
      "Segunda", "Dos", {" 7 de 14:00 a 14:55", "123 de 07:00 a 07:55"}, "M"},
-    {"sin_plantillas", DocumentoSinPlantillas, Exportacion, TextoValenciano, nullptr, "", {}, "-", "-", {}, ""},
+    {"sin_plantillas", DocumentoSinPlantillas, Exportacion, Valenciano, nullptr, "", {}, "-", "-", {}, ""},
 };
 
 using apoyo::PrintTo;
@@ -168,7 +169,7 @@ TEST_P(ModeloPlantillasPrueba, MuestraYDevuelve)
     EXPECT_EQ(r.CodigoElegido, c.codigoElegido);
     EXPECT_EQ(r.TurnoElegido, c.turno);
     EXPECT_EQ(r.Lineas, c.lineas);
-    EXPECT_EQ(r.TextoIdioma, m.TextoIdioma());
+    EXPECT_EQ(r.IdiomaTextos, m.IdiomaTextos());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ModeloPlantillasPrueba, ::testing::ValuesIn(Casos),
@@ -181,7 +182,7 @@ TEST(ModeloPlantillasModo2, SinRejillaAnteriorFallaYQuedaVacio)
     std::filesystem::create_directories(carpeta);
     std::ofstream(carpeta / "centro.xml", std::ios::binary) << DocumentoDosPlantillas;
 
-    ModeloPlantillas m(Exportacion, TextoValenciano, carpeta / "centro.xml", carpeta);
+    ModeloPlantillas m(Exportacion, Valenciano, carpeta / "centro.xml", carpeta);
     EXPECT_THROW(m.Activar(), ErrorMolvaren);
     EXPECT_TRUE(m.Codigos().empty());
     EXPECT_EQ(m.TextoPlantilla(), "");
@@ -202,7 +203,7 @@ TEST(ModeloPlantillasDocumento, UsaElDocumentoYaCargado)
     // El fichero ya no está: sólo vale el documento entregado.
     std::filesystem::remove_all(carpeta);
 
-    ModeloPlantillas m(Conversion, TextoValenciano, carpeta / "centro.xml", carpeta, doc);
+    ModeloPlantillas m(Conversion, Valenciano, carpeta / "centro.xml", carpeta, doc);
     m.Activar();
     EXPECT_EQ(m.RotuloTurno(), "Dos");
 }

@@ -1,5 +1,4 @@
 #include "common/texto/Codificacion.h"
-#include "common/texto/ErrorMolvaren.h"
 
 #include <gtest/gtest.h>
 
@@ -96,54 +95,6 @@ TEST(Codificacion, TextoLargoConMuchasSustituciones)
         esperado += "\xE9?";
     }
     EXPECT_EQ(Utf8ACp1252(utf8), esperado);
-}
-
-struct CasoGeneral {
-    const char* codificacion;
-    std::string texto;      // en la codificación
-    std::string cp1252;
-};
-
-TEST(Codificacion, DeCodificacionACp1252)
-{
-    const CasoGeneral casos[] = {
-        {"UTF-8", "Val\xC3\xA8ncia", "Val\xE8ncia"},
-        {"utf-8", "\xE2\x82\xAC", "\x80"},
-        {"ISO-8859-1", "Val\xE8ncia \xD1", "Val\xE8ncia \xD1"},
-        {"ISO-8859-15", "\xA4", "\x80"},   // el euro de Latin-9
-        {"UTF-16LE", std::string("\xE9\x00\x41\x00", 4), "\xE9" "A"},
-        {"windows-1252", "\x80\xB7", "\x80\xB7"},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(DeCodificacionACp1252(c.texto, c.codificacion), c.cp1252) << c.codificacion;
-}
-
-TEST(Codificacion, DeCp1252ACodificacion)
-{
-    struct Caso {
-        const char* codificacion;
-        const char* cp1252;
-        const char* resultado;
-    };
-    const Caso casos[] = {
-        {"UTF-8", "\xC1\x80", "\xC3\x81\xE2\x82\xAC"},
-        {"ISO-8859-1", "\xE9\xD1", "\xE9\xD1"},
-        {"ISO-8859-1", "5\x80", "5?"},      // el euro no está en Latin-1
-        {"ISO-8859-15", "\x80", "\xA4"},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(DeCp1252ACodificacion(c.cp1252, c.codificacion), c.resultado) << c.codificacion;
-}
-
-TEST(Codificacion, CodificacionDesconocidaDaErrorClaro)
-{
-    try {
-        DeCodificacionACp1252("abc", "NO-EXISTE-9");
-        FAIL() << "debía lanzar";
-    } catch (const ErrorMolvaren& e) {
-        EXPECT_NE(std::string(e.what()).find("NO-EXISTE-9"), std::string::npos);
-    }
-    EXPECT_THROW(DeCp1252ACodificacion("abc", "NO-EXISTE-9"), ErrorMolvaren);
 }
 
 } // namespace

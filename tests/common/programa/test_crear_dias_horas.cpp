@@ -4,23 +4,23 @@
 #include <vector>
 
 #include "apoyo/NombreCaso.h"
+#include "apoyo/PruebaConTablas.h"
+#include "common/programa/CrearDiasHoras.h"
 #include "common/texto/ErrorMolvaren.h"
-#include "conversion/CrearDiasHoras.h"
-#include "PruebaPaso.h"
 
 namespace molvaren::pruebas {
 namespace {
 
 using apoyo::PrintTo;
 
-class CrearDiasHoras_ : public PruebaPaso {
+class CrearDiasHoras_ : public PruebaConTablas {
 protected:
-    void Rejilla(std::vector<std::string> lineas, std::string idioma = TextoValenciano, std::string plantilla = "M")
+    void Rejilla(std::vector<std::string> lineas, Idioma idioma = Idioma::Valenciano, std::string plantilla = "M")
     {
-        estado.ListBoxPlanti = std::move(lineas);
-        estado.TextoIdioma = std::move(idioma);
+        estado.LineasSesion = std::move(lineas);
+        estado.IdiomaTextos = idioma;
         estado.PlantillaElegida = std::move(plantilla);
-        Ejecutar(CrearDiasHoras);
+        CrearDiasHoras(estado, *tablas);
     }
 
     std::vector<std::optional<int64_t>> Ordenes()
@@ -59,7 +59,7 @@ TEST_F(CrearDiasHoras_, UnaLineaEnValenciano)
 
 struct CasoIdioma {
     const char* nombre;
-    std::string texto;
+    Idioma idioma;
     Textos dias;
 };
 
@@ -67,7 +67,7 @@ class IdiomaDias : public CrearDiasHoras_, public ::testing::WithParamInterface<
 
 TEST_P(IdiomaDias, NombresDeLosDias)
 {
-    Rejilla({" 1 de 08:00 a 08:55"}, GetParam().texto);
+    Rejilla({" 1 de 08:00 a 08:55"}, GetParam().idioma);
     EXPECT_EQ(Columna("DIASHORAST", "TEXTODIA"), GetParam().dias);
 }
 
@@ -76,10 +76,9 @@ const Textos Valenciano{"Dilluns", "Dimarts", "Dimecres", "Dijous", "Divendres",
 
 INSTANTIATE_TEST_SUITE_P(
     Rejilla, IdiomaDias,
-    ::testing::Values(CasoIdioma{"Castellano", TextoCastellano, Castellano},
-                      CasoIdioma{"Valenciano", TextoValenciano, Valenciano},
-                      CasoIdioma{"EscritoAMano", "castellano", Valenciano},
-                      CasoIdioma{"Vacio", "", Valenciano}),
+    ::testing::Values(CasoIdioma{"Castellano", Idioma::Castellano, Castellano},
+                      CasoIdioma{"Valenciano", Idioma::Valenciano, Valenciano},
+                      CasoIdioma{"EscritoAMano", Idioma::Otro, Valenciano}),
     [](const ::testing::TestParamInfo<CasoIdioma>& i) { return std::string(i.param.nombre); });
 
 TEST_F(CrearDiasHoras_, DoceLineas)
@@ -97,7 +96,7 @@ TEST_F(CrearDiasHoras_, DoceLineas)
 
 TEST_F(CrearDiasHoras_, HoraEsLaPosicionYSesionOrdenElDeItaca)
 {
-    Rejilla({" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50", " 4 de 10:20 a 11:15"}, TextoCastellano,
+    Rejilla({" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50", " 4 de 10:20 a 11:15"}, Idioma::Castellano,
             "PLANTILLA-MUY-LARGA");
     const Textos hora = Columna("DIASHORAST", "HORA");
     EXPECT_EQ((Textos{hora[0], hora[7], hora[14]}), (Textos{"1", "2", "3"}));

@@ -1,4 +1,4 @@
-#include "common/texto/ValorTexto.h"
+#include "common/tablas/ValorTexto.h"
 
 #include <charconv>
 #include <chrono>

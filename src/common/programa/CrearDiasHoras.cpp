@@ -1,9 +1,9 @@
-#include "conversion/CrearDiasHoras.h"
+#include "common/programa/CrearDiasHoras.h"
 
 #include <optional>
 #include <string>
 
-#include "common/programa/EstadoPrograma.h"
+#include "common/tablas/Tabla.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -55,14 +55,14 @@ int LeerEntero(const std::string& linea, size_t posicion)
 
 } // namespace
 
-void CrearDiasHoras(ContextoConversion& ctx)
+void CrearDiasHoras(const EstadoPrograma& estado, BaseTablas& tablas)
 {
-    const EstadoPrograma& estado = ctx.estado;
-    Tabla& diashorast = ctx.tablas.Recrear("DIASHORAST");
-    const char* const* dias = estado.TextoIdioma == TextoCastellano ? DiasCastellano : DiasValenciano;
+    Tabla& diashorast = tablas.Recrear("DIASHORAST");
+    // Otro idioma escrito a mano, en valenciano.
+    const char* const* dias = estado.IdiomaTextos == Idioma::Castellano ? DiasCastellano : DiasValenciano;
 
     int p = 0;
-    for (const std::string& linea : estado.ListBoxPlanti) {
+    for (const std::string& linea : estado.LineasSesion) {
         ++p;
         for (int d = 1; d <= 7; ++d) {
             const int desde = LeerEntero(linea, 7) * 60 + LeerEntero(linea, 10);
