@@ -32,12 +32,10 @@ public:
     // ahora es de quien lo recibe (para confirmarlo junto con otros).
     std::filesystem::path Entregar();
 
+private:
     // Cierra y borra el temporal; el destino no se toca.
     void Descartar();
 
-    const std::filesystem::path& Destino() const { return destino_; }
-
-private:
     std::filesystem::path destino_;
     std::filesystem::path temporal_;
     FicheroAbierto fichero_;

@@ -271,31 +271,24 @@ FinalDelFichero MirarFinal(const std::filesystem::path& fichero)
     FinalDelFichero f;
     char bloque[65536];
     unsigned char ultimo = 0;
-    std::optional<FicheroAbierto> entrada;
     try {
-        entrada.emplace(AbrirParaLeer(fichero));
+        FicheroAbierto entrada = AbrirParaLeer(fichero);
+        std::uint64_t hecho = 0;
+        while (const size_t leidos = LeerEn(entrada, hecho, bloque, sizeof bloque)) {
+            hecho += leidos;
+            for (size_t i = 0; i < leidos; ++i) {
+                const auto b = static_cast<unsigned char>(bloque[i]);
+                if (b == '\n')
+                    ++f.lineas;
+                if (b == ' ' || b == '\t' || b == '\r' || b == '\n' || b == 0 || b == 0xEF || b == 0xBB ||
+                    b == 0xBF || b == 0xFE || b == 0xFF)
+                    continue;
+                f.vacio = false;
+                ultimo = b;
+            }
+        }
     } catch (const ErrorFichero&) {
-        return f;   // ya no se deja leer: no se sabe más
-    }
-    for (std::uint64_t hecho = 0;;) {
-        size_t leidos = 0;
-        try {
-            leidos = LeerEn(*entrada, hecho, bloque, sizeof bloque);
-        } catch (const ErrorFichero&) {
-        }
-        if (leidos == 0)
-            break;
-        hecho += leidos;
-        for (size_t i = 0; i < leidos; ++i) {
-            const auto b = static_cast<unsigned char>(bloque[i]);
-            if (b == '\n')
-                ++f.lineas;
-            if (b == ' ' || b == '\t' || b == '\r' || b == '\n' || b == 0 || b == 0xEF || b == 0xBB || b == 0xBF ||
-                b == 0xFE || b == 0xFF)
-                continue;
-            f.vacio = false;
-            ultimo = b;
-        }
+        // Ya no se deja leer: se dice lo visto hasta ahí.
     }
     f.cortado = !f.vacio && ultimo != '>';
     return f;

@@ -64,8 +64,7 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
     // no cruce de disco; el punto inicial lo oculta en los listados de Unix.
     // Toma los permisos del fichero al que sustituirá.
     try {
-        fichero_.emplace(destino_, temporal.empty() ? NombreJunto(carpeta / destino_.filename(), "nuevo")
-                                                    : temporal);
+        fichero_.emplace(destino_, temporal);
     } catch (const ErrorFichero& e) {
         xmlCharEncCloseFunc(codificador);
         throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: " + e.Causa() + ".");
@@ -79,11 +78,8 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
     }
 }
 
-XmlSalidaAtomica::~XmlSalidaAtomica()
-{
-    if (!confirmado_)
-        Descartar();
-}
+// Tras Terminar no queda nada que descartar: el temporal ya es de otro.
+XmlSalidaAtomica::~XmlSalidaAtomica() { Descartar(); }
 
 int XmlSalidaAtomica::EscribirBloque(void* contexto, const char* datos, int largo)
 {
@@ -143,8 +139,7 @@ std::filesystem::path XmlSalidaAtomica::Terminar()
     } catch (const ErrorMolvaren&) {
         FalloEscritura();
     }
-    fichero_.reset();
-    confirmado_ = true;   // el temporal ya no es nuestro
+    fichero_.reset();   // el temporal ya no es nuestro
     return t;
 }
 

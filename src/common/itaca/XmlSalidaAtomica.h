@@ -47,7 +47,6 @@ private:
     std::optional<SalidaAtomica> fichero_;
     bool falloEscritura_ = false;
     xmlOutputBufferPtr salida_ = nullptr;
-    bool confirmado_ = false;
 };
 
 } // namespace molvaren
