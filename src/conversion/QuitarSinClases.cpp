@@ -1,6 +1,7 @@
 #include "conversion/QuitarSinClases.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
@@ -9,14 +10,24 @@ namespace molvaren {
 
 namespace {
 
-// Borra las filas cuyo ABREV no aparece en el campo de ASIGT dado, en una
+// Los valores que tiene un campo en alguna fila de ASIGT. Una pasada por
+// ASIGT cuesta menos que un índice de búsqueda sobre todas sus filas.
+std::unordered_set<std::string> ValoresEnAsigt(Tabla& asigt, std::string_view campo)
+{
+    std::unordered_set<std::string> valores;
+    for (asigt.Primero(); !asigt.Fin(); asigt.Siguiente())
+        valores.insert(asigt.LeerTexto(campo));
+    return valores;
+}
+
+// Borra las filas cuyo ABREV no aparece en ninguna fila de ASIGT, en una
 // pasada, y empaqueta. Devuelve cuántas borró.
-size_t QuitarSinFilas(Tabla& tabla, Tabla& asigt, const char* campoAsigt)
+size_t QuitarSinFilas(Tabla& tabla, const std::unordered_set<std::string>& enAsigt)
 {
     size_t quitadas = 0;
     tabla.Primero();
     while (!tabla.Fin()) {
-        if (asigt.Localizar(campoAsigt, tabla.LeerTexto("ABREV"))) {
+        if (enAsigt.contains(tabla.LeerTexto("ABREV"))) {
             tabla.Siguiente();
         } else {
             tabla.Borrar();
@@ -40,10 +51,11 @@ void QuitarSinClases(ContextoConversion& ctx)
     Tabla& grupost = ctx.tablas.Abrir("GRUPOST");
     RegistroConversion& registro = ctx.registro;
 
+    const auto gruposConClases = ValoresEnAsigt(asigt, "CGRUP");
     // Se pregunta una vez, al dar con el primer grupo sin clases; si todos
     // tienen, se quitan los profesores sin preguntar.
     for (grupost.Primero(); !grupost.Fin(); grupost.Siguiente()) {
-        if (asigt.Localizar("CGRUP", grupost.LeerTexto("ABREV")))
+        if (gruposConClases.contains(grupost.LeerTexto("ABREV")))
             continue;
         registro.preguntadoSinClases = true;
         registro.respuestaQuitar = ctx.ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}, {}});
@@ -53,8 +65,8 @@ void QuitarSinClases(ContextoConversion& ctx)
     }
 
     registro.quitadoSinClases = true;
-    registro.gruposQuitados = QuitarSinFilas(grupost, asigt, "CGRUP");
-    registro.profesoresQuitados = QuitarSinFilas(proft, asigt, "CPROF");
+    registro.gruposQuitados = QuitarSinFilas(grupost, gruposConClases);
+    registro.profesoresQuitados = QuitarSinFilas(proft, ValoresEnAsigt(asigt, "CPROF"));
 }
 
 } // namespace molvaren

@@ -1,8 +1,10 @@
 #include "common/tablas/IndiceTabla.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace molvaren {
 
@@ -26,6 +28,9 @@ uint64_t Mezclar(uint64_t h, std::string_view parte)
     return h;
 }
 
+// Los bits altos, que son los mejor mezclados: con ellos se elige casilla.
+uint32_t Alto(uint64_t h) { return static_cast<uint32_t>(h >> 32); }
+
 } // namespace
 
 IndiceTabla::IndiceTabla(const FormatoRegistro& formato, std::vector<size_t> campos)
@@ -33,48 +38,131 @@ IndiceTabla::IndiceTabla(const FormatoRegistro& formato, std::vector<size_t> cam
 {
 }
 
-uint64_t IndiceTabla::Resumen(const char* registro) const
+uint32_t IndiceTabla::Resumen(const char* registro) const
 {
     uint64_t h = kInicio;
     std::string auxiliar;
     for (size_t c : campos_)
         h = Mezclar(h, (*formato_)[c].Texto(registro, auxiliar));
-    return h;
+    return Alto(h);
+}
+
+void IndiceTabla::Reservar(size_t claves)
+{
+    size_t casillas = 16;
+    while (Llenas(casillas) < claves)
+        casillas *= 2;
+    if (casillas > casillas_.size())
+        Crecer(casillas);
+}
+
+size_t IndiceTabla::Sitio(uint32_t resumen) const
+{
+    const size_t mascara = casillas_.size() - 1;
+    size_t i = Inicial(resumen);
+    while (!casillas_[i].Libre() && casillas_[i].resumen != resumen)
+        i = (i + 1) & mascara;
+    return i;
+}
+
+void IndiceTabla::Crecer(size_t casillas)
+{
+    std::vector<Casilla> antes = std::exchange(casillas_, std::vector<Casilla>(casillas));
+    desplazamiento_ = static_cast<unsigned>(32 - std::countr_zero(casillas));
+    for (const Casilla& c : antes)
+        if (!c.Libre())
+            casillas_[Sitio(c.resumen)] = c;
+}
+
+void IndiceTabla::Liberar(size_t casilla)
+{
+    const size_t mascara = casillas_.size() - 1;
+    size_t hueco = casilla;
+    for (size_t j = (hueco + 1) & mascara; !casillas_[j].Libre(); j = (j + 1) & mascara) {
+        // La de j se queda si su casilla inicial está después del hueco;
+        // si está en el hueco o antes, el hueco la separaría de ella.
+        const size_t desdeInicial = (j - Inicial(casillas_[j].resumen)) & mascara;
+        const size_t desdeHueco = (j - hueco) & mascara;
+        if (desdeInicial < desdeHueco)
+            continue;
+        casillas_[hueco] = casillas_[j];
+        hueco = j;
+    }
+    casillas_[hueco] = Casilla{};
+    --ocupadas_;
 }
 
 void IndiceTabla::Poner(const char* registro, uint32_t fila)
 {
-    const auto [it, nueva] = filas_.try_emplace(Resumen(registro), Filas{fila, {}});
-    if (nueva)
+    if (ocupadas_ + 1 > Llenas(casillas_.size()))
+        Crecer(casillas_.empty() ? 16 : casillas_.size() * 2);
+    const uint32_t resumen = Resumen(registro);
+    Casilla& c = casillas_[Sitio(resumen)];
+    if (c.Libre()) {
+        c = Casilla{resumen, fila};
+        ++ocupadas_;
         return;
-    Filas& f = it->second;
-    if (fila < f.primera)
-        std::swap(fila, f.primera);
-    // Casi siempre es una fila nueva, al final.
-    if (f.demas.empty() || f.demas.back() < fila)
-        f.demas.push_back(fila);
-    else
-        f.demas.insert(std::lower_bound(f.demas.begin(), f.demas.end(), fila), fila);
+    }
+    // Una fila más de un resumen que ya estaba: la menor queda en la casilla.
+    const uint32_t primera = c.Primera();
+    if (!c.ConDemas()) {
+        const auto [menor, mayor] = std::minmax(primera, fila);
+        demas_.emplace(menor, std::vector<uint32_t>{mayor});
+        c.fila = menor | kConDemas;
+        return;
+    }
+    auto it = demas_.find(primera);
+    std::vector<uint32_t>& demas = it->second;
+    if (fila < primera) {
+        demas.insert(demas.begin(), primera);
+        auto nodo = demas_.extract(it);
+        nodo.key() = fila;
+        demas_.insert(std::move(nodo));
+        c.fila = fila | kConDemas;
+    } else if (demas.back() < fila) {
+        // Casi siempre es una fila nueva, al final.
+        demas.push_back(fila);
+    } else {
+        demas.insert(std::lower_bound(demas.begin(), demas.end(), fila), fila);
+    }
 }
 
 void IndiceTabla::Quitar(const char* registro, uint32_t fila)
 {
-    auto it = filas_.find(Resumen(registro));
-    if (it == filas_.end())
+    if (casillas_.empty())
         return;
-    Filas& f = it->second;
-    if (f.primera == fila) {
-        if (f.demas.empty()) {
-            filas_.erase(it);
-            return;
-        }
-        f.primera = f.demas.front();
-        f.demas.erase(f.demas.begin());
+    const size_t i = Sitio(Resumen(registro));
+    Casilla& c = casillas_[i];
+    if (c.Libre())
+        return;
+    if (!c.ConDemas()) {
+        if (c.fila == fila)
+            Liberar(i);
         return;
     }
-    auto d = std::lower_bound(f.demas.begin(), f.demas.end(), fila);
-    if (d != f.demas.end() && *d == fila)
-        f.demas.erase(d);
+    const uint32_t primera = c.Primera();
+    auto it = demas_.find(primera);
+    std::vector<uint32_t>& demas = it->second;
+    if (primera != fila) {
+        if (auto d = std::lower_bound(demas.begin(), demas.end(), fila); d != demas.end() && *d == fila)
+            demas.erase(d);
+        if (demas.empty()) {
+            demas_.erase(it);
+            c.fila = primera;
+        }
+        return;
+    }
+    // Sale la primera: la siguiente ocupa su lugar.
+    auto nodo = demas_.extract(it);
+    const uint32_t nueva = nodo.mapped().front();
+    nodo.mapped().erase(nodo.mapped().begin());
+    if (nodo.mapped().empty()) {
+        c.fila = nueva;
+        return;
+    }
+    c.fila = nueva | kConDemas;
+    nodo.key() = nueva;
+    demas_.insert(std::move(nodo));
 }
 
 bool IndiceTabla::CambiaClave(const char* antes, const char* despues) const
@@ -89,11 +177,13 @@ bool IndiceTabla::CambiaClave(const char* antes, const char* despues) const
 
 std::optional<uint32_t> IndiceTabla::Buscar(const std::string_view* valores, const Registros& filas) const
 {
+    if (casillas_.empty())
+        return std::nullopt;
     uint64_t h = kInicio;
     for (size_t k = 0; k < campos_.size(); ++k)
         h = Mezclar(h, valores[k]);
-    auto it = filas_.find(h);
-    if (it == filas_.end())
+    const Casilla& c = casillas_[Sitio(Alto(h))];
+    if (c.Libre())
         return std::nullopt;
     std::string auxiliar;
     const auto tieneClave = [&](uint32_t fila) {
@@ -102,11 +192,12 @@ std::optional<uint32_t> IndiceTabla::Buscar(const std::string_view* valores, con
                 return false;
         return true;
     };
-    if (tieneClave(it->second.primera))
-        return it->second.primera;
-    for (uint32_t fila : it->second.demas)
-        if (tieneClave(fila))
-            return fila;
+    if (tieneClave(c.Primera()))
+        return c.Primera();
+    if (c.ConDemas())
+        for (uint32_t fila : demas_.at(c.Primera()))
+            if (tieneClave(fila))
+                return fila;
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "common/texto/TextHelpers.h"
 
@@ -30,7 +31,9 @@ public:
     size_t Cuenta() const { return claves_.size(); }
 
 private:
-    std::set<std::string> claves_;
+    // Sólo se pregunta si está: sin orden, para que mirar no cueste más con
+    // miles de códigos.
+    std::unordered_set<std::string> claves_;
 };
 
 } // namespace molvaren
