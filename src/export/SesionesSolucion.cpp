@@ -1,6 +1,8 @@
 #include "export/SesionesSolucion.h"
 
-#include <optional>
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -20,54 +22,57 @@ bool EsNumerico(TipoCampo t)
            t == TipoCampo::FlotanteF || t == TipoCampo::Autoincremento;
 }
 
-// Búsqueda en una tabla de trabajo que recuerda lo ya buscado: las filas de
+// Búsqueda en una tabla de trabajo que recuerda lo ya leído: las filas de
 // SOLUC repiten mucho sus códigos, y las tablas no cambian durante los
 // recorridos. Da lo mismo que Localizar (primera fila que coincide) y leer
-// después los campos de `toma`.
+// después los campos de `toma`; lo leído se guarda por fila, así que cada
+// fila se lee una sola vez y buscar es sólo mirar el índice de la tabla.
 class Traduccion {
 public:
     Traduccion(Tabla& tabla, std::string campos, std::vector<std::string> toma)
-        : tabla_(tabla), campos_(std::move(campos)), toma_(std::move(toma))
+        : tabla_(tabla),
+          campos_(std::move(campos)),
+          toma_(std::move(toma)),
+          leida_(tabla.NumFilasGuardadas() + 1),
+          valores_(leida_.size() * toma_.size())
     {
     }
 
-    // nullptr si no hay fila; si no, los valores de `toma` en su orden.
-    const std::vector<std::string>* Buscar(const std::vector<std::string>& clave)
+    // nullptr si no hay fila; si no, los valores de `toma` en su orden, uno
+    // tras otro.
+    const std::string* Buscar(std::initializer_list<std::string_view> clave)
     {
-        std::string k;
-        for (const std::string& parte : clave) {
-            k += parte;
-            k += '\0';
-        }
         // Filas seguidas de SOLUC suelen ser de la misma asignación: la
-        // última clave se mira antes que la memoria.
-        if (hayUltima_ && k == ultimaClave_)
+        // última clave se mira antes que la tabla.
+        if (hayUltima_ && std::equal(clave.begin(), clave.end(), ultima_.begin(), ultima_.end()))
             return ultimo_;
-        auto it = memoria_.find(k);
-        if (it == memoria_.end()) {
-            std::optional<std::vector<std::string>> valores;
-            if (tabla_.Localizar(campos_, clave)) {
-                valores.emplace();
-                for (const std::string& campo : toma_)
-                    valores->push_back(tabla_.LeerTexto(campo));
-            }
-            it = memoria_.emplace(k, std::move(valores)).first;
-        }
-        // Los valores de un unordered_map no se mueven al crecer.
-        ultimaClave_ = std::move(k);
-        ultimo_ = it->second ? &*it->second : nullptr;
+        ultima_.assign(clave.begin(), clave.end());
         hayUltima_ = true;
+        ultimo_ = nullptr;
+        if (!tabla_.Localizar(campos_, clave))
+            return nullptr;
+        const auto fila = static_cast<size_t>(tabla_.NumRegistro());
+        std::string* valores = &valores_[fila * toma_.size()];
+        if (!leida_[fila]) {
+            for (size_t i = 0; i < toma_.size(); ++i)
+                valores[i] = tabla_.LeerTexto(toma_[i]);
+            leida_[fila] = true;
+        }
+        ultimo_ = valores;
         return ultimo_;
     }
-    const std::vector<std::string>* Buscar(const std::string& clave) { return Buscar(std::vector<std::string>{clave}); }
+    const std::string* Buscar(std::string_view clave) { return Buscar({clave}); }
 
 private:
     Tabla& tabla_;
     std::string campos_;
     std::vector<std::string> toma_;
-    std::unordered_map<std::string, std::optional<std::vector<std::string>>> memoria_;
-    std::string ultimaClave_;
-    const std::vector<std::string>* ultimo_ = nullptr;
+    // Por número de registro (la tabla no cambia: su tamaño es el de
+    // siempre), si ya se leyó y lo leído, `toma` valores por fila.
+    std::vector<bool> leida_;
+    std::vector<std::string> valores_;
+    std::vector<std::string> ultima_;
+    const std::string* ultimo_ = nullptr;
     bool hayUltima_ = false;
 };
 
@@ -84,7 +89,10 @@ public:
           tramos_(t.tramos, "HORA;MARCO", {"SESION_ORDEN", "HORADESDE", "HORAHASTA"}),
           grupos_(t.grupos, "ABREV", {"CLAVE", "CLAVECURSO", "ENSENANZA"}),
           profesores_(t.profesores, "ABREV", {"DNI", "ENSENANZA"}),
-          aulas_(t.aulas, "ABREV", {"ABREV_ITACA"})
+          aulas_(t.aulas, "ABREV", {"ABREV_ITACA"}),
+          columnas_{Fila().ColumnaDe("ASIG"), Fila().ColumnaDe("TAREA"),    Fila().ColumnaDe("DIA"),
+                    Fila().ColumnaDe("HORA"), Fila().ColumnaDe("MARCO"),    Fila().ColumnaDe("CODGRUPO"),
+                    Fila().ColumnaDe("PROF"), Fila().ColumnaDe("AULA")}
     {
         for (const DefCampo& c : t.soluc.Campos())
             if (MayusculasAscii(c.nombre) == "HORA")
@@ -98,23 +106,23 @@ public:
     bool Empezar(bool ocupacion)
     {
         const Tabla& s = Fila();
-        asig_ = s.LeerTexto("ASIG");
-        const bool tarea = asig_ == s.LeerTexto("TAREA");
+        asig_ = s.LeerTexto(columnas_.asig);
+        const bool tarea = asig_ == s.LeerTexto(columnas_.tarea);
         if (tarea && !ocupacion)
-            cuenta_.filasTarea.push_back(t_.soluc.NumRegistro());
+            cuenta_.filasTarea.push_back(static_cast<uint32_t>(t_.soluc.NumRegistro()));
         if (tarea != ocupacion)
             return false;
-        const int64_t dia = s.LeerEntero("DIA").value_or(0);
-        const double hora = s.LeerFlotante("HORA").value_or(0);
+        const int64_t dia = s.LeerEntero(columnas_.dia).value_or(0);
+        const double hora = s.LeerFlotante(columnas_.hora).value_or(0);
         if (dia == 0 || hora == 0) {
             ++cuenta_.sinColocar;
             return false;
         }
         // Un campo numérico que guarda 3 se lee "3", nunca "3.0000": así está
         // la hora en DIASHORAST.
-        horaTexto_ = horaNumerica_ ? TextoDeReal(hora) : s.LeerTexto("HORA");
+        horaTexto_ = horaNumerica_ ? TextoDeReal(hora) : s.LeerTexto(columnas_.hora);
         letraDia_ = LetraDia(dia);
-        marco_ = s.LeerTexto("MARCO");
+        marco_ = s.LeerTexto(columnas_.marco);
         if (marco_.size() > 1)
             marco_.resize(1);
         asignatura_ = nullptr;
@@ -143,10 +151,15 @@ public:
     }
 
     const std::string& LetraDiaTexto() const { return letraDia_; }
-    const std::string& AbrevItaca() const { return (*asignatura_)[0]; }
-    const std::string& SesionOrden() const { return (*tramo_)[0]; }
-    const std::string& HoraDesde() const { return (*tramo_)[1]; }
-    const std::string& HoraHasta() const { return (*tramo_)[2]; }
+    const std::string& AbrevItaca() const { return asignatura_[0]; }
+    const std::string& SesionOrden() const { return tramo_[0]; }
+    const std::string& HoraDesde() const { return tramo_[1]; }
+    const std::string& HoraHasta() const { return tramo_[2]; }
+
+    // Los códigos de la fila que cada recorrido lee aparte.
+    std::string CodGrupo() const { return Fila().LeerTexto(columnas_.codGrupo); }
+    std::string Prof() const { return Fila().LeerTexto(columnas_.prof); }
+    std::string Aula() const { return Fila().LeerTexto(columnas_.aula); }
 
     Traduccion& Grupos() { return grupos_; }
     Traduccion& Profesores() { return profesores_; }
@@ -163,10 +176,14 @@ private:
     CuentaSesiones& cuenta_;
     bool horaNumerica_ = false;
     Traduccion asignaturas_, tramos_, grupos_, profesores_, aulas_;
+    // Los campos de SOLUC, buscados una vez: se leen en cada fila.
+    struct {
+        Tabla::Columna asig, tarea, dia, hora, marco, codGrupo, prof, aula;
+    } columnas_;
 
     std::string asig_, horaTexto_, letraDia_, marco_;
-    const std::vector<std::string>* asignatura_ = nullptr;
-    const std::vector<std::string>* tramo_ = nullptr;
+    const std::string* asignatura_ = nullptr;
+    const std::string* tramo_ = nullptr;
 };
 
 } // namespace
@@ -190,8 +207,8 @@ void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, E
     for (t.soluc.Primero(); !t.soluc.Fin(); t.soluc.Siguiente()) {
         if (!r.Empezar(false))
             continue;
-        const std::string codGrupo = r.Fila().LeerTexto("CODGRUPO");
-        const std::vector<std::string>* grupo = r.Grupos().Buscar(codGrupo);
+        const std::string codGrupo = r.CodGrupo();
+        const std::string* grupo = r.Grupos().Buscar(codGrupo);
         if (!grupo) {
             r.Omitir(MotivoSesionOmitida::Grupo, codGrupo);
             continue;
@@ -199,8 +216,8 @@ void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, E
         if (!r.Asignatura(MotivoSesionOmitida::Asignatura))
             continue;
         // Profesor o aula que no están: la sesión se escribe sin ellos.
-        const std::vector<std::string>* profesor = r.Profesores().Buscar(r.Fila().LeerTexto("PROF"));
-        const std::vector<std::string>* aula = r.Aulas().Buscar(r.Fila().LeerTexto("AULA"));
+        const std::string* profesor = r.Profesores().Buscar(r.Prof());
+        const std::string* aula = r.Aulas().Buscar(r.Aula());
         if (!r.Tramo())
             continue;
 
@@ -209,12 +226,12 @@ void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, E
                                        {"sesion_orden", r.SesionOrden()},
                                        {"hora_desde", r.HoraDesde()},
                                        {"hora_hasta", r.HoraHasta()},
-                                       {"grupo", (*grupo)[0]},
-                                       {"ensenanza", (*grupo)[2]},
-                                       {"curso", (*grupo)[1]},
+                                       {"grupo", grupo[0]},
+                                       {"ensenanza", grupo[2]},
+                                       {"curso", grupo[1]},
                                        {"contenido", r.AbrevItaca()},
-                                       {"docente", profesor ? (*profesor)[0] : Vacio},
-                                       {"aula", aula ? (*aula)[0] : Vacio},
+                                       {"docente", profesor ? profesor[0] : Vacio},
+                                       {"aula", aula ? aula[0] : Vacio},
                                        {"idioma", Vacio}});
         ++cuenta.grupo;
     }
@@ -224,17 +241,17 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
                                CuentaSesiones& cuenta)
 {
     Recorrido r(t, cuenta);
-    const std::vector<int64_t> filas = std::move(cuenta.filasTarea);
+    const std::vector<uint32_t> filas = std::move(cuenta.filasTarea);
     cuenta.filasTarea.clear();
-    for (int64_t fila : filas) {
+    for (uint32_t fila : filas) {
         t.soluc.IrA(fila);
         if (!r.Empezar(true))
             continue;
         if (!r.Asignatura(MotivoSesionOmitida::Tarea))
             continue;
         // Una tarea sin profesor no es de nadie: se deja fuera.
-        const std::string prof = r.Fila().LeerTexto("PROF");
-        const std::vector<std::string>* profesor = r.Profesores().Buscar(prof);
+        const std::string prof = r.Prof();
+        const std::string* profesor = r.Profesores().Buscar(prof);
         if (!profesor) {
             r.Omitir(MotivoSesionOmitida::Profesor, prof);
             continue;
@@ -247,8 +264,8 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
                                            {"sesion_orden", r.SesionOrden()},
                                            {"hora_desde", r.HoraDesde()},
                                            {"hora_hasta", r.HoraHasta()},
-                                           {"docente", (*profesor)[0]},
-                                           {"ensenanza", (*profesor)[1]},
+                                           {"docente", profesor[0]},
+                                           {"ensenanza", profesor[1]},
                                            {"ocupacion", r.AbrevItaca()}});
         ++cuenta.ocupacion;
     }

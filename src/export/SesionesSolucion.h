@@ -33,8 +33,9 @@ struct SesionOmitida {
 // Cuentas de los recorridos.
 struct CuentaSesiones {
     // Filas de tarea vistas por el primer recorrido: el segundo sólo mira
-    // ésas (las demás no pasarían su primera prueba).
-    std::vector<int64_t> filasTarea;
+    // ésas (las demás no pasarían su primera prueba). Números de registro:
+    // en dBase caben en 32 bits.
+    std::vector<uint32_t> filasTarea;
     size_t grupo = 0;
     size_t ocupacion = 0;
     size_t sinColocar = 0;   // filas con DIA o HORA 0: el horario no las colocó

@@ -7,6 +7,8 @@
 
 #include <libxml/tree.h>
 
+#include <array>
+
 namespace molvaren {
 
 namespace {
@@ -16,14 +18,33 @@ namespace {
 constexpr size_t kTrozo = 64 * 1024;
 
 // Los nombres de ITACA son ASCII sencillo: se comprueban sin libxml2, que
-// sólo hace falta para cualquier otro.
+// sólo hace falta para cualquier otro. Se mira cada carácter en una tabla:
+// la exportación escribe millones de nombres.
+constexpr std::array<bool, 256> TablaLetras(bool tambienCifras)
+{
+    std::array<bool, 256> t{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[static_cast<size_t>(c)] = true;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        t[static_cast<size_t>(c)] = true;
+    t['_'] = true;
+    if (tambienCifras) {
+        for (int c = '0'; c <= '9'; ++c)
+            t[static_cast<size_t>(c)] = true;
+        t['-'] = true;
+        t['.'] = true;
+    }
+    return t;
+}
+constexpr std::array<bool, 256> kPrimera = TablaLetras(false);
+constexpr std::array<bool, 256> kSiguientes = TablaLetras(true);
+
 bool NombreAsciiSencillo(std::string_view n)
 {
-    if (n.empty() || !((n[0] >= 'a' && n[0] <= 'z') || (n[0] >= 'A' && n[0] <= 'Z') || n[0] == '_'))
+    if (n.empty() || !kPrimera[static_cast<unsigned char>(n[0])])
         return false;
     for (char c : n)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-              c == '.'))
+        if (!kSiguientes[static_cast<unsigned char>(c)])
             return false;
     return true;
 }
@@ -43,7 +64,21 @@ void ExigirNombre(std::string_view nombre)
 // referencias para que el lector no los cambie por espacios.
 void AnadirValor(std::string& salida, std::string_view cp1252)
 {
-    for (char c : cp1252) {
+    // Casi todo son letras y cifras: van de una vez hasta el siguiente
+    // carácter que hay que cambiar.
+    const auto sencillo = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '&' && c != '<' && c != '>' && c != '"';
+    };
+    size_t i = 0;
+    while (i < cp1252.size()) {
+        size_t fin = i;
+        while (fin < cp1252.size() && sencillo(cp1252[fin]))
+            ++fin;
+        salida.append(cp1252.data() + i, fin - i);
+        if (fin == cp1252.size())
+            break;
+        const char c = cp1252[fin];
         switch (c) {
         case '&': salida += "&amp;"; break;
         case '<': salida += "&lt;"; break;
@@ -55,11 +90,10 @@ void AnadirValor(std::string& salida, std::string_view cp1252)
         default:
             if (static_cast<unsigned char>(c) >= 0x80)
                 salida += Cp1252AUtf8(std::string_view(&c, 1));
-            else if (static_cast<unsigned char>(c) < 0x20)
-                salida += '?';
             else
-                salida += c;
+                salida += '?';
         }
+        i = fin + 1;
     }
 }
 

@@ -136,15 +136,6 @@ bool LeerJusto(FicheroAbierto& f, uint64_t desde, void* datos, size_t largo)
     }
 }
 
-std::vector<unsigned char> LeerBytes(const fs::path& fichero)
-{
-    FicheroAbierto f = AbrirTabla(fichero);
-    std::vector<unsigned char> b(static_cast<size_t>(TamanoTabla(f)));
-    if (!LeerJusto(f, 0, b.data(), b.size()))
-        NoSePuedeLeer(fichero);
-    return b;
-}
-
 // Tipo del programa y forma de leer cada letra de tipo.
 void ClasificarCampo(const Lector& l, Familia fam, CampoLeido& c)
 {
@@ -431,8 +422,9 @@ CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b,
     return r;
 }
 
-// Una fila del fichero (sus tamFila bytes) pasada a celdas.
-FilaTabla LeerFila(const CabeceraLeida& cab, const unsigned char* fila)
+// Una fila del fichero (sus tamFila bytes) pasada a celdas, en `f`: la
+// misma para todas las filas, sin pedir memoria nueva para cada una.
+void LeerFila(const CabeceraLeida& cab, const unsigned char* fila, FilaTabla& f)
 {
     const CampoLeido* banderasNulo = cab.banderasNulo >= 0 ? &cab.leidos[static_cast<size_t>(cab.banderasNulo)] : nullptr;
     const auto bitPuesto = [&](int bit) {
@@ -440,9 +432,8 @@ FilaTabla LeerFila(const CabeceraLeida& cab, const unsigned char* fila)
             return false;
         return ((fila[banderasNulo->desplazamiento + static_cast<size_t>(bit / 8)] >> (bit % 8)) & 1) != 0;
     };
-    FilaTabla f;
     f.borrada = fila[0] == '*';
-    f.celdas.reserve(cab.visibles.size());
+    f.celdas.clear();
     for (size_t v : cab.visibles) {
         const CampoLeido* c = &cab.leidos[v];
         if (bitPuesto(c->bitNulo)) {
@@ -454,7 +445,34 @@ FilaTabla LeerFila(const CabeceraLeida& cab, const unsigned char* fila)
             ancho = std::min<size_t>(ancho, fila[c->desplazamiento + c->ancho - 1]);
         f.celdas.push_back(LeerCelda(*c, fila + c->desplazamiento, ancho));
     }
-    return f;
+}
+
+// La cabecera, leída del fichero abierto: primero lo justo para saber cuánto
+// mide y después ella entera, sin las filas.
+CabeceraLeida LeerCabeceraDe(FicheroAbierto& in, uint64_t tamFichero, const fs::path& fichero)
+{
+    std::vector<unsigned char> b(static_cast<size_t>(std::min<uint64_t>(tamFichero, 68)));
+    if (!LeerJusto(in, 0, b.data(), b.size()))
+        NoSePuedeLeer(fichero);
+    if (b.size() >= 12) {
+        const size_t tamCabecera = b[8] | (b[9] << 8);
+        const size_t quiero = static_cast<size_t>(std::min<uint64_t>(tamFichero, std::max<size_t>(tamCabecera, 68)));
+        if (quiero > b.size()) {
+            const size_t ya = b.size();
+            b.resize(quiero);
+            if (!LeerJusto(in, ya, b.data() + ya, quiero - ya))
+                NoSePuedeLeer(fichero);
+        }
+    }
+    Lector l(fichero, b);
+    return LeerCabecera(l, b, tamFichero);
+}
+
+// Las filas se leen a bloques de unos 64 KB: ni una lectura por fila ni el
+// fichero entero en memoria a la vez que la tabla.
+uint64_t FilasPorBloque(const CabeceraLeida& cab)
+{
+    return std::max<uint64_t>(1, 65536 / cab.tamFila);
 }
 
 Tabla TablaVacia(const CabeceraLeida& cab, const std::string& nombreTabla)
@@ -473,13 +491,20 @@ Tabla TablaVacia(const CabeceraLeida& cab, const std::string& nombreTabla)
 
 Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
 {
-    const std::vector<unsigned char> b = LeerBytes(fichero);
-    Lector l(fichero, b);
-    const CabeceraLeida cab = LeerCabecera(l, b, b.size());
+    FicheroAbierto in = AbrirTabla(fichero);
+    const CabeceraLeida cab = LeerCabeceraDe(in, TamanoTabla(in), fichero);
     Tabla tabla = TablaVacia(cab, nombreTabla);
-    for (uint64_t i = 0; i < cab.nFilas; ++i) {
-        const FilaTabla f = LeerFila(cab, &b[cab.tamCabecera + static_cast<size_t>(i) * cab.tamFila]);
-        tabla.AnadirLeida(f.celdas, f.borrada);
+    std::vector<unsigned char> bloque;
+    FilaTabla f;
+    for (uint64_t i = 0; i < cab.nFilas; i += FilasPorBloque(cab)) {
+        const uint64_t filas = std::min(FilasPorBloque(cab), cab.nFilas - i);
+        bloque.resize(static_cast<size_t>(filas) * cab.tamFila);
+        if (!LeerJusto(in, cab.tamCabecera + i * cab.tamFila, bloque.data(), bloque.size()))
+            NoSePuedeLeer(fichero);
+        for (size_t k = 0; k < filas; ++k) {
+            LeerFila(cab, &bloque[k * cab.tamFila], f);
+            tabla.AnadirLeida(f.celdas, f.borrada);
+        }
     }
     tabla.DarPorGuardada();
     return tabla;
@@ -489,14 +514,13 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
 // Lectura fila a fila: la cabecera entera y las filas a bloques.
 
 struct LectorDbf::Datos {
-    static constexpr uint64_t kFilasBloque = 4096;
-
     fs::path fichero;
     FicheroAbierto in;
     uint64_t tamFichero = 0;
     CabeceraLeida cab;
     Tabla fila{std::string(), Disposicion{}};
     std::vector<unsigned char> bloque;
+    FilaTabla leida;
     uint64_t inicioBloque = 0;   // primera fila del bloque
     uint64_t filasBloque = 0;
     uint64_t actual = 0;         // fila actual (desde 0); nFilas al final
@@ -507,7 +531,7 @@ struct LectorDbf::Datos {
         if (i >= inicioBloque && i < inicioBloque + filasBloque)
             return;
         inicioBloque = i;
-        filasBloque = std::min(kFilasBloque, cab.nFilas - i);
+        filasBloque = std::min(FilasPorBloque(cab), cab.nFilas - i);
         bloque.resize(static_cast<size_t>(filasBloque) * cab.tamFila);
         if (!LeerJusto(in, cab.tamCabecera + i * cab.tamFila, bloque.data(), bloque.size()))
             throw ErrorMolvaren("El fichero " + RutaUtf8(fichero) +
@@ -523,7 +547,8 @@ struct LectorDbf::Datos {
             const unsigned char* bytes = &bloque[static_cast<size_t>(i - inicioBloque) * cab.tamFila];
             if (bytes[0] == '*')
                 continue;
-            fila.AnadirLeida(LeerFila(cab, bytes).celdas, false);
+            LeerFila(cab, bytes, leida);
+            fila.AnadirLeida(leida.celdas, false);
             fila.Primero();
             break;
         }
@@ -536,23 +561,7 @@ LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla) : 
     d_->fichero = fichero;
     d_->in = AbrirTabla(fichero);
     d_->tamFichero = TamanoTabla(d_->in);
-
-    // Primero lo justo para saber cuánto mide la cabecera; después, ella entera.
-    std::vector<unsigned char> b(static_cast<size_t>(std::min<uint64_t>(d_->tamFichero, 68)));
-    if (!LeerJusto(d_->in, 0, b.data(), b.size()))
-        NoSePuedeLeer(fichero);
-    if (b.size() >= 12) {
-        const size_t tamCabecera = b[8] | (b[9] << 8);
-        const size_t quiero = static_cast<size_t>(std::min<uint64_t>(d_->tamFichero, std::max<size_t>(tamCabecera, 68)));
-        if (quiero > b.size()) {
-            const size_t ya = b.size();
-            b.resize(quiero);
-            if (!LeerJusto(d_->in, ya, b.data() + ya, quiero - ya))
-                NoSePuedeLeer(fichero);
-        }
-    }
-    Lector l(fichero, b);
-    d_->cab = LeerCabecera(l, b, d_->tamFichero);
+    d_->cab = LeerCabeceraDe(d_->in, d_->tamFichero, fichero);
     d_->fila = TablaVacia(d_->cab, nombreTabla);
     d_->Buscar(0);
 }

@@ -256,20 +256,28 @@ bool Tabla::Localizar(std::string_view campo, const std::string& valor)
     return d_->Localizar(campo, &v, 1);
 }
 
-std::string Tabla::LeerTexto(std::string_view campo) const
+Tabla::Columna Tabla::ColumnaDe(std::string_view campo) const { return {d_->Posicion(campo)}; }
+
+std::string Tabla::LeerTexto(std::string_view campo) const { return LeerTexto(ColumnaDe(campo)); }
+
+std::string Tabla::LeerTexto(Columna campo) const
 {
     std::string auxiliar;
-    return std::string(d_->formato[d_->Posicion(campo)].Texto(d_->Leido(), auxiliar));
+    return std::string(d_->formato[campo.posicion].Texto(d_->Leido(), auxiliar));
 }
 
-std::optional<int64_t> Tabla::LeerEntero(std::string_view campo) const
+std::optional<int64_t> Tabla::LeerEntero(std::string_view campo) const { return LeerEntero(ColumnaDe(campo)); }
+
+std::optional<int64_t> Tabla::LeerEntero(Columna campo) const
 {
-    return d_->formato[d_->Posicion(campo)].LeerEntero(d_->Leido(), d_->nombre);
+    return d_->formato[campo.posicion].LeerEntero(d_->Leido(), d_->nombre);
 }
 
-std::optional<double> Tabla::LeerFlotante(std::string_view campo) const
+std::optional<double> Tabla::LeerFlotante(std::string_view campo) const { return LeerFlotante(ColumnaDe(campo)); }
+
+std::optional<double> Tabla::LeerFlotante(Columna campo) const
 {
-    return d_->formato[d_->Posicion(campo)].LeerFlotante(d_->Leido(), d_->nombre);
+    return d_->formato[campo.posicion].LeerFlotante(d_->Leido(), d_->nombre);
 }
 
 std::optional<bool> Tabla::LeerLogico(std::string_view campo) const

@@ -75,6 +75,15 @@ public:
     std::optional<int64_t> LeerEntero(std::string_view campo) const;
     std::optional<double> LeerFlotante(std::string_view campo) const;
     std::optional<bool> LeerLogico(std::string_view campo) const;
+    // Un campo buscado una sola vez por su nombre, para leerlo en muchas
+    // filas (ErrorMolvaren si la tabla no lo tiene).
+    struct Columna {
+        size_t posicion;
+    };
+    Columna ColumnaDe(std::string_view campo) const;
+    std::string LeerTexto(Columna campo) const;
+    std::optional<int64_t> LeerEntero(Columna campo) const;
+    std::optional<double> LeerFlotante(Columna campo) const;
 
     // Escritura en la fila en edición (Anadir o Editar antes).
     void PonerTexto(std::string_view campo, std::string_view valor);
