@@ -106,6 +106,11 @@ void VolcarFichero(FicheroAbierto& fichero)
     sistema::Volcar(fichero.Manejador(), fichero.Ruta());
 }
 
+void EmpezarVolcado(FicheroAbierto& fichero, std::uint64_t desde, std::uint64_t largo)
+{
+    sistema::EmpezarVolcado(fichero.Manejador(), desde, largo);
+}
+
 void VolcarCarpeta(const fs::path& carpeta)
 {
     Contar("volcar", carpeta);

@@ -85,6 +85,11 @@ void EscribirTodo(FicheroAbierto& fichero, const void* datos, std::size_t largo)
 // Lleva al disco lo escrito en el fichero.
 void VolcarFichero(FicheroAbierto& fichero);
 
+// Pide al sistema que empiece ya a llevar al disco lo escrito en ese tramo,
+// sin esperar: el volcado del final tiene así menos que esperar. Es sólo un
+// aviso, que no cambia lo que se guarda: no falla ni cuenta como operación.
+void EmpezarVolcado(FicheroAbierto& fichero, std::uint64_t desde, std::uint64_t largo);
+
 // Lleva al disco los nombres de la carpeta (creaciones, renombres, borrados).
 void VolcarCarpeta(const std::filesystem::path& carpeta);
 

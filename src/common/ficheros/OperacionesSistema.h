@@ -22,6 +22,8 @@ std::size_t LeerEn(std::intptr_t manejador, const fs::path& ruta, std::uint64_t 
                    std::size_t largo);
 void Escribir(std::intptr_t manejador, const fs::path& ruta, const void* datos, std::size_t largo);
 void Volcar(std::intptr_t manejador, const fs::path& ruta);
+// Un aviso, sin esperar ni fallar: ver EmpezarVolcado en OperacionesFichero.h.
+void EmpezarVolcado(std::intptr_t manejador, std::uint64_t desde, std::uint64_t largo);
 void VolcarCarpeta(const fs::path& carpeta);
 void Renombrar(const fs::path& origen, const fs::path& destino);
 bool Borrar(const fs::path& ruta);

@@ -134,6 +134,14 @@ void Volcar(std::intptr_t manejador, const fs::path& ruta)
         Fallo("volcar", ruta, errno);
 }
 
+void EmpezarVolcado(std::intptr_t manejador, std::uint64_t desde, std::uint64_t largo)
+{
+    // Sólo pone en marcha la escritura de esas páginas; lo que pase con ella
+    // lo dice el fsync del final.
+    (void)::sync_file_range(static_cast<int>(manejador), static_cast<off_t>(desde), static_cast<off_t>(largo),
+                            SYNC_FILE_RANGE_WRITE);
+}
+
 void VolcarCarpeta(const fs::path& carpeta)
 {
     const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -154,6 +154,12 @@ void Volcar(std::intptr_t manejador, const fs::path& ruta)
         Fallo("volcar", ruta, GetLastError());
 }
 
+void EmpezarVolcado(std::intptr_t, std::uint64_t, std::uint64_t)
+{
+    // Windows no tiene cómo pedirlo sin esperar: todo lo lleva
+    // FlushFileBuffers al final.
+}
+
 void VolcarCarpeta(const fs::path&)
 {
     // NTFS lleva los nombres en su propio diario, y los renombres van con

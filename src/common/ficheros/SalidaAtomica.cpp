@@ -19,6 +19,15 @@ SalidaAtomica::~SalidaAtomica() { Descartar(); }
 void SalidaAtomica::Escribir(const void* datos, std::size_t largo)
 {
     EscribirTodo(fichero_, datos, largo);
+    escritos_ += largo;
+    // Cada pocos megas se pide al sistema que los vaya llevando al disco
+    // mientras se escribe el resto: un fichero grande no espera entero al
+    // volcado del final.
+    constexpr std::uint64_t kTramo = std::uint64_t{4} << 20;
+    if (escritos_ - avisados_ >= kTramo) {
+        EmpezarVolcado(fichero_, avisados_, escritos_ - avisados_);
+        avisados_ = escritos_;
+    }
 }
 
 fs::path SalidaAtomica::Entregar()

@@ -5,6 +5,7 @@
 // documento de resultado.
 // Si no se confirma ni se entrega, el temporal se borra al destruirla.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
 #include "common/ficheros/OperacionesFichero.h"
@@ -39,6 +40,8 @@ private:
     std::filesystem::path destino_;
     std::filesystem::path temporal_;
     FicheroAbierto fichero_;
+    std::uint64_t escritos_ = 0;
+    std::uint64_t avisados_ = 0;   // hasta aquí se pidió ya llevarlo al disco
 };
 
 // Pone el temporal ya volcado en lugar de `destino`, de una vez, y vuelca la

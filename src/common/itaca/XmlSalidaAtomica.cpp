@@ -50,8 +50,6 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
         throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: ya existe una carpeta con ese nombre.");
 
     xmlCharEncodingHandlerPtr codificador = nullptr;
-    // En UTF-8 el texto ya va como se escribe: sin codificador, sin copiarlo
-    // otra vez.
     if (!codificacion.empty() && xmlParseCharEncoding(codificacion.c_str()) != XML_CHAR_ENCODING_UTF8) {
         PrepararCodificacionesXml();
         codificador = xmlFindCharEncodingHandler(codificacion.c_str());
@@ -70,6 +68,11 @@ XmlSalidaAtomica::XmlSalidaAtomica(const std::filesystem::path& destino, const s
         throw ErrorMolvaren("No se puede escribir el fichero «" + nombre_ + "»: " + e.Causa() + ".");
     }
 
+    // En UTF-8 el texto ya va como se escribe: derecho al fichero, sin pasar
+    // por el búfer de libxml2, que sólo hace falta para cambiar de
+    // codificación.
+    if (codificador == nullptr)
+        return;
     salida_ = xmlOutputBufferCreateIO(EscribirBloque, CerrarBloque, this, codificador);
     if (salida_ == nullptr) {
         xmlCharEncCloseFunc(codificador);
@@ -117,6 +120,14 @@ void XmlSalidaAtomica::FalloEscritura()
 
 void XmlSalidaAtomica::Escribir(std::string_view utf8)
 {
+    if (salida_ == nullptr) {
+        try {
+            fichero_->Escribir(utf8.data(), utf8.size());
+        } catch (const ErrorMolvaren&) {
+            FalloEscritura();
+        }
+        return;
+    }
     SilencioLibxml silencio;
     while (!utf8.empty()) {
         const size_t trozo = utf8.size() < size_t{INT_MAX / 2} ? utf8.size() : size_t{INT_MAX / 2};
@@ -129,7 +140,7 @@ void XmlSalidaAtomica::Escribir(std::string_view utf8)
 std::filesystem::path XmlSalidaAtomica::Terminar()
 {
     SilencioLibxml silencio;
-    const int cerrado = xmlOutputBufferClose(salida_);
+    const int cerrado = salida_ != nullptr ? xmlOutputBufferClose(salida_) : 0;
     salida_ = nullptr;
     if (cerrado < 0 || falloEscritura_)
         FalloEscritura();
