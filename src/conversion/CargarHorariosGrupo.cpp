@@ -1,6 +1,8 @@
 #include "conversion/CargarHorariosGrupo.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/itaca/DocumentoItaca.h"
@@ -46,6 +48,20 @@ void SumarHora(Tabla& asigt, const std::string& profesor, const std::string& aul
     if (TrimBoth(asigt.LeerTexto("CAULA")).empty())
         asigt.PonerTexto("CAULA", aula);
     asigt.Grabar();
+}
+
+// Lo que une una entrada con su fila de la oferta: grupo, curso y contenido.
+constexpr std::string_view kClaves = "CLAVE;CLAVECURSO;ASIG_ITACA";
+
+// Desde la fila actual, la siguiente con esas claves y ese CPROF (tal cual,
+// sin recortar); si no la hay, falso, y la fila actual queda en cualquiera de
+// las recorridas.
+bool OtraFilaDelProfesor(Tabla& asigt, std::initializer_list<std::string_view> claves, const std::string& profesor)
+{
+    while (asigt.LocalizarDespues(kClaves, claves))
+        if (asigt.LeerTexto("CPROF") == profesor)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -98,7 +114,7 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
 
             // La primera fila con esas claves es siempre la de la oferta: las
             // añadidas aquí van detrás.
-            if (!asigt.Localizar("CLAVE;CLAVECURSO;ASIG_ITACA", {grupo, curso, contenido})) {
+            if (!asigt.Localizar(kClaves, {grupo, curso, contenido})) {
                 registro.Omitir(SeccionHorario::Grupo, posicion, MotivoOmision::NoOfrecido,
                                 grupo + "/" + curso + "/" + contenido);
                 continue;
@@ -126,13 +142,16 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
                 SumarHora(asigt, profesor, codigoAula, false);
                 continue;
             }
-            // Otro profesor del mismo contenido y grupo. Sin profesor
-            // conocido se busca la fila con CPROF vacío: esas entradas se
-            // juntan en una sola fila.
-            if (asigt.Localizar("CLAVE;CLAVECURSO;ASIG_ITACA;CPROF", {grupo, curso, contenido, profesor})) {
+            // Otro profesor del mismo contenido y grupo: la primera fila con
+            // esas claves y ese CPROF. La de la oferta es la primera con las
+            // claves y no lo tiene: se mira en las que la siguen. Sin
+            // profesor conocido se busca la fila con CPROF vacío: esas
+            // entradas se juntan en una sola fila.
+            if (OtraFilaDelProfesor(asigt, {grupo, curso, contenido}, profesor)) {
                 SumarHora(asigt, profesor, codigoAula, false);
                 continue;
             }
+            asigt.Localizar(kClaves, {grupo, curso, contenido});   // otra vez la de la oferta
             // Primera entrada de este profesor: fila propia.
             if (grupost.Localizar("ABREV", codigoGrupo)) {
                 asigt.Anadir();

@@ -46,6 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"M 1A A R1 3", "M 1A B R1 2"}},
         CasoHorario{"OrdenBAABA", {De("222"), De("111"), De("111"), De("222"), De("111")},
                     {"M 1A B R1 2", "M 1A A R1 3"}},
+        // El tercer profesor vuelve a su fila pasando por delante de la del
+        // segundo; y el segundo, a la suya.
+        CasoHorario{"TresProfesoresVuelvenASuFila",
+                    {De("111"), De("222"), De("333"), De("333"), De("222"), De("333")},
+                    {"M 1A A R1 1", "M 1A B R1 2", "M 1A C R1 3"}},
         CasoHorario{"OtraPlantillaNoCuenta", {De("111"), {"P2", "1A", "M", "111", "R1"}, De("111")},
                     {"M 1A A R1 2"}},
         CasoHorario{"SoloDeOtraPlantilla", {{"P2", "1A", "M", "111", "R1"}, {"P2", "1B", "H", "222", "R1"}}, {}},

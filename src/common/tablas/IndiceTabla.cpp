@@ -175,7 +175,7 @@ bool IndiceTabla::CambiaClave(const char* antes, const char* despues) const
     return false;
 }
 
-std::optional<uint32_t> IndiceTabla::Buscar(const std::string_view* valores, const Registros& filas) const
+std::optional<uint32_t> IndiceTabla::Buscar(const std::string_view* valores, const Registros& filas, uint32_t desde) const
 {
     if (casillas_.empty())
         return std::nullopt;
@@ -192,12 +192,14 @@ std::optional<uint32_t> IndiceTabla::Buscar(const std::string_view* valores, con
                 return false;
         return true;
     };
-    if (tieneClave(c.Primera()))
+    if (c.Primera() >= desde && tieneClave(c.Primera()))
         return c.Primera();
-    if (c.ConDemas())
-        for (uint32_t fila : demas_.at(c.Primera()))
-            if (tieneClave(fila))
-                return fila;
+    if (!c.ConDemas())
+        return std::nullopt;
+    const std::vector<uint32_t>& demas = demas_.at(c.Primera());
+    for (auto f = std::lower_bound(demas.begin(), demas.end(), desde); f != demas.end(); ++f)
+        if (tieneClave(*f))
+            return *f;
     return std::nullopt;
 }
 

@@ -34,8 +34,9 @@ public:
     // Si la clave puede cambiar de un registro al otro: algún byte de sus
     // campos es distinto.
     bool CambiaClave(const char* antes, const char* despues) const;
-    // La primera fila (en orden de tabla) con esa clave, un valor por campo.
-    std::optional<uint32_t> Buscar(const std::string_view* valores, const Registros& filas) const;
+    // La primera fila (en orden de tabla) con esa clave, un valor por campo,
+    // entre las que van desde `desde`.
+    std::optional<uint32_t> Buscar(const std::string_view* valores, const Registros& filas, uint32_t desde = 0) const;
 
 private:
     static constexpr uint32_t kLibre = UINT32_MAX;

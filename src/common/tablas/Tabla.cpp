@@ -131,14 +131,15 @@ struct Tabla::Datos {
         std::memcpy(registro, edicion.data(), edicion.size());
     }
 
-    bool Localizar(std::string_view lista, const std::string_view* valores, size_t n)
+    // desde: la primera fila que puede darse por encontrada.
+    bool Localizar(std::string_view lista, const std::string_view* valores, size_t n, size_t desde = 0)
     {
         GrabarPendiente();
         const IndiceTabla& ind = IndiceDe(lista);
         if (ind.NumCampos() != n)
             Falla("la b\xC3\xBAsqueda por " + std::string(lista) + " necesita " + std::to_string(ind.NumCampos()) +
                   (n == 1 ? std::string(" valores y se dio 1.") : " valores y se dieron " + std::to_string(n) + "."));
-        const auto fila = ind.Buscar(valores, filas);
+        const auto fila = ind.Buscar(valores, filas, static_cast<uint32_t>(desde));
         if (!fila)
             return false;   // la fila actual no cambia
         actual = *fila;
@@ -248,6 +249,15 @@ bool Tabla::Localizar(std::string_view campos, const std::vector<std::string>& v
 bool Tabla::Localizar(std::string_view campos, std::initializer_list<std::string_view> valores)
 {
     return d_->Localizar(campos, valores.begin(), valores.size());
+}
+
+bool Tabla::LocalizarDespues(std::string_view campos, std::initializer_list<std::string_view> valores)
+{
+    auto& d = *d_;
+    // Una fila en alta aún no es fila: se graba antes, y va al final.
+    d.GrabarPendiente();
+    const size_t desde = d.actual == kSinFila ? d.filas.Num() : d.actual + 1;
+    return d.Localizar(campos, valores.begin(), valores.size(), desde);
 }
 
 bool Tabla::Localizar(std::string_view campo, const std::string& valor)

@@ -66,6 +66,9 @@ public:
     bool Localizar(std::string_view campos, const std::vector<std::string>& valores);
     bool Localizar(std::string_view campos, std::initializer_list<std::string_view> valores);
     bool Localizar(std::string_view campo, const std::string& valor);
+    // Como Localizar, pero sólo entre las filas que van después de la actual:
+    // la siguiente con esa clave.
+    bool LocalizarDespues(std::string_view campos, std::initializer_list<std::string_view> valores);
 
     // Lectura de la fila actual (o de la que está en edición).
     // LeerTexto de un campo numérico o lógico da su forma de texto: entero en

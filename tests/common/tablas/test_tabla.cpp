@@ -422,6 +422,18 @@ TEST(Tabla, IndicesCoincidenConBusquedaLinealTrasCambiosAlAzar)
             }
         const bool hallada = t.Localizar("CLAVE;CPROF", std::vector<std::string>{c, p});
         ASSERT_EQ(hallada ? t.NumRegistro() : 0, esperado) << "paso " << paso;
+        // Y las que la siguen con la misma clave, una a una.
+        for (int desde = esperado; desde != 0;) {
+            int siguiente = 0;
+            for (size_t i = static_cast<size_t>(desde); i < modelo.size(); ++i)
+                if (!modelo[i].borrada && modelo[i].clave == c && modelo[i].prof == p) {
+                    siguiente = static_cast<int>(i + 1);
+                    break;
+                }
+            ASSERT_EQ(t.LocalizarDespues("CLAVE;CPROF", {c, p}), siguiente != 0) << "paso " << paso;
+            ASSERT_EQ(t.NumRegistro(), siguiente != 0 ? siguiente : desde) << "paso " << paso;
+            desde = siguiente;
+        }
         int esperadoUno = 0;
         for (size_t i = 0; i < modelo.size(); ++i)
             if (!modelo[i].borrada && modelo[i].prof == p) {
