@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "common/texto/ErrorMolvaren.h"
+
 namespace molvaren {
 
 namespace {
@@ -94,6 +96,10 @@ void IndiceTabla::Liberar(size_t casilla)
 
 void IndiceTabla::Poner(const char* registro, uint32_t fila)
 {
+    // Más de 2^31 filas no caben en memoria; si llegaran, el bit alto de la
+    // casilla se confundiría con la fila.
+    if (fila >= kConDemas)
+        throw ErrorMolvaren("La tabla tiene demasiadas filas para buscar en ella.");
     if (ocupadas_ + 1 > Llenas(casillas_.size()))
         Crecer(casillas_.empty() ? 16 : casillas_.size() * 2);
     const uint32_t resumen = Resumen(registro);
