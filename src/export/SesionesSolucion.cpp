@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "common/tablas/ValorTexto.h"

@@ -109,28 +109,18 @@ void IndiceTabla::Poner(const char* registro, uint32_t fila)
         ++ocupadas_;
         return;
     }
-    // Una fila más de un resumen que ya estaba: la menor queda en la casilla.
-    const uint32_t primera = c.Primera();
-    if (!c.ConDemas()) {
-        const auto [menor, mayor] = std::minmax(primera, fila);
-        demas_.emplace(menor, std::vector<uint32_t>{mayor});
-        c.fila = menor | kConDemas;
-        return;
-    }
-    auto it = demas_.find(primera);
-    std::vector<uint32_t>& demas = it->second;
-    if (fila < primera) {
-        demas.insert(demas.begin(), primera);
-        auto nodo = demas_.extract(it);
-        nodo.key() = fila;
-        demas_.insert(std::move(nodo));
-        c.fila = fila | kConDemas;
-    } else if (demas.back() < fila) {
-        // Casi siempre es una fila nueva, al final.
+    // Una fila más de un resumen que ya estaba: la menor queda en la casilla
+    // y las demás, en orden, aparte.
+    uint32_t primera = c.Primera();
+    if (fila < primera)
+        std::swap(fila, primera);
+    std::vector<uint32_t>& demas = demas_[resumen];
+    // Casi siempre es una fila nueva, al final.
+    if (demas.empty() || demas.back() < fila)
         demas.push_back(fila);
-    } else {
+    else
         demas.insert(std::lower_bound(demas.begin(), demas.end(), fila), fila);
-    }
+    c.fila = primera | kConDemas;
 }
 
 void IndiceTabla::Quitar(const char* registro, uint32_t fila)
@@ -146,29 +136,19 @@ void IndiceTabla::Quitar(const char* registro, uint32_t fila)
             Liberar(i);
         return;
     }
-    const uint32_t primera = c.Primera();
-    auto it = demas_.find(primera);
+    auto it = demas_.find(c.resumen);
     std::vector<uint32_t>& demas = it->second;
-    if (primera != fila) {
-        if (auto d = std::lower_bound(demas.begin(), demas.end(), fila); d != demas.end() && *d == fila)
-            demas.erase(d);
-        if (demas.empty()) {
-            demas_.erase(it);
-            c.fila = primera;
-        }
-        return;
+    if (c.Primera() == fila) {
+        // Sale la primera: la siguiente ocupa su lugar.
+        c.fila = demas.front() | kConDemas;
+        demas.erase(demas.begin());
+    } else if (auto d = std::lower_bound(demas.begin(), demas.end(), fila); d != demas.end() && *d == fila) {
+        demas.erase(d);
     }
-    // Sale la primera: la siguiente ocupa su lugar.
-    auto nodo = demas_.extract(it);
-    const uint32_t nueva = nodo.mapped().front();
-    nodo.mapped().erase(nodo.mapped().begin());
-    if (nodo.mapped().empty()) {
-        c.fila = nueva;
-        return;
+    if (demas.empty()) {
+        c.fila = c.Primera();
+        demas_.erase(it);
     }
-    c.fila = nueva | kConDemas;
-    nodo.key() = nueva;
-    demas_.insert(std::move(nodo));
 }
 
 bool IndiceTabla::CambiaClave(const char* antes, const char* despues) const
@@ -202,7 +182,7 @@ std::optional<uint32_t> IndiceTabla::Buscar(const std::string_view* valores, con
         return c.Primera();
     if (!c.ConDemas())
         return std::nullopt;
-    const std::vector<uint32_t>& demas = demas_.at(c.Primera());
+    const std::vector<uint32_t>& demas = demas_.at(c.resumen);
     for (auto f = std::lower_bound(demas.begin(), demas.end(), desde); f != demas.end(); ++f)
         if (tieneClave(*f))
             return *f;

@@ -71,7 +71,9 @@ private:
     std::vector<Casilla> casillas_;   // potencia de dos; llenas, como mucho Llenas()
     unsigned desplazamiento_ = 32;    // 32 menos los bits del número de casilla
     size_t ocupadas_ = 0;
-    // Las demás filas de cada resumen con más de una, por su primera fila.
+    // Las demás filas de cada resumen con más de una, en orden, por su
+    // resumen: es de una sola casilla y no cambia aunque la casilla se mueva
+    // o cambie su primera fila.
     std::unordered_map<uint32_t, std::vector<uint32_t>> demas_;
 };
 
