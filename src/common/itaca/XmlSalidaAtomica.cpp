@@ -121,6 +121,10 @@ void XmlSalidaAtomica::FalloEscritura()
 void XmlSalidaAtomica::Escribir(std::string_view utf8)
 {
     if (salida_ == nullptr) {
+        // Ya terminado o descartado no queda fichero: como antes con libxml2,
+        // escribir ahí es un fallo de escritura.
+        if (!fichero_)
+            FalloEscritura();
         try {
             fichero_->Escribir(utf8.data(), utf8.size());
         } catch (const ErrorMolvaren&) {
