@@ -54,7 +54,7 @@ _molvaren_cli()
     local opciones
     case $orden in
     exportar) opciones="--carpeta --plantilla --idioma --todas-plantillas --dejar-sin-clases --detalle --help" ;;
-    importar) opciones="--carpeta --plantilla --curso --idioma --help" ;;
+    importar) opciones="--carpeta --plantilla --curso --idioma --otro-centro --help" ;;
     copias | restaurar) opciones="--carpeta --help" ;;
     esac
     # Sin documento: sólo opciones (la copia de restaurar la dice copias).

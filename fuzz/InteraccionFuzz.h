@@ -26,6 +26,7 @@ public:
     }
     std::string DialogoCurso(const std::string& cursoActual) override { return cursoActual; }
     void Mensaje(const std::string&) override {}
+    void Terminado(const MensajeFinal&) override {}
     void MensajeError(const std::string& texto) override { ultimoError = texto; }
     void Rechazar(const Rechazo&) override {}
     bool Preguntar(const Pregunta&) override { return false; }

@@ -19,6 +19,7 @@
 #include "common/texto/ErrorMolvaren.h"
 #include "conversion/EjecucionConversion.h"
 #include "conversion/RegistroConversion.h"
+#include "conversion/ResumenConversion.h"
 
 namespace molvaren::cli {
 
@@ -92,28 +93,6 @@ void ContarPreguntaSinClases(std::ostream& salida, const RegistroConversion& r)
            << " profesores sin clases.\n";
 }
 
-const char* NombreMotivo(MotivoOmision m)
-{
-    switch (m) {
-    case MotivoOmision::OtraPlantilla:
-        return "de otra plantilla";
-    case MotivoOmision::NoOfrecido:
-        return "grupo/curso/contenido no ofrecido";
-    case MotivoOmision::DocenteNoEncontrado:
-        return "docente no encontrado";
-    case MotivoOmision::AulaNoEncontrada:
-        return "aula no encontrada";
-    case MotivoOmision::OcupacionNoEncontrada:
-        return "ocupación no encontrada";
-    }
-    return "";
-}
-
-const char* NombreSeccion(SeccionHorario s)
-{
-    return s == SeccionHorario::Grupo ? "horario_grupo" : "horario_ocupacion";
-}
-
 // Entradas de horario pasadas por alto, por motivo; con detalle, una a una.
 void ContarOmitidas(std::ostream& salida, const RegistroConversion& r, bool detalle)
 {
@@ -132,7 +111,7 @@ void ContarOmitidas(std::ostream& salida, const RegistroConversion& r, bool deta
     };
     salida << "Entradas de horario pasadas por alto:\n";
     for (const Linea& l : lineas) {
-        const std::string nombre = std::string(NombreSeccion(l.seccion)) + ", " + NombreMotivo(l.motivo);
+        const std::string nombre = std::string(NombreSeccionHorario(l.seccion)) + ", " + NombreMotivoOmision(l.motivo);
         // El ancho se cuenta en caracteres: "ó" son dos bytes.
         const size_t bytesDeMas = l.motivo == MotivoOmision::OcupacionNoEncontrada ? 1 : 0;
         salida << "  " << std::left << std::setw(static_cast<int>(54 + bytesDeMas)) << nombre << std::right
@@ -144,7 +123,7 @@ void ContarOmitidas(std::ostream& salida, const RegistroConversion& r, bool deta
     if (r.detalle.empty())
         salida << "  ninguna\n";
     for (const EntradaOmitida& e : r.detalle)
-        salida << "  " << NombreSeccion(e.seccion) << " " << e.posicion << ": " << NombreMotivo(e.motivo) << ": "
+        salida << "  " << NombreSeccionHorario(e.seccion) << " " << e.posicion << ": " << NombreMotivoOmision(e.motivo) << ": "
                << (e.codigo.empty() ? "(vacío)" : "\"" + Cp1252AUtf8(e.codigo) + "\"") << "\n";
 }
 

@@ -19,14 +19,16 @@ namespace molvaren::cli {
 
 void ComandoImportar::setup(const std::vector<std::string>& argumentos)
 {
-    LectorArgumentos lector(argumentos, {"--carpeta", "--plantilla", "--curso", "--idioma"}, {});
+    LectorArgumentos lector(argumentos, {"--carpeta", "--plantilla", "--curso", "--idioma"}, {"--otro-centro"});
     fichero_ = DocumentoDeArgumentos(lector);
     carpeta_ = CarpetaDeArgumentos(lector);
     if (auto plantilla = lector.Valor("--plantilla"))
         plantilla_ = ArgumentoACp1252(*plantilla);
     if (auto curso = lector.Valor("--curso"))
         curso_ = ArgumentoACp1252(*curso);
+    idiomaPedido_ = lector.Valor("--idioma").has_value();
     idioma_ = IdiomaDeOpcion(lector.Valor("--idioma"));
+    otroCentro_ = lector.Bandera("--otro-centro");
 }
 
 int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
@@ -37,9 +39,11 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
     estado.IdiomaTextos = idioma_;
+    estado.IdiomaDiasPedido = idiomaPedido_;
 
     InteraccionConsola ui(fichero_, plantilla_, false, false);
     ui.PonerCurso(curso_);
+    ui.PermitirOtroCentro(otroCentro_);
     InformeExportacion informe;
     const FinEjecucion fin = EjecutarExportacion(estado, ui, &informe);
 
@@ -74,8 +78,8 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
         if (c.omitidas.size() < c.TotalOmitidas())
             salida << "  (de cada motivo, sólo las " << CuentaSesiones::PrimerasPorMotivo << " primeras)\n";
         for (const SesionOmitida& o : c.omitidas)
-            salida << "  fila " << o.fila << ": " << TextoMotivo(o.motivo) << " («" << Cp1252AUtf8(o.codigo)
-                   << "»)\n";
+            salida << "  fila " << o.fila << ": " << TextoMotivo(o.motivo) << ": «" << Cp1252AUtf8(o.codigo)
+                   << "»\n";
     }
     salida << MensajeFinExportacion(c, informe.fichero) << "\n";
     return SalidaBien;

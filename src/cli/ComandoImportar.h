@@ -21,6 +21,8 @@ private:
     std::optional<std::string> plantilla_;   // Windows-1252
     std::optional<std::string> curso_;       // Windows-1252
     Idioma idioma_ = Idioma::Valenciano;
+    bool idiomaPedido_ = false;   // --idioma dado: manda sobre el de DIASHORAST
+    bool otroCentro_ = false;
 };
 
 } // namespace molvaren::cli

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/programa/EstadoPrograma.h"
+#include "common/programa/FinEjecucion.h"
 #include "common/programa/ModeloPlantillas.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -64,6 +65,12 @@ void InteraccionConsola::Mensaje(const std::string& texto)
     mensajes_.push_back(texto);
 }
 
+// Lo hecho lo cuenta cada orden a su manera: aquí, el mensaje y la copia.
+void InteraccionConsola::Terminado(const MensajeFinal& final)
+{
+    mensajes_.push_back(TextoMensajeFinal(final, false));
+}
+
 void InteraccionConsola::MensajeError(const std::string& texto)
 {
     errores_.push_back(texto);
@@ -89,6 +96,16 @@ bool InteraccionConsola::Preguntar(const Pregunta& pregunta)
                           Cp1252AUtf8(pregunta.plantillaTablas) + "\"; se exporta con \"" +
                           Cp1252AUtf8(pregunta.plantillaElegida) +
                           "\", como pide --plantilla, y cada clase va a las horas de esa plantilla");
+        return true;
+    case TipoPregunta::OtroCentro:
+        if (!otroCentro_)
+            throw ErrorMolvaren("Las tablas se hicieron con los datos del centro \xC2\xAB" + pregunta.centroTablas +
+                                "\xC2\xBB, y el documento es del centro \xC2\xAB" + pregunta.centroDocumento +
+                                "\xC2\xBB: el resultado mezclar\xC3\xAD" "a los dos. Si es lo que quiere, "
+                                "rep\xC3\xAD" "talo con --otro-centro.");
+        avisos_.push_back("atenci\xC3\xB3n: las tablas son del centro \xC2\xAB" + pregunta.centroTablas +
+                          "\xC2\xBB y el documento, del centro \xC2\xAB" + pregunta.centroDocumento +
+                          "\xC2\xBB; se exporta igual, como pide --otro-centro");
         return true;
     case TipoPregunta::RestaurarCopia:
         // La línea de órdenes restaura con su propia orden, sin preguntar.

@@ -21,11 +21,15 @@ public:
 
     // Curso de destino pedido para la exportación; sin él, el del documento.
     void PonerCurso(std::optional<std::string> curso) { curso_ = std::move(curso); }
+    // Exportar con el documento de otro centro que el de las tablas
+    // (--otro-centro); sin ello, la exportación no sigue.
+    void PermitirOtroCentro(bool permitir) { otroCentro_ = permitir; }
 
     std::optional<std::filesystem::path> ElegirFichero() override;
     ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override;
     std::string DialogoCurso(const std::string& cursoActual) override;
     void Mensaje(const std::string& texto) override;
+    void Terminado(const MensajeFinal& final) override;
     void MensajeError(const std::string& texto) override;
     void Rechazar(const Rechazo& rechazo) override;
     bool Preguntar(const Pregunta& pregunta) override;
@@ -50,6 +54,7 @@ private:
     std::optional<std::string> curso_;
     bool todasPlantillas_;
     bool quitarSinClases_;
+    bool otroCentro_ = false;
     bool dialogoMostrado_ = false;
     std::string nombrePlantilla_;
     std::vector<std::string> mensajes_;

@@ -1,6 +1,7 @@
 #include "conversion/CrearAsignaciones.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,16 +31,30 @@ std::unordered_map<std::string, std::vector<GrupoOferta>> GruposPorCurso(Tabla& 
 
 // COD de la asignatura del contenido: por su código de ITACA y, si no, por
 // su nombre en el idioma elegido (con otro idioma escrito a mano, no se
-// busca por el nombre); vacío si no se encuentra.
+// busca por el nombre); vacío si no se encuentra. Un contenido sin código
+// encuentra la fila en blanco que se escribió para él: su COD vacío no es
+// un código, y se sigue buscando por el nombre.
 std::string CodigoAsignatura(Tabla& asignomt, const ElementoItaca& contenido, Idioma idioma)
 {
-    if (asignomt.Localizar("ABREV_ITACA", LeerAtributo(contenido, "codigo")))
-        return asignomt.LeerTexto("COD");
+    if (asignomt.Localizar("ABREV_ITACA", LeerAtributo(contenido, "codigo"))) {
+        std::string cod = asignomt.LeerTexto("COD");
+        if (!cod.empty())
+            return cod;
+    }
     const char* atributoNombre = idioma == Idioma::Castellano   ? "nombre_cas"
                                  : idioma == Idioma::Valenciano ? "nombre_val"
                                                                 : nullptr;
-    if (atributoNombre && asignomt.Localizar("NOMBRE", LeerAtributo(contenido, atributoNombre)))
-        return asignomt.LeerTexto("COD");
+    if (!atributoNombre)
+        return {};
+    // Por el nombre, la primera fila que tenga código: la fila en blanco de
+    // otro contenido sin código puede llevar el mismo nombre.
+    const std::string nombre = LeerAtributo(contenido, atributoNombre);
+    for (bool hay = asignomt.Localizar("NOMBRE", nombre); hay;
+         hay = asignomt.LocalizarDespues("NOMBRE", {std::string_view(nombre)})) {
+        std::string cod = asignomt.LeerTexto("COD");
+        if (!cod.empty())
+            return cod;
+    }
     return {};
 }
 

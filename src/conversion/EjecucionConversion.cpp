@@ -1,11 +1,17 @@
 #include "conversion/EjecucionConversion.h"
 
 #include <exception>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/programa/ComprobacionPrevia.h"
+#include "common/programa/CentroTablas.h"
 #include "common/programa/CrearDiasHoras.h"
+#include "common/programa/PlantillaElegida.h"
 #include "common/tablas/BaseTablas.h"
+#include "common/tablas/Disposiciones.h"
 #include "conversion/CargarHorariosGrupo.h"
 #include "conversion/CargarHorariosOcupacion.h"
 #include "conversion/ContextoConversion.h"
@@ -15,7 +21,9 @@
 #include "conversion/CrearCursosGrupos.h"
 #include "conversion/CrearOcupaciones.h"
 #include "conversion/CrearProfesores.h"
+#include "conversion/DocumentoConvertible.h"
 #include "conversion/QuitarSinClases.h"
+#include "conversion/ResumenConversion.h"
 
 namespace molvaren {
 
@@ -41,25 +49,42 @@ const Paso Pasos[] = {
 
 FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, InformeConversion* informe)
 {
-    if (auto elegido = ui.ElegirFichero())
-        estado.FicheroXML = *elegido;
+    // Cancelar el diálogo no es un fichero que falta: no hay ejecución.
+    auto elegido = ui.ElegirFichero();
+    if (!elegido)
+        return FinEjecucion::Cancelada;
+    estado.FicheroXML = *elegido;
 
     // Lo que falta o no se puede usar se dice antes de cargar nada.
     if (auto rechazo = ComprobarAntes(Sentido::Conversion, estado.FicheroXML, estado.CarpetaTablas))
         return RechazarEjecucion(estado, ui, *rechazo);
 
+    // La ventana quiere el detalle para "Mostrar detalles"; la línea de
+    // órdenes, sólo con --detalle.
+    InformeConversion propio;
+    propio.conDetalle = true;
+    InformeConversion& inf = informe ? *informe : propio;
+
     bool cursorPuesto = false;
     std::string copia;
     try {
         // Un fichero que no es XML, o no es de ITACA, se rechaza antes de
-        // tocar ninguna tabla.
+        // tocar ninguna tabla; uno que no trae con qué hacer las tablas (el
+        // resultado de una exportación), antes de ningún diálogo.
         estado.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(estado.FicheroXML));
-        estado.NumPlantillas =
-            static_cast<int>(estado.DocXML->Seleccionar("/centro/plantillas_horario/plantilla_horario").size());
+        ComprobarDocumentoConvertible(*estado.DocXML, estado.FicheroXML);
+        // Una tabla que otro programa tiene se dice ya, no tras los diálogos.
+        ComprobarTablasLibres(estado.CarpetaTablas,
+                              std::vector<std::string>(std::begin(TablasDeTrabajo), std::end(TablasDeTrabajo)));
+        const std::vector<std::string> codigos = CodigosPlantillas(*estado.DocXML);
+        estado.NumPlantillas = static_cast<int>(codigos.size());
 
         if (estado.NumPlantillas > 0) {
             estado.PlantillaElegida.clear();
             ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Conversion, estado);
+            // Sin plantilla, o con una que no es del documento, el horario
+            // quedaría vacío: no se sigue.
+            ComprobarPlantillaElegida(Sentido::Conversion, r.CodigoElegido, codigos, estado.FicheroXML);
             estado.PlantillaElegida = r.CodigoElegido;
             estado.IdiomaTextos = r.IdiomaTextos;
             ui.IdiomaElegido(estado.IdiomaTextos);
@@ -79,16 +104,19 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         if (tablas.Recuperacion())
             ui.Mensaje(*tablas.Recuperacion());
         ContextoConversion ctx{estado, tablas, ui};
-        ctx.registro.conDetalle = informe && informe->conDetalle;
+        ctx.registro.conDetalle = inf.conDetalle;
         for (Paso paso : Pasos)
             paso(ctx);
 
-        if (informe) {
-            informe->registro = std::move(ctx.registro);
-            informe->filasPorTabla.clear();
-            for (const std::string& nombre : tablas.NombresAbiertos())
-                informe->filasPorTabla.emplace_back(nombre, tablas.Abrir(nombre).NumFilas());
-        }
+        inf.registro = std::move(ctx.registro);
+        inf.filasPorTabla.clear();
+        for (const std::string& nombre : tablas.NombresAbiertos())
+            inf.filasPorTabla.emplace_back(nombre, tablas.Abrir(nombre).NumFilas());
+        // De qué centro son las tablas, para que la exportación no mezcle
+        // este centro con el documento de otro.
+        tablas.EscribirTambien(NombreFicheroCentro,
+                               TextoFicheroCentro(CentroDelDocumento(*estado.DocXML), estado.FicheroXML),
+                               "el centro de las tablas");
         tablas.Confirmar();
         copia = tablas.CopiaGuardada();
     } catch (const std::exception& e) {
@@ -100,7 +128,10 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
     }
 
     estado.VaciarListas();
-    return TerminarEjecucion(estado, ui, "Proceso finalizado", copia);
+    return TerminarEjecucion(estado, ui,
+                             {"Proceso finalizado", ResumenConversion(estado, inf.registro, inf.filasPorTabla),
+                              DetalleConversion(inf.registro), {}},
+                             copia);
 }
 
 } // namespace molvaren

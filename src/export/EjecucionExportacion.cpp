@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "common/tablas/BaseTablas.h"
 #include "common/itaca/DocumentoItacaEscritor.h"
 #include "common/ficheros/OperacionesFichero.h"
+#include "common/programa/CentroTablas.h"
 #include "common/programa/ComprobacionPrevia.h"
 #include "common/programa/CrearDiasHoras.h"
+#include "common/programa/PlantillaElegida.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -31,14 +34,6 @@ bool SinLeer(const std::string& tabla)
     return tabla == "CURSOST" || tabla == "ASIGT";
 }
 
-std::vector<std::string> CodigosPlantillas(const DocumentoItaca& doc)
-{
-    std::vector<std::string> codigos;
-    for (const ElementoItaca& p : doc.Seleccionar("/centro/plantillas_horario/plantilla_horario"))
-        codigos.push_back(LeerAtributoPlantilla(p, "codigo"));
-    return codigos;
-}
-
 // El resultado de una exportación anterior no tiene plantillas: elegirlo
 // como origen es una confusión fácil, porque está junto al original.
 std::string SinPlantillas(const std::filesystem::path& fichero)
@@ -46,23 +41,6 @@ std::string SinPlantillas(const std::filesystem::path& fichero)
     return "El documento " + RutaCitada(fichero) +
            " no tiene plantillas horarias: no es el fichero de ITACA desde el que se hizo la conversi\xC3\xB3n "
            "a Horavex (\xC2\xBF" "es el resultado de una exportaci\xC3\xB3n anterior?).\nNo se ha exportado nada.";
-}
-
-// Sin plantilla, o con una que el documento no tiene, no hay horas que
-// escribir: la exportación no sigue.
-void ComprobarPlantillaElegida(const std::string& codigo, const std::vector<std::string>& codigos,
-                               const std::filesystem::path& fichero)
-{
-    if (codigo.empty())
-        throw ErrorMolvaren("No se ha elegido ninguna plantilla horaria.\nNo se ha exportado nada: elija "
-                            "en la lista la plantilla con la que se hizo el horario.");
-    if (std::find(codigos.begin(), codigos.end(), codigo) != codigos.end())
-        return;
-    std::string lista;
-    for (const std::string& c : codigos)
-        lista += (lista.empty() ? "" : ", ") + Cp1252AUtf8(c);
-    throw ErrorMolvaren("La plantilla horaria \xC2\xAB" + Cp1252AUtf8(codigo) + "\xC2\xBB no est\xC3\xA1 en el documento " +
-                        RutaCitada(fichero) + "; sus plantillas son: " + lista + ".\nNo se ha exportado nada.");
 }
 
 std::string Sesiones(size_t n)
@@ -76,7 +54,7 @@ std::string Motivos(const CuentaSesiones& cuenta)
     std::string m;
     for (size_t i = 0; i < cuenta.omitidasPorMotivo.size(); ++i)
         if (const size_t cuantas = cuenta.omitidasPorMotivo[i])
-            m += "\n  " + std::to_string(cuantas) + ": " + TextoMotivo(static_cast<MotivoSesionOmitida>(i));
+            m += "\n  " + Sesiones(cuantas) + ": " + TextoMotivo(static_cast<MotivoSesionOmitida>(i));
     return m;
 }
 
@@ -85,8 +63,11 @@ std::string Motivos(const CuentaSesiones& cuenta)
 FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, InformeExportacion* informe)
 {
     ui.Mensaje(AvisoExportacion);
-    if (auto elegido = ui.ElegirFichero())
-        estado.FicheroXML = *elegido;
+    // Cancelar el diálogo no es un fichero que falta: no hay ejecución.
+    auto elegido = ui.ElegirFichero();
+    if (!elegido)
+        return FinEjecucion::Cancelada;
+    estado.FicheroXML = *elegido;
 
     // Lo que falta o no se puede usar se dice antes de cargar nada.
     if (auto rechazo = ComprobarAntes(Sentido::Exportacion, estado.FicheroXML, estado.CarpetaTablas))
@@ -106,10 +87,31 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         const std::vector<std::string> codigos = CodigosPlantillas(*estado.DocXML);
         if (codigos.empty())
             throw ErrorMolvaren(SinPlantillas(estado.FicheroXML));
+        // Una tabla que otro programa tiene se dice ya, no tras los diálogos.
+        std::vector<std::string> usadas(std::begin(TablasAbiertas), std::end(TablasAbiertas));
+        usadas.push_back("SOLUC");
+        ComprobarTablasLibres(estado.CarpetaTablas, usadas);
+        // Un documento de otro centro daría un resultado con el código de
+        // uno y los profesores y grupos del otro: sólo si el usuario lo
+        // confirma. Tablas sin centro apuntado (de antes) se exportan igual.
+        if (const auto centroTablas = CentroDeLasTablas(estado.CarpetaTablas)) {
+            const CentroItaca centroDocumento = CentroDelDocumento(*estado.DocXML);
+            if (centroDocumento.codigo != centroTablas->codigo) {
+                Pregunta p{.tipo = TipoPregunta::OtroCentro,
+                           .centroTablas = centroTablas->Texto(),
+                           .centroDocumento = centroDocumento.Texto()};
+                if (!ui.Preguntar(p))
+                    return FinEjecucion::Cancelada;
+            }
+        }
         const std::string plantillaTablas = PlantillaDeLasTablas(estado.CarpetaTablas);
+        // Los días de la rejilla siguen en el idioma en que están.
+        if (!estado.IdiomaDiasPedido)
+            if (const auto idioma = IdiomaDeLasTablas(estado.CarpetaTablas))
+                estado.IdiomaTextos = *idioma;
 
         ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
-        ComprobarPlantillaElegida(r.CodigoElegido, codigos, estado.FicheroXML);
+        ComprobarPlantillaElegida(Sentido::Exportacion, r.CodigoElegido, codigos, estado.FicheroXML);
         // Otra plantilla que la de las tablas pone cada clase a otras horas:
         // sólo si el usuario lo confirma.
         if (!plantillaTablas.empty() && r.CodigoElegido != plantillaTablas &&
@@ -183,7 +185,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         informe->fichero = destino;
         informe->sesiones = cuenta;
     }
-    return TerminarEjecucion(estado, ui, MensajeFinExportacion(cuenta, destino), copia);
+    return TerminarEjecucion(estado, ui, {MensajeFinExportacion(cuenta, destino), {}, {}, {}}, copia);
 }
 
 std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito)
@@ -200,14 +202,24 @@ std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::files
 
 std::string MensajeSinSesiones(const CuentaSesiones& cuenta)
 {
-    std::string m = "No se ha exportado nada: ninguna fila de SOLUC da una sesi\xC3\xB3n que se pueda escribir en ITACA.";
-    if (cuenta.sinColocar == 0 && cuenta.TotalOmitidas() == 0)
+    std::string m = "No se ha exportado nada: ninguna clase ni ocupaci\xC3\xB3n del horario de Horavex (SOLUC) "
+                    "se puede escribir en ITACA.";
+    const size_t omitidas = cuenta.TotalOmitidas();
+    if (cuenta.sinColocar == 0 && omitidas == 0) {
         m += "\nSOLUC no tiene ninguna fila: Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario.";
-    if (cuenta.sinColocar > 0)
-        m += "\n" + std::to_string(cuenta.sinColocar) +
-             (cuenta.sinColocar == 1 ? " fila de SOLUC no tiene" : " filas de SOLUC no tienen") +
-             " d\xC3\xAD" "a u hora (sin colocar).";
-    m += Motivos(cuenta);
+    } else {
+        m += "\nDe sus " + Sesiones(cuenta.sinColocar + omitidas) + ":";
+        if (cuenta.sinColocar > 0)
+            m += "\n  " + Sesiones(cuenta.sinColocar) + ": sin colocar (sin d\xC3\xAD" "a u hora)";
+        m += Motivos(cuenta);
+        if (omitidas > 0)
+            m += "\nLo m\xC3\xA1s probable: despu\xC3\xA9s de que Horavex hiciera el horario se volvieron a hacer "
+                 "las tablas desde ITACA (con otro documento u otra plantilla), o ahora se ha elegido otro "
+                 "documento u otra plantilla que en la ida. Elija el documento y la plantilla de la ida, o vuelva "
+                 "a poner las tablas de antes con \xC2\xABRestaurar copia\xC2\xBB.";
+        else
+            m += "\nColoque el horario en Horavex y gu\xC3\xA1rdelo antes de exportar.";
+    }
     m += "\n\nLas tablas y el resultado de una exportaci\xC3\xB3n anterior quedan como estaban.";
     return m;
 }

@@ -273,11 +273,16 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
 std::string TextoMotivo(MotivoSesionOmitida motivo)
 {
     switch (motivo) {
-    case MotivoSesionOmitida::Grupo: return "el grupo (CODGRUPO) no está en GRUPOST";
-    case MotivoSesionOmitida::Asignatura: return "la asignatura (ASIG) no está en ASIGNOMT";
-    case MotivoSesionOmitida::Tarea: return "la tarea (ASIG) no está en ASIGNOMT";
-    case MotivoSesionOmitida::Profesor: return "el profesor de la tarea (PROF) no está en PROFT";
-    case MotivoSesionOmitida::Tramo: return "la hora (HORA y MARCO) no está en DIASHORAST";
+    case MotivoSesionOmitida::Grupo:
+        return "el grupo no est\xC3\xA1 entre los que se dieron a Horavex (CODGRUPO, en GRUPOST)";
+    case MotivoSesionOmitida::Asignatura:
+        return "la asignatura no est\xC3\xA1 entre las que se dieron a Horavex (ASIG, en ASIGNOMT)";
+    case MotivoSesionOmitida::Tarea:
+        return "la ocupaci\xC3\xB3n no est\xC3\xA1 entre las que se dieron a Horavex (ASIG, en ASIGNOMT)";
+    case MotivoSesionOmitida::Profesor:
+        return "el profesor de la ocupaci\xC3\xB3n no est\xC3\xA1 entre los que se dieron a Horavex (PROF, en PROFT)";
+    case MotivoSesionOmitida::Tramo:
+        return "la hora no est\xC3\xA1 en la rejilla de la plantilla elegida (HORA y MARCO, en DIASHORAST)";
     }
     return "";
 }

@@ -7,13 +7,16 @@ namespace molvaren::ventanas {
 
 namespace {
 
-void Aviso(QWidget* padre, const QString& texto, QMessageBox::Icon icono, const QString& nombre)
+void Aviso(QWidget* padre, const QString& texto, QMessageBox::Icon icono, const QString& nombre,
+           const QString& detalle = {})
 {
     QMessageBox caja(padre);
     caja.setObjectName(nombre);
     caja.setWindowTitle(TituloAplicacion);
     caja.setIcon(icono);
     caja.setText(texto);
+    if (!detalle.isEmpty())
+        caja.setDetailedText(detalle);
     QPushButton* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     caja.setDefaultButton(aceptar);
     caja.setEscapeButton(aceptar);
@@ -22,9 +25,9 @@ void Aviso(QWidget* padre, const QString& texto, QMessageBox::Icon icono, const 
 
 } // namespace
 
-void MostrarMensaje(QWidget* padre, const QString& texto)
+void MostrarMensaje(QWidget* padre, const QString& texto, const QString& detalle)
 {
-    Aviso(padre, texto, QMessageBox::NoIcon, QStringLiteral("CajaMensaje"));
+    Aviso(padre, texto, QMessageBox::NoIcon, QStringLiteral("CajaMensaje"), detalle);
 }
 
 void MostrarError(QWidget* padre, const QString& texto)

@@ -9,7 +9,8 @@ namespace molvaren::ventanas {
 
 inline const QString TituloAplicacion = QStringLiteral("Molvaren");
 
-void MostrarMensaje(QWidget* padre, const QString& texto);
+// `detalle`, si lo hay, detrás de "Mostrar detalles".
+void MostrarMensaje(QWidget* padre, const QString& texto, const QString& detalle = {});
 void MostrarError(QWidget* padre, const QString& texto);
 // Verdadero si responde "&Si". siPorOmision: el botón que da Intro.
 bool Preguntar(QWidget* padre, const QString& texto, bool siPorOmision = true);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "common/programa/FinEjecucion.h"
 #include "common/programa/TextosPreguntas.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
@@ -85,6 +86,15 @@ void InteraccionQt::Mensaje(const std::string& texto)
     const bool cursor = cursorPuesto_;
     CursorOcupado(false);
     MostrarMensaje(ventana_, QString::fromStdString(texto));
+    CursorOcupado(cursor);
+}
+
+void InteraccionQt::Terminado(const MensajeFinal& final)
+{
+    const bool cursor = cursorPuesto_;
+    CursorOcupado(false);
+    MostrarMensaje(ventana_, QString::fromStdString(TextoMensajeFinal(final, true)),
+                   QString::fromStdString(final.detalle));
     CursorOcupado(cursor);
 }
 

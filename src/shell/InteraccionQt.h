@@ -27,6 +27,7 @@ public:
     ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override;
     std::string DialogoCurso(const std::string& cursoActual) override;
     void Mensaje(const std::string& texto) override;
+    void Terminado(const MensajeFinal& final) override;
     void MensajeError(const std::string& texto) override;
     void Rechazar(const Rechazo& rechazo) override;
     bool Preguntar(const Pregunta& pregunta) override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/programa/EstadoPrograma.h"
+#include "common/programa/FinEjecucion.h"
 #include "common/programa/Interaccion.h"
 #include "common/programa/TextosPreguntas.h"
 
@@ -58,6 +59,14 @@ public:
     }
 
     void Mensaje(const std::string& texto) override { mensajes.push_back(texto); }
+    // El final entra en mensajes como en la línea de órdenes (mensaje y
+    // copia); el resumen y el detalle, aparte.
+    void Terminado(const MensajeFinal& final) override
+    {
+        mensajes.push_back(TextoMensajeFinal(final, false));
+        finales.push_back(final);
+    }
+    std::vector<MensajeFinal> finales;
     void MensajeError(const std::string& texto) override { errores.push_back(texto); }
 
     // Como en la ventana: el texto de la caja.

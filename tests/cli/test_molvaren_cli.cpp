@@ -210,7 +210,9 @@ TEST_F(MolvarenCli, ImportarEscribeElDocumentoYLoCuenta)
     // fuera y se lista fila a fila.
     ASSERT_EQ(Ejecutar({"importar", xml.string(), "--carpeta", "{tablas}", "--plantilla", "108189"}), 0) << errores;
     EXPECT_NE(salida.find("Sesiones dejadas fuera: "), std::string::npos) << salida;
-    EXPECT_NE(salida.find(": la hora (HORA y MARCO) no está en DIASHORAST («HORA 6, MARCO 0»)"), std::string::npos)
+    EXPECT_NE(salida.find(": la hora no está en la rejilla de la plantilla elegida (HORA y MARCO, en DIASHORAST): «HORA 6, "
+                          "MARCO 0»"),
+              std::string::npos)
         << salida;
     EXPECT_EQ(Columna("DIASHORAST", "MARCOXML").front(), "108189");
     // Otra plantilla que la de las tablas: se hace, porque se ha pedido, con un aviso.
@@ -241,6 +243,77 @@ TEST_F(MolvarenCli, ImportarSinNingunaSesionFallaYNoEscribeNada)
     EXPECT_TRUE(salida.empty()) << salida;
     EXPECT_EQ(Instantanea(), antes);
     EXPECT_EQ(LeerFichero(anterior), "resultado anterior");
+}
+
+struct CasoDescuido {
+    const char* nombre;
+    std::vector<std::string> argumentos;   // tras la conversión buena de {raiz}/instituto.xml
+    std::vector<std::string> enErrores;
+};
+
+class Descuido : public MolvarenCli, public ::testing::WithParamInterface<CasoDescuido> {};
+
+// Tras una conversión y un horario colocado, un descuido en cualquiera de
+// las dos direcciones sale con 1 y no cambia ni las tablas ni el resultado
+// anterior.
+TEST_P(Descuido, NoCambiaNada)
+{
+    const CasoDescuido& c = GetParam();
+    std::filesystem::copy_file(Muestra, raiz / "instituto.xml");
+    ASSERT_EQ(Ejecutar({"exportar", "{raiz}/instituto.xml", "--carpeta", "{tablas}"}), 0) << errores;
+    ASSERT_EQ(EjecutarPrograma(Citar(MOLVAREN_ANFITRION) + " --carpeta " + Citar(tablas.string()) +
+                               " >" + Citar((raiz / "anfitrion.txt").string())),
+              0);
+    std::string otro = LeerFichero(Muestra);
+    const size_t codigo = otro.find("codigo=\"", otro.find("<centro"));
+    otro.insert(codigo + 8, "9");
+    Escribir("otro.xml", otro);
+    Escribir("ResultadoHoravexinstituto.xml", "<centro codigo=\"1\"><horarios_grupo/></centro>");
+    const auto antes = Instantanea();
+
+    EXPECT_EQ(Ejecutar(c.argumentos), 1) << salida << errores;
+    for (const std::string& trozo : c.enErrores)
+        EXPECT_NE(errores.find(trozo), std::string::npos) << trozo << "\n" << errores;
+    EXPECT_EQ(Instantanea(), antes);
+    EXPECT_EQ(LeerFichero(raiz / "ResultadoHoravexinstituto.xml"), "<centro codigo=\"1\"><horarios_grupo/></centro>");
+    EXPECT_FALSE(std::filesystem::exists(raiz / "ResultadoHoravexotro.xml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Descuido,
+    ::testing::Values(
+        CasoDescuido{"ResultadoComoOrigen",
+                     {"exportar", "{raiz}/ResultadoHoravexinstituto.xml", "--carpeta", "{tablas}"},
+                     {"no se puede convertir", "resultado de una exportación anterior", "no se ha escrito ninguna tabla"}},
+        CasoDescuido{"PlantillaEnBlanco", {"exportar", "{raiz}/instituto.xml", "--carpeta", "{tablas}", "--plantilla="},
+                     {"no está en el documento"}},
+        CasoDescuido{"DocumentoDeOtroCentro", {"importar", "{raiz}/otro.xml", "--carpeta", "{tablas}"},
+                     {"del centro", "--otro-centro", "no se ha escrito nada"}}),
+    [](const ::testing::TestParamInfo<CasoDescuido>& i) { return std::string(i.param.nombre); });
+
+// Con --otro-centro, lo de otro centro se exporta, con un aviso; y los días
+// de DIASHORAST siguen en el idioma de la conversión si no se pide otro.
+TEST_F(MolvarenCli, ImportarOtroCentroPedidoYDiasEnSuIdioma)
+{
+    std::filesystem::copy_file(Muestra, raiz / "instituto.xml");
+    ASSERT_EQ(Ejecutar({"exportar", "{raiz}/instituto.xml", "--carpeta", "{tablas}", "--idioma", "castellano"}), 0)
+        << errores;
+    ASSERT_EQ(EjecutarPrograma(Citar(MOLVAREN_ANFITRION) + " --carpeta " + Citar(tablas.string()) +
+                               " >" + Citar((raiz / "anfitrion.txt").string())),
+              0);
+    ASSERT_EQ(Ejecutar({"importar", "{raiz}/instituto.xml", "--carpeta", "{tablas}"}), 0) << errores;
+    EXPECT_EQ(Columna("DIASHORAST", "TEXTODIA").front(), "Lunes");
+    ASSERT_EQ(Ejecutar({"importar", "{raiz}/instituto.xml", "--carpeta", "{tablas}", "--idioma", "valencia"}), 0)
+        << errores;
+    EXPECT_EQ(Columna("DIASHORAST", "TEXTODIA").front(), "Dilluns");
+
+    std::string otro = LeerFichero(Muestra);
+    const size_t codigo = otro.find("codigo=\"", otro.find("<centro"));
+    otro.insert(codigo + 8, "9");
+    Escribir("otro.xml", otro);
+    ASSERT_EQ(Ejecutar({"importar", "{raiz}/otro.xml", "--carpeta", "{tablas}", "--otro-centro"}), 0) << errores;
+    EXPECT_NE(errores.find("como pide --otro-centro"), std::string::npos) << errores;
+    EXPECT_TRUE(std::filesystem::exists(raiz / "ResultadoHoravexotro.xml"));
 }
 
 TEST_F(MolvarenCli, ImportarConDocumentoRotoNoEscribeNada)
@@ -465,7 +538,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"NoEsXml", "esto no es XML", {}, "doc.xml"},
         CasoRechazo{"RaizQueNoEsCentro", "<?xml version=\"1.0\"?><escuela/>", {}, "centro"},
         CasoRechazo{"SesionIlegible",
-                    "<?xml version=\"1.0\"?><centro><plantillas_horario><plantilla_horario codigo=\"1\"/>"
+                    "<?xml version=\"1.0\"?><centro><docentes><docente apellido1=\"A\"/></docentes>"
+                    "<plantillas_horario><plantilla_horario codigo=\"1\"/>"
                     "</plantillas_horario><sesiones_horario>"
                     "<sesion_horario plantilla=\"1\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"8:15\" "
                     "hora_hasta=\"9:10\"/><sesion_horario plantilla=\"1\" dia_semana=\"M\" sesion_orden=\"1\"/>"

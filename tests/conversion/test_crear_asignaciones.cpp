@@ -111,5 +111,42 @@ INSTANTIATE_TEST_SUITE_P(Asignaciones, BusquedaPorNombre,
                                            CasoIdioma{"OtroTexto", Idioma::Otro, {"M1"}}),
                          [](const ::testing::TestParamInfo<CasoIdioma>& i) { return std::string(i.param.nombre); });
 
+struct CasoSinCodigo {
+    const char* nombre;
+    std::string contenidos;
+    Textos casig;
+    Textos asigItaca;
+};
+
+class ContenidoSinCodigo : public CrearAsignaciones_, public ::testing::WithParamInterface<CasoSinCodigo> {};
+
+// Un contenido sin código encuentra por su código vacío la fila en blanco que
+// se escribió para él: su COD vacío no es un código, y la asignatura se busca
+// por el nombre, que otro contenido lleva con código (venga antes o después).
+TEST_P(ContenidoSinCodigo, SeBuscaPorElNombre)
+{
+    const CasoSinCodigo& c = GetParam();
+    estado.IdiomaTextos = Idioma::Valenciano;
+    Convertir(c.contenidos);
+    EXPECT_EQ(Columna("ASIGT", "CASIG"), c.casig);
+    EXPECT_EQ(Columna("ASIGT", "ASIG_ITACA"), c.asigItaca);
+}
+
+const std::string SinAtributoCodigo = "<contenido curso=\"11\" nombre_val=\"FiQ\" nombre_cas=\"FyQ\"/>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Asignaciones, ContenidoSinCodigo,
+    ::testing::Values(
+        CasoSinCodigo{"CodigoVacioDespues", Contenido("FQ", "11", "FiQ", "FyQ") + Contenido("", "11", "FiQ", "FyQ"),
+                      {"FQ", "FQ"}, {"FQ", ""}},
+        CasoSinCodigo{"CodigoVacioAntes", Contenido("", "11", "FiQ", "FyQ") + Contenido("FQ", "11", "FiQ", "FyQ"),
+                      {"FQ", "FQ"}, {"", "FQ"}},
+        CasoSinCodigo{"SinAtributoAntes", SinAtributoCodigo + Contenido("FQ", "11", "FiQ", "FyQ"), {"FQ", "FQ"},
+                      {"", "FQ"}},
+        // Nadie lleva ese nombre con código: el contenido no da filas.
+        CasoSinCodigo{"NombreSinCodigo", Contenido("", "11", "FiQ", "FyQ") + Contenido("M1", "11", "Mat", "Mat"),
+                      {"M1"}, {"M1"}}),
+    [](const ::testing::TestParamInfo<CasoSinCodigo>& i) { return std::string(i.param.nombre); });
+
 } // namespace
 } // namespace molvaren::pruebas

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/Ficheros.h"
 #include "apoyo/InteraccionGuionada.h"
 #include "apoyo/NombreCaso.h"
 #include "common/programa/EstadoPrograma.h"
@@ -42,6 +43,13 @@ const char* const SinPlantillas = R"(<centro codigo="46000001">
 
 const char* const NoEsXml = "<centro><docentes>";
 
+// Lo que escribe una exportación: sólo la raíz y los horarios.
+const char* const ResultadoAnterior = R"(<centro codigo="46000001" curso="2023">
+  <horarios_grupo><horario_grupo grupo="1A" docente="012345678A"/></horarios_grupo>
+  <horarios_ocupaciones/>
+</centro>
+)";
+
 enum class Fichero { Cancela, NoExiste, Escrito };
 
 struct CasoEjecucion {
@@ -58,6 +66,7 @@ struct CasoEjecucion {
     int resultado;
     bool botones;
     int cierres;
+    const char* plantilla = "M";   // la que devuelve el diálogo
 };
 
 using apoyo::PrintTo;
@@ -69,10 +78,12 @@ const std::vector<std::string> Falta = {"No existe archivo"};
 const std::vector<std::string> FaltaEscrito = {"No existe archivo\n\nNo existe el fichero \xC2\xAB{no_esta}\xC2\xBB."};
 
 const std::vector<CasoEjecucion> Casos = {
-    {"cancela_al_primer_clic", Fichero::Cancela, nullptr, false, std::nullopt, FinEjecucion::Rechazada, Falta, 0, 0, 0,
+    // Cancelar no es un fichero que falta: no hay ejecución, ni mensaje, y
+    // el anfitrión no lee -1.
+    {"cancela_al_primer_clic", Fichero::Cancela, nullptr, false, std::nullopt, FinEjecucion::Cancelada, {}, 0, 0, 0,
      true, 0},
-    {"incrustado_cancela_cierra_con_menos_uno", Fichero::Cancela, nullptr, true, std::nullopt,
-     FinEjecucion::Rechazada, Falta, 0, 0, -1, true, 1},
+    {"incrustado_cancela_no_cierra_ni_marca", Fichero::Cancela, nullptr, true, std::nullopt, FinEjecucion::Cancelada,
+     {}, 0, 0, 0, true, 0},
     {"fichero_escrito_que_no_existe", Fichero::NoExiste, nullptr, false, std::nullopt, FinEjecucion::Rechazada,
      FaltaEscrito,
      0, 0, 0, true, 0},
@@ -82,6 +93,15 @@ const std::vector<CasoEjecucion> Casos = {
      0, 1, 1, false, 1},
     {"sin_plantillas_sin_dialogo", Fichero::Escrito, SinPlantillas, false, std::nullopt, FinEjecucion::Finalizada,
      Fin, 0, 0, 1, false, 0},
+    // Sin plantilla, o con una que no es del documento, el horario quedaría
+    // vacío: error, sin tablas y sin "Proceso finalizado".
+    {"plantilla_en_blanco_no_convierte", Fichero::Escrito, ConPlantillas, true, std::nullopt, FinEjecucion::Fallida,
+     {}, 1, 1, 0, true, 0, ""},
+    {"plantilla_que_no_es_del_documento", Fichero::Escrito, ConPlantillas, false, std::nullopt,
+     FinEjecucion::Fallida, {}, 1, 1, 0, true, 0, "X"},
+    // El resultado de una exportación se rechaza antes del diálogo.
+    {"resultado_de_exportacion_sin_dialogo", Fichero::Escrito, ResultadoAnterior, false, std::nullopt,
+     FinEjecucion::Fallida, {}, 1, 0, 0, true, 0},
     {"no_es_xml_se_rechaza_con_mensaje", Fichero::Escrito, NoEsXml, true, std::nullopt, FinEjecucion::Fallida, {}, 1,
      0, 0, true, 0},
     // La rejilla, último paso, no puede leer la línea: error a mitad.
@@ -116,7 +136,7 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
     }
     ui.plantillas = [&c](ModoPlantillas, const EstadoPrograma& e) {
         ResultadoPlantillas r;
-        r.CodigoElegido = "M";
+        r.CodigoElegido = c.plantilla;
         r.TurnoElegido = "Mat\xED";
         r.IdiomaTextos = e.IdiomaTextos;
         r.Lineas = c.lineasDialogo.value_or(std::vector<std::string>{" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50"});
@@ -201,12 +221,85 @@ TEST_F(EjecucionConversionEstado, SinPlantillasSeConservaLoAnterior)
     EXPECT_EQ(estado.IdiomaTextos, Idioma::Castellano);
 }
 
-TEST_F(EjecucionConversionEstado, CancelarUsaElFicheroElegidoAntes)
+TEST_F(EjecucionConversionEstado, CancelarNoConvierteElFicheroDeAntes)
 {
     estado.FicheroXML = fichero;   // elegido en una ejecución anterior
     ui.fichero = std::nullopt;
-    EXPECT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
-    EXPECT_EQ(estado.FicheroXML, fichero);
+    EXPECT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Cancelada);
+    EXPECT_TRUE(ui.mensajes.empty());
+    EXPECT_TRUE(ui.rechazos.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(estado.CarpetaTablas));
+}
+
+struct CasoNoConvierte {
+    const char* nombre;
+    const char* documento;
+    const char* plantilla;
+    std::vector<std::string> dice;   // trozos del mensaje de error
+};
+
+// Tras una conversión buena, un descuido no cambia ni un byte de la carpeta
+// de tablas (ni de sus copias de seguridad), y el error dice por qué.
+TEST_F(EjecucionConversionEstado, UnDescuidoNoTocaLasTablas)
+{
+    const std::vector<CasoNoConvierte> casos = {
+        {"PlantillaEnBlanco", ConPlantillas, "", {"No se ha elegido ninguna plantilla", "(M, T)"}},
+        {"PlantillaDesconocida", ConPlantillas, "MM", {"\xC2\xABMM\xC2\xBB no est\xC3\xA1", "M, T"}},
+        {"ResultadoAnterior", ResultadoAnterior, "M",
+         {"no tiene docentes, grupos, contenidos (asignaturas) ni plantillas horarias",
+          "resultado de una exportaci\xC3\xB3n anterior"}},
+        {"DocumentoVacio", "<centro codigo=\"1\"/>", "M", {"no tiene docentes"}},
+    };
+    ui.fichero = fichero;
+    ui.resultadoPlantillas.CodigoElegido = "M";
+    ui.resultadoPlantillas.Lineas = {" 1 de 08:00 a 08:55"};
+    ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
+    const auto antes = Instantanea(estado.CarpetaTablas);
+
+    for (const CasoNoConvierte& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::ofstream(fichero, std::ios::binary | std::ios::trunc) << c.documento;
+        ui.errores.clear();
+        ui.resultadoPlantillas.CodigoElegido = c.plantilla;
+        EXPECT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Fallida);
+        ASSERT_EQ(ui.errores.size(), 1u);
+        for (const std::string& trozo : c.dice)
+            EXPECT_NE(ui.errores[0].find(trozo), std::string::npos) << ui.errores[0];
+        EXPECT_EQ(Instantanea(estado.CarpetaTablas), antes);
+    }
+}
+
+// El mensaje del final cuenta lo que hizo la conversión: la plantilla, las
+// preguntas, las filas por tabla y lo pasado por alto; el detalle, aparte.
+TEST_F(EjecucionConversionEstado, ElFinalDiceLoQueHizo)
+{
+    std::ofstream(fichero, std::ios::binary | std::ios::trunc) << R"(<centro codigo="46000001">
+  <docentes><docente apellido1="A" nombre="Ana" documento="1"/><docente apellido1="B" nombre="Bea" documento="2"/></docentes>
+  <plantillas_horario><plantilla_horario codigo="M" turno="Mat"/><plantilla_horario codigo="T"/></plantillas_horario>
+  <ocupaciones><ocupacion codigo="99" nombre_val="Guardia" nombre_cas="Guardia"/>
+    <ocupacion codigo="97" nombre_val="Reunio" nombre_cas="Reunion"/></ocupaciones>
+  <horarios_ocupaciones>
+    <horario_ocupacion ocupacion="99" docente="1" plantilla="M"/>
+    <horario_ocupacion ocupacion="98" docente="3" plantilla="M"/>
+  </horarios_ocupaciones>
+</centro>
+)";
+    ui.fichero = fichero;
+    ui.resultadoPlantillas.CodigoElegido = "M";
+    ui.resultadoPlantillas.TurnoElegido = "Mat";
+    ui.resultadoPlantillas.Lineas = {" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50"};
+    ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
+    ASSERT_EQ(ui.finales.size(), 1u);
+    const MensajeFinal& f = ui.finales[0];
+    EXPECT_EQ(f.mensaje, "Proceso finalizado");
+    for (const char* trozo : {"Plantilla horaria: M, turno Mat, 2 sesiones por d\xC3\xAD" "a.",
+                              "\xC2\xBF" "Cargar los datos de todas las plantillas? No se ha preguntado",
+                              "PROFT 2,", "DIASHORAST 14.",
+                              "Entradas de horario pasadas por alto: 2",
+                              "de ocupaci\xC3\xB3n, docente no encontrado: 1",
+                              "de ocupaci\xC3\xB3n, ocupaci\xC3\xB3n no encontrada: 1"})
+        EXPECT_NE(f.resumen.find(trozo), std::string::npos) << trozo << "\n" << f.resumen;
+    EXPECT_NE(f.detalle.find("horario_ocupacion 2: docente no encontrado: \"3\""), std::string::npos) << f.detalle;
 }
 
 TEST_F(EjecucionConversionEstado, TrasUnFalloSePuedeRepetir)

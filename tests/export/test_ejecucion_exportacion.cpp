@@ -248,11 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
     Exportacion, SinSesiones,
     ::testing::Values(
         CasoSinSesiones{"SolucVacia", {}, {"No se ha exportado nada", "SOLUC no tiene ninguna fila"}},
-        CasoSinSesiones{"NadaColocado", {Clase(0, 1), Clase(1, 0)}, {"2 filas de SOLUC no tienen día u hora"}},
-        CasoSinSesiones{"NadaSeTraduce", {Clase(1, 1, "9Z"), Tarea(1, 1, "NADIE"), Clase(1, 4)},
-                        {"1: el grupo (CODGRUPO) no está en GRUPOST",
-                         "1: el profesor de la tarea (PROF) no está en PROFT",
-                         "1: la hora (HORA y MARCO) no está en DIASHORAST", "quedan como estaban"}}),
+        CasoSinSesiones{"NadaColocado", {Clase(0, 1), Clase(1, 0)},
+                        {"De sus 2 sesiones:\n  2 sesiones: sin colocar (sin día u hora)", "guárdelo"}},
+        CasoSinSesiones{"NadaSeTraduce", {Clase(1, 1, "9Z"), Tarea(1, 1, "NADIE"), Clase(1, 4), Clase(0, 1)},
+                        {"De sus 4 sesiones:\n  1 sesión: sin colocar",
+                         "\n  1 sesión: el grupo no está entre los que se dieron a Horavex",
+                         "\n  1 sesión: el profesor de la ocupación no está entre los que se dieron a Horavex",
+                         "\n  1 sesión: la hora no está en la rejilla de la plantilla elegida",
+                         "Lo más probable", "Restaurar copia", "quedan como estaban"}}),
     [](const ::testing::TestParamInfo<CasoSinSesiones>& i) { return std::string(i.param.nombre); });
 
 TEST_F(PruebaExportacion, LoDejadoFueraSeDiceAlFinal)
@@ -263,9 +266,9 @@ TEST_F(PruebaExportacion, LoDejadoFueraSeDiceAlFinal)
     EXPECT_EQ(fin.substr(0, fin.find("\n\nLo que había antes")), "Proceso finalizado\n\nSe ha escrito el documento «" + Resultado().string() +
                    "»\ncon 1 sesión de grupo y 0 sesiones de ocupación.\n\n"
                    "Se han dejado fuera 4 sesiones que no se han podido traducir a ITACA:\n"
-                   "  2: el grupo (CODGRUPO) no está en GRUPOST\n"
-                   "  1: el profesor de la tarea (PROF) no está en PROFT\n"
-                   "  1: la hora (HORA y MARCO) no está en DIASHORAST");
+                   "  2 sesiones: el grupo no está entre los que se dieron a Horavex (CODGRUPO, en GRUPOST)\n"
+                   "  1 sesión: el profesor de la ocupación no está entre los que se dieron a Horavex (PROF, en PROFT)\n"
+                   "  1 sesión: la hora no está en la rejilla de la plantilla elegida (HORA y MARCO, en DIASHORAST)");
 }
 
 TEST_F(PruebaExportacion, RehaceDiasHorasConLaPlantillaYElIdioma)
@@ -290,16 +293,17 @@ TEST_F(PruebaExportacion, FaltaElFicheroOLaSolucion)
                                                      "No existe archivo XML o Solución.\n\nNo existe la solución de "
                                                      "Horavex «" + (ktemp / "SOLUC.DBF").string() +
                                                          "»: Horavex aún no ha guardado ningún horario en esta carpeta."}));
-    // Cancelado en el primer clic, incrustado: -1 y se cierra.
+    // Cancelado en el primer clic, incrustado: no es una falta; la ventana
+    // sigue y la bandera, en 0.
     Soluc({Clase(1, 1)});
     EstadoPrograma otro;
     otro.CarpetaTablas = ktemp;
     otro.ModoIncrustado = true;
     InteraccionGuionada cancela;
-    EXPECT_EQ(EjecutarExportacion(otro, cancela), FinEjecucion::Rechazada);
-    EXPECT_EQ(cancela.mensajes, (std::vector<std::string>{AvisoExportacion, "No existe archivo XML o Solución."}));
-    EXPECT_EQ(otro.ResultadoProceso, -1);
-    EXPECT_EQ(cancela.cierres, 1);
+    EXPECT_EQ(EjecutarExportacion(otro, cancela), FinEjecucion::Cancelada);
+    EXPECT_EQ(cancela.mensajes, (std::vector<std::string>{AvisoExportacion}));
+    EXPECT_EQ(otro.ResultadoProceso, 0);
+    EXPECT_EQ(cancela.cierres, 0);
     EXPECT_FALSE(std::filesystem::exists(Resultado()));
 }
 

@@ -40,8 +40,8 @@ TEST_F(PruebaExportacion, MuchasOmitidasSeCuentanYSoloSeGuardanLasPrimeras)
     ASSERT_FALSE(ui.mensajes.empty());
     const std::string& fin = ui.mensajes.back();
     EXPECT_NE(fin.find("Se han dejado fuera 325 sesiones"), std::string::npos) << fin;
-    EXPECT_NE(fin.find("\n  300: "), std::string::npos) << fin;
-    EXPECT_NE(fin.find("\n  25: "), std::string::npos) << fin;
+    EXPECT_NE(fin.find("\n  300 sesiones: "), std::string::npos) << fin;
+    EXPECT_NE(fin.find("\n  25 sesiones: "), std::string::npos) << fin;
 }
 
 } // namespace

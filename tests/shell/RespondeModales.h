@@ -25,6 +25,7 @@ struct ModalVisto {
     QString texto;               // de una caja de mensaje
     QStringList botones;         // de una caja de mensaje, en su orden
     QString porOmision;          // el botón que da Intro
+    QString detalle;             // lo que hay tras "Mostrar detalles"
     QMessageBox::Icon icono = QMessageBox::NoIcon;
 };
 
@@ -114,6 +115,7 @@ private:
         v.titulo = w->windowTitle();
         if (auto* caja = qobject_cast<QMessageBox*>(w)) {
             v.texto = caja->text();
+            v.detalle = caja->detailedText();
             v.icono = caja->icon();
             for (QAbstractButton* b : caja->buttons())
                 v.botones << b->text();

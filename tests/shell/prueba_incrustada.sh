@@ -126,10 +126,13 @@ if arrancar terminada exportar; then
   [ -f "$carpeta/ktemp/DIASHORAST.DBF" ] || falla "no se escribió DIASHORAST"
 fi
 
-# -1: exportación a ITACA sin fichero.
+# -1: exportación a ITACA con un fichero que no existe.
 if arrancar rechazada importar; then
   pulsar 140 132            # BImportar, con su panel llenando la ventana
-  # Escape cierra el aviso, cancela el diálogo de fichero y cierra el mensaje.
+  sleep 0.5
+  xdotool key Escape        # el aviso
+  elegir_fichero "$carpeta/no-esta.xml"
+  # Escape cierra el mensaje; la ventana se cierra sola.
   contestar_hasta_el_fin || falla "no terminó contestando"
   terminar -1
 fi

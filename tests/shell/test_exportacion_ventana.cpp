@@ -100,7 +100,7 @@ class PruebaExportacionVentana : public QObject {
         TMForm c({});
         c.show();
         Hijo<QPushButton>(c, "BExportar")->click();
-        QCOMPARE(conversion.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
+        QVERIFY(conversion.Vistos().back().texto.startsWith(QStringLiteral("Proceso finalizado\n\n")));
 
         EscribirDbf(SolucVacia(), std::filesystem::path(QDir(ktemp).filePath(QStringLiteral("SOLUC.DBF")).toStdWString()));
 
@@ -228,6 +228,50 @@ private slots:
         QVERIFY2(modales.Vistos().back().texto.contains(QStringLiteral("SOLUC no tiene ninguna fila")),
                  qPrintable(modales.Vistos().back().texto));
         QCOMPARE(Leer(anterior), ResultadoAnterior);
+    }
+
+    // Las tablas son de un centro y el documento elegido, de otro: la
+    // ventana pregunta nombrando los dos, con No por omisión, antes del
+    // diálogo de plantillas; No no escribe nada, Sí exporta.
+    void documentoDeOtroCentro()
+    {
+        Preparar();
+        QByteArray otro = Leer(xml);
+        otro.replace("codigo=\"46999999\" denominacion=\"IES de Prova\"",
+                     "codigo=\"46000002\" denominacion=\"IES Altre\"");
+        QFile f(xml);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(otro);
+        f.close();
+        const auto tablas = Foto(ktemp);
+
+        RespondeModales modales;
+        modales.ResponderFichero(xml);
+        modales.Preparar(RespondeModales::Cerrar);   // aviso
+        modales.Preparar(Intro);                     // ¿otro centro? No
+        TMForm v({});
+        v.show();
+        Hijo<QPushButton>(v, "BImportar")->click();
+        QCOMPARE(modales.Vistos().size(), size_t(2));
+        const auto& pregunta = modales.Vistos().back();
+        QCOMPARE(pregunta.titulo, QStringLiteral("Confirmación"));
+        QCOMPARE(pregunta.porOmision, QStringLiteral("&No"));
+        QVERIFY2(pregunta.texto.contains(QStringLiteral("«46999999 (IES de Prova)»")) &&
+                     pregunta.texto.contains(QStringLiteral("«46000002 (IES Altre)»")),
+                 qPrintable(pregunta.texto));
+        QCOMPARE(Leer(anterior), ResultadoAnterior);
+        QVERIFY(Foto(ktemp) == tablas);
+        QVERIFY(Hijo<QPushButton>(v, "BImportar")->isEnabled());
+
+        modales.Olvidar();
+        modales.Preparar(RespondeModales::Cerrar);                              // aviso
+        modales.Preparar(RespondeModales::Pulsar(QStringLiteral("&Si")));       // otro centro
+        modales.Preparar(ElegirPlantilla(QStringLiteral("M")));
+        Hijo<QPushButton>(v, "BImportar")->click();
+        // Sigue: el diálogo de plantillas y, con la SOLUC vacía, el rechazo.
+        QCOMPARE(modales.Vistos()[2].clase, QStringLiteral("molvaren::ventanas::TPlantillas"));
+        QVERIFY2(modales.Vistos().back().texto.startsWith(QStringLiteral("No se ha exportado nada")),
+                 qPrintable(modales.Vistos().back().texto));
     }
 
     // Elegir CASTELLANO en el diálogo de la conversión se ve en la ventana

@@ -456,7 +456,7 @@ private slots:
         Hijo<QComboBox>(f, "ComboBoxValCast")->setEditText(QStringLiteral("castellano"));
         Hijo<QPushButton>(f, "BExportar")->click();
 
-        QCOMPARE(modales.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
+        QVERIFY2(modales.Vistos().back().texto.startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(modales.Vistos().back().texto));
         QCOMPARE(enElDialogo, QStringLiteral("castellano"));
         QCOMPARE(Hijo<QComboBox>(f, "ComboBoxValCast")->currentText(), QStringLiteral("català"));
         QVERIFY(f.Estado().IdiomaTextos == Idioma::Otro);
@@ -480,7 +480,7 @@ private slots:
         Hijo<QPushButton>(f, "BExportar")->click();
 
         QCOMPARE(modales.Vistos().front().clase, QStringLiteral("molvaren::ventanas::TPlantillas"));
-        QCOMPARE(modales.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
+        QVERIFY2(modales.Vistos().back().texto.startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(modales.Vistos().back().texto));
         QCOMPARE(modales.Vistos().back().titulo, QStringLiteral("Molvaren"));
         QCOMPARE(modales.Vistos().back().botones, QStringList{QStringLiteral("Aceptar")});
         QCOMPARE(f.Estado().ResultadoProceso, 1);
@@ -534,7 +534,7 @@ private slots:
             QCOMPARE(vistos[i].botones, (QStringList{QStringLiteral("&Si"), QStringLiteral("&No")}));
             QCOMPARE(vistos[i].icono, QMessageBox::Question);
         }
-        QCOMPARE(vistos[3].texto, QStringLiteral("Proceso finalizado"));
+        QVERIFY2(vistos[3].texto.startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(vistos[3].texto));
         QVERIFY(ventana.Estado().SoloPlantillaElegida);
     }
 
@@ -550,38 +550,51 @@ private slots:
                  QStringLiteral("[Transformadores]\r\nTransformado=1\r\n"));
     }
 
+    // Un fichero que falta: la caja de siempre y, incrustada, -1 y la
+    // ventana cerrada. Cancelar el diálogo no es una falta: no pasa nada y la
+    // bandera sigue en 0.
     void ejecucionRechazada_data()
     {
         QTest::addColumn<bool>("incrustado");
         QTest::addColumn<QString>("boton");
-        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<bool>("cancela");
+        QTest::addColumn<QStringList>("mensajes");   // su primera línea
         const QString aviso = QStringLiteral(
             "Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Horavex");
-        QTest::newRow("exportar") << false << "BExportar" << QStringList{"No existe archivo"};
-        QTest::newRow("exportar_incrustado") << true << "BExportar" << QStringList{"No existe archivo"};
-        QTest::newRow("importar") << false << "BImportar" << QStringList{aviso, "No existe archivo XML o Solución."};
-        QTest::newRow("importar_incrustado")
-            << true << "BImportar" << QStringList{aviso, "No existe archivo XML o Solución."};
+        for (bool incrustado : {false, true}) {
+            const QByteArray sufijo = incrustado ? "_incrustado" : "";
+            QTest::newRow("exportar" + sufijo) << incrustado << "BExportar" << false << QStringList{"No existe archivo"};
+            QTest::newRow("importar" + sufijo)
+                << incrustado << "BImportar" << false << QStringList{aviso, "No existe archivo XML o Solución."};
+            QTest::newRow("exportar_cancela" + sufijo) << incrustado << "BExportar" << true << QStringList{};
+            QTest::newRow("importar_cancela" + sufijo) << incrustado << "BImportar" << true << QStringList{aviso};
+        }
     }
 
     void ejecucionRechazada()
     {
         QFETCH(bool, incrustado);
         QFETCH(QString, boton);
+        QFETCH(bool, cancela);
         QFETCH(QStringList, mensajes);
         RespondeModales modales;
-        modales.ResponderFichero(QString());
+        modales.ResponderFichero(cancela ? QString() : QDir(ktemp).filePath(QStringLiteral("no-esta.xml")));
         TMForm f(incrustado ? QStringList{"otra", "1"} : QStringList{});
         f.show();
         Hijo<QPushButton>(f, boton.toLatin1().constData())->click();
-        QCOMPARE(modales.Textos(), mensajes);
+        QStringList primeras;
+        for (const QString& t : modales.Textos())
+            primeras << t.section(QLatin1Char('\n'), 0, t.startsWith(QStringLiteral("Deberá")) ? 1 : 0);
+        QCOMPARE(primeras, mensajes);
         QVERIFY(Hijo<QPushButton>(f, "BExportar")->isEnabled());
         QVERIFY(Hijo<QPushButton>(f, "BImportar")->isEnabled());
-        QCOMPARE(f.isVisible(), !incrustado);
-        QCOMPARE(f.Estado().ResultadoProceso, incrustado ? -1 : 0);
+        const bool falta = incrustado && !cancela;
+        QCOMPARE(f.isVisible(), !falta);
+        QCOMPARE(f.Estado().ResultadoProceso, falta ? -1 : 0);
         const QString ini = Leer(QDir(programa).filePath(QStringLiteral("Horavex.ini")));
-        QCOMPARE(ini, incrustado ? QStringLiteral("[Transformadores]\r\nTransformado=-1\r\n")
-                                 : QStringLiteral("<no existe>"));
+        QCOMPARE(ini, !incrustado ? QStringLiteral("<no existe>")
+                      : falta     ? QStringLiteral("[Transformadores]\r\nTransformado=-1\r\n")
+                                  : QStringLiteral("[Transformadores]\r\nTransformado=0\r\n"));
     }
 
     // La exportación entera desde BImportar, incrustada: aviso, plantilla,
@@ -600,7 +613,7 @@ private slots:
             TMForm c({});
             c.show();
             Hijo<QPushButton>(c, "BExportar")->click();
-            QCOMPARE(conversion.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
+            QVERIFY2(conversion.Vistos().back().texto.startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(conversion.Vistos().back().texto));
         }
         // Lo que deja el anfitrión: una clase colocada, otra de un grupo que
         // no está y otra sin colocar.
@@ -678,7 +691,7 @@ private slots:
         modales.Olvidar();
         modales.Preparar(ElegirPlantilla(QStringLiteral("M")));
         Hijo<QPushButton>(f, "BExportar")->click();
-        QCOMPARE(modales.Vistos().back().texto, QStringLiteral("Proceso finalizado"));
+        QVERIFY2(modales.Vistos().back().texto.startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(modales.Vistos().back().texto));
         QVERIFY(!f.isVisible());
         QCOMPARE(f.Estado().ResultadoProceso, 1);
     }

@@ -55,6 +55,17 @@ int LeerEntero(const std::string& linea, size_t posicion)
 
 } // namespace
 
+std::optional<Idioma> IdiomaDeDia(const std::string& dia)
+{
+    for (int d = 0; d < 7; ++d) {
+        if (dia == DiasCastellano[d])
+            return Idioma::Castellano;
+        if (dia == DiasValenciano[d])
+            return Idioma::Valenciano;
+    }
+    return std::nullopt;
+}
+
 void CrearDiasHoras(const EstadoPrograma& estado, BaseTablas& tablas)
 {
     Tabla& diashorast = tablas.Recrear("DIASHORAST");

@@ -20,6 +20,9 @@ struct EstadoPrograma {
     std::string PlantillaElegida;
     std::string TurnoPlantilla;
     Idioma IdiomaTextos = Idioma::Valenciano;
+    // La exportación rehace la rejilla con los días en el idioma que ya
+    // tiene DIASHORAST, salvo que se haya pedido otro (--idioma).
+    bool IdiomaDiasPedido = false;
     std::vector<std::string> LineasSesion;        // de la plantilla elegida, en su orden
     bool ModoIncrustado = false;
     int ResultadoProceso = 0;

@@ -22,20 +22,27 @@ FinEjecucion FallarEjecucion(Interaccion& ui, const std::exception& error, bool 
     return FinEjecucion::Fallida;
 }
 
-FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, const std::string& mensaje,
-                               const std::string& copia)
+FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, MensajeFinal final, const std::string& copia)
 {
     ui.CursorOcupado(false);
     estado.ResultadoProceso = 1;
-    if (copia.empty())
-        ui.Mensaje(mensaje);
-    else
-        ui.Mensaje(mensaje + "\n\nLo que hab\xC3\xAD" "a antes se ha guardado como copia de seguridad " + copia +
-                   ": \xC2\xABRestaurar copia\xC2\xBB (o molvaren-cli restaurar) lo vuelve a poner.");
+    if (!copia.empty())
+        final.copia = "Lo que hab\xC3\xAD" "a antes se ha guardado como copia de seguridad " + copia +
+                      ": \xC2\xABRestaurar copia\xC2\xBB (o molvaren-cli restaurar) lo vuelve a poner.";
+    ui.Terminado(final);
     estado.BotonesHabilitados = false;
     if (estado.ModoIncrustado)
         ui.CerrarVentana();
     return FinEjecucion::Finalizada;
+}
+
+std::string TextoMensajeFinal(const MensajeFinal& final, bool conResumen)
+{
+    std::string texto = final.mensaje;
+    for (const std::string* parte : {conResumen ? &final.resumen : nullptr, &final.copia})
+        if (parte && !parte->empty())
+            texto += (texto.empty() ? "" : "\n\n") + *parte;
+    return texto;
 }
 
 } // namespace molvaren

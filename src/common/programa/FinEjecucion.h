@@ -25,10 +25,15 @@ FinEjecucion RechazarEjecucion(EstadoPrograma& estado, Interaccion& ui, const Re
 // Dice el error; los botones siguen como estaban y la ventana, abierta.
 FinEjecucion FallarEjecucion(Interaccion& ui, const std::exception& error, bool cursorPuesto);
 
-// El mensaje final, y debajo la copia de seguridad que guardó lo de antes si
-// la hay (`copia`, su nombre); la bandera a 1, los botones apagados y,
+// El mensaje final (su primera línea, "Proceso finalizado"), lo que hizo la
+// ejecución y, debajo, la copia de seguridad que guardó lo de antes si la
+// hay (`copia`, su nombre); la bandera a 1, los botones apagados y,
 // incrustada, la ventana cerrada.
-FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, const std::string& mensaje,
+FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, MensajeFinal final,
                                const std::string& copia = {});
+
+// El texto de la caja del final: el mensaje, el resumen si se pide y la
+// copia, en párrafos.
+std::string TextoMensajeFinal(const MensajeFinal& final, bool conResumen);
 
 } // namespace molvaren

@@ -32,6 +32,7 @@ enum class TipoPregunta {
     QuitarSinClases,      // conversión: ¿quitar grupos y profesores sin clases?
     OtraPlantilla,        // exportación: la plantilla elegida no es la de las tablas
     RestaurarCopia,       // ¿volver a poner la última copia de seguridad?
+    OtroCentro,           // exportación: el documento es de otro centro que las tablas
 };
 
 struct Pregunta {
@@ -41,13 +42,28 @@ struct Pregunta {
     std::string plantillaElegida;
     // RestaurarCopia: qué se vuelve a poner (nombre, sentido, documento; UTF-8).
     std::string copia;
+    // OtroCentro: el centro de las tablas y el del documento elegido
+    // ("código, denominación"; UTF-8).
+    std::string centroTablas;
+    std::string centroDocumento;
+};
+
+// El final de una ejecución terminada, por partes (UTF-8). La ventana lo
+// enseña todo, con el detalle aparte; la línea de órdenes cuenta lo hecho a
+// su manera y toma sólo el mensaje y la copia.
+struct MensajeFinal {
+    std::string mensaje;   // "Proceso finalizado" y, al exportar, el documento escrito
+    std::string resumen;   // qué hizo la ejecución, en pocas líneas
+    std::string detalle;   // la lista entera de lo que se pasó por alto
+    std::string copia;     // la copia de seguridad que guardó lo de antes
 };
 
 class Interaccion {
 public:
     virtual ~Interaccion() = default;
 
-    // Diálogo de abrir "Archivo XML"; nullopt si el usuario cancela.
+    // Diálogo de abrir "Archivo XML"; nullopt si el usuario cancela (y
+    // entonces la ejecución no ocurre).
     virtual std::optional<std::filesystem::path> ElegirFichero() = 0;
 
     // Diálogo de plantillas. Lee el estado (FicheroXML, idioma, carpeta de
@@ -59,6 +75,9 @@ public:
 
     // Caja de mensaje con el título de la aplicación y un botón "Aceptar".
     virtual void Mensaje(const std::string& texto) = 0;
+
+    // El mensaje de una ejecución terminada (TerminarEjecucion).
+    virtual void Terminado(const MensajeFinal& final) = 0;
 
     // Caja de error: el mensaje de un error que ha parado la ejecución.
     virtual void MensajeError(const std::string& texto) = 0;

@@ -1,5 +1,7 @@
 #include "common/programa/PlantillaTablas.h"
 
+#include "common/programa/CrearDiasHoras.h"
+
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
 
@@ -13,6 +15,17 @@ std::string PlantillaDeLasTablas(const std::filesystem::path& carpetaTablas)
     Tabla& dias = tablas.Abrir("DIASHORAST");
     dias.Primero();
     return dias.Fin() ? std::string() : dias.LeerTexto("MARCOXML");
+}
+
+std::optional<Idioma> IdiomaDeLasTablas(const std::filesystem::path& carpetaTablas)
+{
+    BaseTablas tablas(carpetaTablas);
+    Tabla& dias = tablas.Abrir("DIASHORAST");
+    for (dias.Primero(); !dias.Fin(); dias.Siguiente()) {
+        if (auto idioma = IdiomaDeDia(dias.LeerTexto("TEXTODIA")))
+            return idioma;
+    }
+    return std::nullopt;
 }
 
 } // namespace molvaren

@@ -31,8 +31,8 @@ inline const std::string TextoPreguntaSinClases =
 // El texto de cualquier pregunta.
 std::string TextoPregunta(const Pregunta& pregunta);
 
-// Sí es la respuesta que se ofrece: Intro la da. La de otra plantilla y la de
-// restaurar ofrecen No: Sí cambia lo que el usuario tiene.
+// Sí es la respuesta que se ofrece: Intro la da. Sólo la de quitar los
+// grupos y profesores sin clases; las demás ofrecen No.
 bool SiPorOmision(TipoPregunta tipo);
 
 } // namespace molvaren

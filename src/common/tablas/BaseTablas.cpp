@@ -69,6 +69,14 @@ bool MismoFichero(const fs::path& a, const fs::path& b)
 
 } // namespace
 
+void ComprobarTablasLibres(const fs::path& carpeta, const std::vector<std::string>& nombres)
+{
+    for (const std::string& nombre : nombres)
+        if (const auto fichero = BuscarFichero(carpeta, nombre + ".DBF"))
+            if (!BloqueoTabla::Tomar(*fichero))
+                EnUso(nombre, *fichero);
+}
+
 struct BaseTablas::Datos {
     fs::path carpeta;
     std::map<std::string, Entrada> tablas;
@@ -86,6 +94,12 @@ struct BaseTablas::Datos {
         std::string nombre;
     };
     std::vector<Otro> otros;   // de ConfirmarTambien, aún sin confirmar
+    struct Pequeno {
+        fs::path destino;
+        std::string contenido;
+        std::string nombre;
+    };
+    std::vector<Pequeno> pequenos;   // de EscribirTambien, aún sin confirmar
     std::optional<Otro> reserva;   // de ReservarJunto, aún sin confirmar
     std::string sentido;
     std::string documento;
@@ -184,6 +198,11 @@ void BaseTablas::DescribirEjecucion(std::string sentido, const fs::path& documen
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
+
+void BaseTablas::EscribirTambien(const std::string& fichero, std::string contenido, std::string nombre)
+{
+    d_->pequenos.push_back({d_->carpeta / fichero, std::move(contenido), std::move(nombre)});
+}
 
 void BaseTablas::ConfirmarTambien(const fs::path& destino, const fs::path& temporal, std::string nombre)
 {
@@ -287,7 +306,7 @@ void BaseTablas::Confirmar()
         if (e.recreada || e.tabla->Modificada())
             pendientes.push_back(&e);
     }
-    if (pendientes.empty() && d_->otros.empty() && !d_->reserva)
+    if (pendientes.empty() && d_->otros.empty() && !d_->reserva && d_->pequenos.empty())
         return;
 
     // Una tabla que otro programa tiene abierta sin bloquearla (con Wine,
@@ -336,6 +355,9 @@ void BaseTablas::Confirmar()
     for (const auto& o : d_->otros)
         c.SustituirPorEscrito(o.destino, o.temporal, o.nombre);
     d_->otros.clear();
+    // Después de las tablas: SoltarNuevo las cuenta desde cero.
+    for (const auto& p : d_->pequenos)
+        c.Sustituir(p.destino, p.nombre, [&p](FicheroAbierto& f) { EscribirTodo(f, p.contenido.data(), p.contenido.size()); });
 
     // La reserva ya es de la confirmación (su temporal llegó por
     // ConfirmarTambien, y su diario lo sustituye el de la confirmación).
@@ -352,6 +374,7 @@ void BaseTablas::Confirmar()
     }
     if (carpetaTomadaAqui)
         d_->bloqueoCarpeta.reset();
+    d_->pequenos.clear();
     d_->copia = c.CopiaGuardada();
 
     // La tabla nueva queda bloqueada desde que nació; la vieja se suelta

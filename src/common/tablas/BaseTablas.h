@@ -31,6 +31,11 @@ bool ExisteTabla(const std::filesystem::path& carpeta, const std::string& nombre
 // si no había nada o la carpeta no existe. Lanza ErrorMolvaren si no puede.
 std::optional<std::string> ArreglarCarpetaTablas(const std::filesystem::path& carpeta);
 
+// Antes de los diálogos: lanza ErrorMolvaren, con el mismo mensaje que al
+// abrirla, si otro programa tiene alguna de estas tablas (las que no
+// existen no cuentan). No deja nada bloqueado mientras el usuario decide.
+void ComprobarTablasLibres(const std::filesystem::path& carpeta, const std::vector<std::string>& nombres);
+
 class BaseTablas {
 public:
     // Lanza ErrorMolvaren si la carpeta no existe. Si quedó una confirmación
@@ -75,6 +80,11 @@ public:
     // los mensajes ("el documento «…»").
     void ConfirmarTambien(const std::filesystem::path& destino, const std::filesystem::path& temporal,
                           std::string nombre);
+
+    // Un fichero pequeño de la carpeta de tablas que no es una tabla (el
+    // centro de las tablas), con su contenido entero: se escribe en la
+    // próxima confirmación, con las tablas. `fichero`: sólo el nombre.
+    void EscribirTambien(const std::string& fichero, std::string contenido, std::string nombre);
 
     // Para la lista de copias de seguridad: el sentido de la ejecución y su
     // documento. Sin ella, el sentido se deduce (con documento resultado,

@@ -1,0 +1,116 @@
+#include "conversion/ResumenConversion.h"
+
+#include "common/texto/Codificacion.h"
+
+namespace molvaren {
+
+namespace {
+
+std::string Contar(std::size_t n, const char* uno, const char* varios)
+{
+    return std::to_string(n) + " " + (n == 1 ? uno : varios);
+}
+
+std::string Plantilla(const EstadoPrograma& estado)
+{
+    if (estado.PlantillaElegida.empty())
+        return "Plantilla horaria: ninguna (el documento no tiene plantillas horarias).";
+    std::string t = "Plantilla horaria: " + Cp1252AUtf8(estado.PlantillaElegida);
+    if (!estado.TurnoPlantilla.empty() && estado.TurnoPlantilla != "-")
+        t += ", turno " + Cp1252AUtf8(estado.TurnoPlantilla);
+    return t + ", " + Contar(estado.LineasSesion.size(), "sesi\xC3\xB3n", "sesiones") + " por d\xC3\xAD" "a.";
+}
+
+std::string PreguntaPlantillas(const RegistroConversion& r, const EstadoPrograma& estado)
+{
+    const std::string pregunta = "\xC2\xBF" "Cargar los datos de todas las plantillas? ";
+    if (!r.preguntadoPlantillas)
+        return pregunta + "No se ha preguntado: el documento no tiene horario de grupos; las asignaciones "
+                          "quedan con 4 horas, sin profesor ni aula.";
+    if (r.respuestaTodasPlantillas)
+        return pregunta + "S\xC3\xAD: no se ha cargado ning\xC3\xBAn horario de grupo; las " +
+               std::to_string(r.filasOferta) + " asignaciones quedan con 4 horas, sin profesor ni aula.";
+    return pregunta + "No: se ha cargado s\xC3\xB3lo el horario de la plantilla " +
+           Cp1252AUtf8(estado.PlantillaElegida) + " (" +
+           Contar(r.entradasGrupoContadas, "entrada contada", "entradas contadas") + "; " +
+           Contar(r.filasSinUsar, "asignaci\xC3\xB3n", "asignaciones") + " sin clases en ella, quitadas).";
+}
+
+std::string PreguntaSinClases(const RegistroConversion& r)
+{
+    const std::string pregunta = "\xC2\xBFQuitar los grupos y profesores sin clases? ";
+    if (!r.horarioGrupoCargado)
+        return pregunta + "No se ha preguntado: no se ha cargado ning\xC3\xBAn horario de grupo.";
+    std::string t = pregunta;
+    if (r.preguntadoSinClases)
+        t += r.respuestaQuitar ? "S\xC3\xAD: " : "No: ";
+    else
+        t += "No se ha preguntado (todos los grupos tienen clases); ";
+    if (!r.quitadoSinClases)
+        return t + "no se ha quitado ninguno.";
+    return t + "quitados " + Contar(r.gruposQuitados, "grupo", "grupos") + " y " +
+           Contar(r.profesoresQuitados, "profesor", "profesores") + " sin clases.";
+}
+
+std::string Omitidas(const RegistroConversion& r)
+{
+    std::string motivos;
+    std::size_t total = 0;
+    for (SeccionHorario s : {SeccionHorario::Grupo, SeccionHorario::Ocupacion})
+        for (std::size_t m = 0; m < kNumMotivosOmision; ++m)
+            if (const std::size_t n = r.Omitidas(s, static_cast<MotivoOmision>(m))) {
+                total += n;
+                motivos += std::string("\n  ") + (s == SeccionHorario::Grupo ? "de grupo" : "de ocupaci\xC3\xB3n") +
+                           ", " + NombreMotivoOmision(static_cast<MotivoOmision>(m)) + ": " + std::to_string(n);
+            }
+    if (total == 0)
+        return "No se ha pasado por alto ninguna entrada de horario.";
+    return "Entradas de horario pasadas por alto: " + std::to_string(total) + motivos;
+}
+
+} // namespace
+
+const char* NombreMotivoOmision(MotivoOmision m)
+{
+    switch (m) {
+    case MotivoOmision::OtraPlantilla:
+        return "de otra plantilla";
+    case MotivoOmision::NoOfrecido:
+        return "grupo/curso/contenido no ofrecido";
+    case MotivoOmision::DocenteNoEncontrado:
+        return "docente no encontrado";
+    case MotivoOmision::AulaNoEncontrada:
+        return "aula no encontrada";
+    case MotivoOmision::OcupacionNoEncontrada:
+        return "ocupaci\xC3\xB3n no encontrada";
+    }
+    return "";
+}
+
+const char* NombreSeccionHorario(SeccionHorario s)
+{
+    return s == SeccionHorario::Grupo ? "horario_grupo" : "horario_ocupacion";
+}
+
+std::string ResumenConversion(const EstadoPrograma& estado, const RegistroConversion& registro,
+                              const std::vector<std::pair<std::string, std::size_t>>& filasPorTabla)
+{
+    std::string filas;
+    for (const auto& [tabla, n] : filasPorTabla)
+        filas += (filas.empty() ? "" : ", ") + tabla + " " + std::to_string(n);
+    return Plantilla(estado) + "\n" + PreguntaPlantillas(registro, estado) + "\n" + PreguntaSinClases(registro) +
+           "\nFilas escritas: " + filas + ".\n" + Omitidas(registro);
+}
+
+std::string DetalleConversion(const RegistroConversion& r)
+{
+    if (r.detalle.empty())
+        return {};
+    std::string d = "Entradas de horario pasadas por alto (secci\xC3\xB3n, posici\xC3\xB3n, motivo, c\xC3\xB3" "digo):";
+    for (const EntradaOmitida& e : r.detalle)
+        d += std::string("\n") + NombreSeccionHorario(e.seccion) + " " + std::to_string(e.posicion) + ": " +
+             NombreMotivoOmision(e.motivo) + ": " + (e.codigo.empty() ? "(vac\xC3\xAD" "o)" : "\"" + Cp1252AUtf8(e.codigo) + "\"");
+    return d;
+}
+
+} // namespace molvaren
