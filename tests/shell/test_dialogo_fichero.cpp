@@ -140,8 +140,9 @@ private slots:
         QCOMPARE(rotulos, (QStringList{"Ver en:", "&Nombre de fichero:", "Ficheros de tipo:"}));
         QCOMPARE(botones, (QStringList{"&Abrir", "Cancelar"}));
         QCOMPARE(cabeceras, (QStringList{"Nombre", "Tamaño", "Tipo", "Última modificación"}));
-        // Éste no está en la traducción de Debian: lo pone el programa.
-        QCOMPARE(tipoCarpeta, QStringLiteral("Carpeta"));
+        // Éste no está en la traducción de Debian: lo pone el programa (en
+        // Windows Qt lo llama como el Explorador, "Carpeta de archivos").
+        QVERIFY2(tipoCarpeta == u"Carpeta" || tipoCarpeta == u"Carpeta de archivos", qPrintable(tipoCarpeta));
     }
 
     // La segunda vez el diálogo se abre en la carpeta del documento de la
@@ -186,10 +187,12 @@ private slots:
         QCOMPARE(AjustesPrograma().value(QStringLiteral("DialogoFichero/UltimaCarpeta")).toString(), carpeta);
     }
 
-    // Los ajustes de las pruebas no son los del usuario.
+    // Los ajustes de las pruebas no son los del usuario: van a la carpeta
+    // temporal.
     void ajustesAislados()
     {
-        QVERIFY(!AjustesPrograma().fileName().startsWith(QDir::homePath()));
+        const QString fichero = AjustesPrograma().fileName();
+        QVERIFY2(fichero.startsWith(QDir::tempPath() + QLatin1Char('/')), qPrintable(fichero));
     }
 };
 

@@ -117,6 +117,7 @@ private slots:
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             QCOMPARE(b->text(), texto);
             QVERIFY(b->font().bold());
+            QCOMPARE(ContextoAyuda(b), ContextoPlantillas);
         }
     }
 
