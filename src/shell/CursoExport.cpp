@@ -1,6 +1,7 @@
 #include "shell/CursoExport.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,6 +9,7 @@
 #include "shell/Controles.h"
 #include "shell/Estilo.h"
 #include "shell/PanelDegradado.h"
+#include "shell/TemasAyuda.h"
 
 namespace molvaren::ventanas {
 
@@ -19,7 +21,8 @@ TCurExp::TCurExp(QWidget* propietario, const QString& cursoDestino)
     setObjectName(QStringLiteral("CurExp"));
     setWindowTitle(QStringLiteral("Curso de destino"));
     setFont(FuenteSistema(11));
-    PonerContextoAyuda(this, 1);
+    // F1 en cualquier control abre la página del diálogo.
+    PonerContextoAyuda(this, ContextoCurso);
     // Tamaño exterior 387 x 172: área de cliente 379 x 138.
     resize(379, 138);
     move(378, 334);
@@ -27,7 +30,6 @@ TCurExp::TCurExp(QWidget* propietario, const QString& cursoDestino)
     Draw3D4 = new PanelDegradado(ColorAzulCielo, Qt::white, ColorTextoTituloInactivo, this);
     Draw3D4->setObjectName(QStringLiteral("Draw3D4"));
     Draw3D4->setGeometry(0, 0, 379, 137);
-    PonerContextoAyuda(Draw3D4, 3);
 
     LabelCurso = CrearRotulo(
         Draw3D4, "LabelCurso",
@@ -43,22 +45,23 @@ TCurExp::TCurExp(QWidget* propietario, const QString& cursoDestino)
                                  FuenteSistema(11, true));
     PonerColorTexto(LabelSeleccion, ColorRojo);
 
+    // Hasta el año que viene, contado al abrir el diálogo: el horario se
+    // suele preparar para el curso que empieza.
     QStringList cursos;
-    for (int anio = 2010; anio <= 2020; ++anio)
+    const int ultimo = QDate::currentDate().year() + 1;
+    for (int anio = PrimerCurso; anio <= ultimo; ++anio)
         cursos << QString::number(anio);
     ComboBoxCurso = CrearCombo(Draw3D4, "ComboBoxCurso", 267, 69, 105, cursos);
     ComboBoxCurso->setCurrentIndex(-1);
     ComboBoxCurso->setEditText(QString());
     ComboBoxCurso->setFont(FuenteSistema(11, true));
     PonerColores(ComboBoxCurso, Qt::black, Qt::white);
-    PonerContextoAyuda(ComboBoxCurso, 1);
 
     BitBtnContinuar = CrearBoton(Draw3D4, "BitBtnContinuar", QStringLiteral("Continuar"), 153, 102, 89, 25,
                                  Glifo::Aceptar);
     BitBtnContinuar->setFont(FuenteSistema(11, true));
     // Botón de tipo Aceptar: Intro lo pulsa.
     BitBtnContinuar->setDefault(true);
-    PonerContextoAyuda(BitBtnContinuar, 3);
     setTabOrder(ComboBoxCurso, BitBtnContinuar);
 
     connect(ComboBoxCurso, &QComboBox::editTextChanged, this, [this] { ComboBoxCursoChange(); });

@@ -1,6 +1,7 @@
 #pragma once
 // TCurExp: diálogo modal del curso de destino de la exportación. El curso es
-// texto sin comprobar: lo que muestre LabelCurActual al cerrar.
+// texto sin comprobar: lo que muestre LabelCurActual al cerrar (al abrir, el
+// del documento, esté o no en la lista).
 #include <QDialog>
 #include <QString>
 
@@ -16,6 +17,9 @@ class TCurExp : public QDialog {
     Q_OBJECT
 public:
     TCurExp(QWidget* propietario, const QString& cursoDestino);
+
+    // La lista de cursos va de éste al año que viene.
+    static constexpr int PrimerCurso = 2010;
 
     const QString& CursoDestino() const { return cursoDestino_; }
 

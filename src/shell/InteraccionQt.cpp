@@ -12,6 +12,7 @@
 #include "shell/CursoExport.h"
 #include "shell/Estilo.h"
 #include "shell/Plantihoras.h"
+#include "shell/UltimaCarpeta.h"
 
 namespace molvaren::ventanas {
 
@@ -45,8 +46,10 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setNameFilter(QStringLiteral("*.xml (*.xml)"));
     dialogo.setDefaultSuffix(QStringLiteral("xml"));
-    if (!ultimaCarpeta_.empty())
-        dialogo.setDirectory(QString::fromStdWString(ultimaCarpeta_.wstring()));
+    // Empieza en la carpeta del último documento, también si se eligió en
+    // otra vez que se abrió el programa.
+    if (const QString carpeta = UltimaCarpeta(); !carpeta.isEmpty())
+        dialogo.setDirectory(carpeta);
     // El teclado empieza en el nombre del fichero, aunque el segundo clic de
     // un doble clic en el botón llegue cuando el diálogo ya está abierto.
     QTimer::singleShot(0, &dialogo, [&dialogo] { EnfocarNombre(dialogo); });
@@ -54,7 +57,7 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     std::filesystem::path elegido(dialogo.selectedFiles().first().toStdWString());
-    ultimaCarpeta_ = elegido.parent_path();
+    RecordarCarpeta(QString::fromStdWString(elegido.parent_path().wstring()));
     return elegido;
 }
 

@@ -38,7 +38,6 @@ public:
 
 private:
     QWidget* ventana_;
-    std::filesystem::path ultimaCarpeta_;
     bool cursorPuesto_ = false;
     std::string textoIdioma_;
     std::function<void(const std::string&)> alElegirIdioma_;

@@ -1,21 +1,14 @@
 // Entrada del programa: la aplicación, su título y la ventana principal.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "shell/MainForm.h"
+#include "shell/TraduccionQt.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Molvaren"));
-
-    // Textos propios de Qt (diálogo de ficheros) en español, si están.
-    QTranslator traduccionQt;
-    if (traduccionQt.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduccionQt);
+    molvaren::ventanas::InstalarTraduccionQt();
 
     QStringList parametros = QApplication::arguments();
     parametros.removeFirst();

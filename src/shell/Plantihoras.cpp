@@ -12,6 +12,7 @@
 #include "shell/Controles.h"
 #include "shell/Estilo.h"
 #include "shell/PanelDegradado.h"
+#include "shell/TemasAyuda.h"
 #include "shell/TextosIdioma.h"
 
 namespace molvaren::ventanas {
@@ -48,7 +49,8 @@ TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const Estado
     setProperty("Tag", Tag());
     setWindowTitle(QStringLiteral("Plantillas Horarias"));
     setFont(FuenteSistema(11));
-    PonerContextoAyuda(this, 1);
+    // F1 en cualquier control abre la página del diálogo.
+    PonerContextoAyuda(this, ContextoPlantillas);
     // Tamaño exterior 378 x 299: área de cliente 370 x 265.
     resize(370, 265);
     move(444, 334);
@@ -56,7 +58,6 @@ TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const Estado
     Draw3D4 = new PanelDegradado(ColorAzulCielo, Qt::white, ColorTextoTituloInactivo, this);
     Draw3D4->setObjectName(QStringLiteral("Draw3D4"));
     Draw3D4->setGeometry(0, 0, 369, 265);
-    PonerContextoAyuda(Draw3D4, 3);
 
     Label9 = CrearRotulo(Draw3D4, "Label9", QStringLiteral("Recoger Textos en: -------------->"), 6, 10, 0, 0,
                          FuenteSistema(11, true));
@@ -66,7 +67,6 @@ TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const Estado
                                  {DeCp1252(TextoValenciano), DeCp1252(TextoCastellano)});
     ComboBoxValCast->setFont(FuenteSistema(11, true));
     PonerColores(ComboBoxValCast, Qt::black, Qt::white);
-    PonerContextoAyuda(ComboBoxValCast, 1);
 
     LabelPlantillas = CrearRotulo(
         Draw3D4, "LabelPlantillas",
@@ -98,11 +98,13 @@ TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const Estado
     BitBtnContinuar->setFont(FuenteSistema(11, true));
     // Botón de tipo Aceptar: Intro lo pulsa.
     BitBtnContinuar->setDefault(true);
-    PonerContextoAyuda(BitBtnContinuar, 3);
 
     setTabOrder(ComboBoxValCast, ComboBoxPlantilla);
     setTabOrder(ComboBoxPlantilla, ListBox1);
     setTabOrder(ListBox1, BitBtnContinuar);
+    // El teclado empieza en la plantilla, que es lo que se viene a elegir:
+    // en el idioma, lo que se escribía cambiaba el idioma de los textos.
+    ComboBoxPlantilla->setFocus(Qt::OtherFocusReason);
 
     connect(ComboBoxPlantilla, &QComboBox::editTextChanged, this, [this] { ComboBoxPlantillaChange(); });
     connect(ComboBoxValCast, &QComboBox::editTextChanged, this, [this] { ComboBoxValCastChange(); });

@@ -5,10 +5,14 @@ namespace molvaren::ventanas {
 QString PaginaTema(int contexto)
 {
     switch (contexto) {
-    case 1:
+    case ContextoVentana:
         return QStringLiteral("ventana.html");
-    case 3:
+    case ContextoBotones:
         return QStringLiteral("conversion.html");
+    case ContextoPlantillas:
+        return QStringLiteral("plantillas.html");
+    case ContextoCurso:
+        return QStringLiteral("curso.html");
     default:
         return QStringLiteral("index.html");
     }

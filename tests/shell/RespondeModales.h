@@ -46,6 +46,8 @@ public:
     // Cada diálogo de fichero que aparezca se contesta con este fichero
     // (vacío: se cancela), aparte de los demás modales y sin apuntarlo.
     void ResponderFichero(const QString& ruta) { fichero_ = ruta; }
+    // La carpeta en que se abrió cada uno de esos diálogos de fichero.
+    const QStringList& CarpetasFichero() const { return carpetas_; }
 
     // Pulsa en una caja de mensaje el botón de ese texto.
     static Accion Pulsar(const QString& texto)
@@ -98,6 +100,7 @@ private:
         }
         enEspera_ = nullptr;
         if (auto* dialogo = qobject_cast<QFileDialog*>(w); dialogo && fichero_) {
+            carpetas_ << dialogo->directory().absolutePath();
             if (fichero_->isEmpty()) {
                 dialogo->reject();
             } else if (auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
@@ -133,6 +136,7 @@ private:
     QPointer<QWidget> enEspera_;
     std::deque<Accion> acciones_;
     std::optional<QString> fichero_;
+    QStringList carpetas_;
     std::vector<ModalVisto> vistos_;
 };
 

@@ -5,7 +5,7 @@
 #   "F1 Ayuda"                          -> ayuda/index.html (contenido)
 #   F1 en la lista del idioma           -> ayuda/ventana.html (contexto 1)
 #   F1 en un botón                      -> ayuda/conversion.html (contexto 3)
-#   F1 en el idioma del diálogo de plantillas -> ayuda/ventana.html
+#   F1 en el idioma del diálogo de plantillas -> ayuda/plantillas.html
 # Sirve para el programa compilado y para el instalado (la ayuda la busca
 # él solo, junto a sí o en ../share/molvaren).
 # Sale con 77 (prueba saltada) si no hay Xvfb o xdotool.
@@ -43,6 +43,9 @@ printf '%s\n' "\$1" >>"$tmp/abiertas"
 FIN
 chmod +x "$tmp/bin/xdg-open"
 export PATH="$tmp/bin:$PATH"
+# Los ajustes del programa (la carpeta del último documento), aquí y no en
+# los del usuario.
+export XDG_CONFIG_HOME="$tmp/config"
 # Que haya navegador: xdg-open es el falso de arriba.
 export BROWSER=navegador-de-prueba
 touch "$tmp/abiertas"
@@ -122,7 +125,7 @@ if esperar "xdotool search --onlyvisible --name 'Plantillas Horarias' >'$tmp/dia
   sleep 0.5
   pulsar "$dialogo" 250 16        # su ComboBoxValCast (205,6)
   xdotool key F1
-  espera_pagina ventana.html
+  espera_pagina plantillas.html
 else
   falla "no aparece el diálogo de plantillas"
 fi

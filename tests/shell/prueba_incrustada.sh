@@ -29,6 +29,9 @@ trap limpiar EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/xvfb.sh"
 arrancar_xvfb "$tmp"
 export QT_QPA_PLATFORM=xcb
+# Los ajustes del programa (la carpeta del último documento), aquí y no en
+# los del usuario.
+export XDG_CONFIG_HOME="$tmp/config"
 
 fallos=0
 falla() {

@@ -60,6 +60,8 @@ private slots:
 
         QTest::newRow("contexto 1: la ventana") << true << true << true << false << true << 1 << "ayuda/ventana.html" << "";
         QTest::newRow("contexto 3: los botones") << true << true << true << false << true << 3 << "ayuda/conversion.html" << "";
+        QTest::newRow("contexto 4: el diálogo de plantillas") << true << true << true << false << true << 4 << "ayuda/plantillas.html" << "";
+        QTest::newRow("contexto 5: el diálogo del curso") << true << true << true << false << true << 5 << "ayuda/curso.html" << "";
         QTest::newRow("botón F1 Ayuda: contenido") << true << true << true << false << true << 0 << "ayuda/index.html" << "";
         QTest::newRow("contexto sin tema: contenido") << true << true << true << false << true << 7 << "ayuda/index.html" << "";
         QTest::newRow("HTML sin .chm") << true << false << true << false << true << 1 << "ayuda/ventana.html" << "";
@@ -89,7 +91,7 @@ private slots:
         const QDir d(tmp.path());
         const QString ayuda = d.filePath(QStringLiteral("share"));
         if (html)
-            for (const char* p : {"index.html", "ventana.html", "conversion.html"})
+            for (const char* p : {"index.html", "ventana.html", "conversion.html", "plantillas.html", "curso.html"})
                 Escribir(ayuda + QStringLiteral("/ayuda/") + QLatin1String(p), "<html></html>");
         if (chm)
             Escribir(ayuda + QStringLiteral("/ITACA.chm"), "ITSF");

@@ -64,6 +64,8 @@ private slots:
         const QString chm = QStringLiteral(MOLVAREN_AYUDA_CHM);
         QTest::newRow("tema 1, la ventana") << chm << 1 << QString();
         QTest::newRow("tema 3, los botones") << chm << 3 << QString();
+        QTest::newRow("tema 4, el diálogo de plantillas") << chm << 4 << QString();
+        QTest::newRow("tema 5, el diálogo del curso") << chm << 5 << QString();
         QTest::newRow("sin tema: la portada") << chm << 0 << QString();
         QTest::newRow("número sin tema") << chm << 2 << QStringLiteral("No se pudo abrir el tema 2 de la ayuda");
         QTest::newRow("no hay .chm") << chm + QStringLiteral(".falta") << 1

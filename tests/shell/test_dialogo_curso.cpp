@@ -1,12 +1,17 @@
-// El diálogo del curso de destino: disposición y lo que devuelve.
+// El diálogo del curso de destino: disposición, la lista de cursos, lo que
+// devuelve y F1.
+#include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "ApoyoVentanas.h"
+#include "shell/Ayuda.h"
 #include "shell/CursoExport.h"
+#include "shell/TemasAyuda.h"
 
 using namespace molvaren::ventanas;
 using molvaren::pruebas::Hijo;
@@ -36,13 +41,73 @@ private slots:
         QCOMPARE(combo->geometry().topLeft(), QPoint(267, 69));
         QCOMPARE(combo->width(), 105);
         QCOMPARE(combo->currentText(), QString());
-        QStringList cursos;
-        for (int i = 0; i < combo->count(); ++i)
-            cursos << combo->itemText(i);
-        QCOMPARE(cursos, (QStringList{"2010", "2011", "2012", "2013", "2014", "2015", "2016", "2017", "2018", "2019",
-                                      "2020"}));
         QCOMPARE(Hijo<QPushButton>(d, "BitBtnContinuar")->geometry(), QRect(153, 102, 89, 25));
         QCOMPARE(Hijo<QPushButton>(d, "BitBtnContinuar")->text(), QStringLiteral("Continuar"));
+    }
+
+    // La lista va de 2010 al año que viene, sea cual sea el del documento,
+    // que se enseña como curso actual aunque no esté en ella.
+    void cursos_data()
+    {
+        const QString siguiente = QString::number(QDate::currentDate().year() + 1);
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<int>("indice");   // del documento en la lista; -1 no está
+        QTest::newRow("en_la_lista") << "2023" << 13;
+        QTest::newRow("el_primero") << "2010" << 0;
+        QTest::newRow("el_año_que_viene") << siguiente << QDate::currentDate().year() + 1 - 2010;
+        QTest::newRow("anterior_a_la_lista") << "2005" << -1;
+        QTest::newRow("posterior_a_la_lista") << QString::number(QDate::currentDate().year() + 2) << -1;
+        QTest::newRow("vacio") << "" << -1;
+    }
+
+    void cursos()
+    {
+        QFETCH(QString, documento);
+        QFETCH(int, indice);
+        TCurExp d(nullptr, documento);
+        d.show();
+        auto* combo = Hijo<QComboBox>(d, "ComboBoxCurso");
+        QStringList lista;
+        for (int i = 0; i < combo->count(); ++i)
+            lista << combo->itemText(i);
+        QStringList esperada;
+        for (int anio = 2010; anio <= QDate::currentDate().year() + 1; ++anio)
+            esperada << QString::number(anio);
+        QCOMPARE(lista, esperada);
+        QCOMPARE(int(lista.indexOf(documento)), indice);
+        QCOMPARE(combo->currentText(), QString());
+        QCOMPARE(Hijo<QLabel>(d, "LabelCurActual")->text(), documento);
+        Hijo<QPushButton>(d, "BitBtnContinuar")->click();
+        QCOMPARE(d.CursoDestino(), documento);
+    }
+
+    // F1 en cualquier control abre la página del diálogo, curso.html.
+    void ayuda_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("lista") << "ComboBoxCurso";
+        QTest::newRow("continuar") << "BitBtnContinuar";
+    }
+
+    void ayuda()
+    {
+        QFETCH(QString, control);
+        QList<int> pedidos;
+        Ayuda::PonerAbridor([&pedidos](const QString&, int contexto) -> std::optional<QString> {
+            pedidos << contexto;
+            return std::nullopt;
+        });
+        TCurExp d(nullptr, QStringLiteral("2023"));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* w = d.findChild<QWidget*>(control);
+        QVERIFY(w);
+        w->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        Ayuda::PonerAbridor({});
+        QCOMPARE(pedidos, QList<int>{ContextoCurso});
+        QCOMPARE(PaginaTema(pedidos.front()), QStringLiteral("curso.html"));
+        d.close();
     }
 
     void resultado_data()

@@ -1,5 +1,6 @@
 // El diálogo de plantillas en pantalla: disposición, modos 0 y 2, cambio de
-// idioma, código escrito y cierre.
+// idioma, código escrito, cierre, el teclado al abrirse y F1.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,10 @@
 #include "common/tablas/Tabla.h"
 #include "ApoyoVentanas.h"
 #include "RespondeModales.h"
+#include "shell/Ayuda.h"
 #include "shell/Estilo.h"
 #include "shell/Plantihoras.h"
+#include "shell/TemasAyuda.h"
 #include "shell/TextosIdioma.h"
 
 using namespace molvaren;
@@ -114,7 +117,7 @@ private slots:
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             QCOMPARE(b->text(), texto);
             QVERIFY(b->font().bold());
-            QCOMPARE(ContextoAyuda(b), 3);
+            QCOMPARE(ContextoAyuda(b), ContextoPlantillas);
         }
     }
 
@@ -255,6 +258,71 @@ private slots:
         QCOMPARE(Hijo<QListWidget>(d, "ListBox1")->count(), 2);
         d.reject();
         QCOMPARE(d.Resultado().CodigoElegido, std::string("M"));
+    }
+
+    // El teclado empieza en la plantilla: lo que se escribe nada más abrir
+    // va a ella y no cambia el idioma.
+    void tecladoEnLaPlantilla_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("conversion") << int(ModoPlantillas::Conversion);
+        QTest::newRow("exportacion") << int(ModoPlantillas::Exportacion);
+    }
+
+    void tecladoEnLaPlantilla()
+    {
+        QFETCH(int, modo);
+        {
+            BaseTablas tablas(estado.CarpetaTablas);
+            Tabla& t = tablas.Recrear("DIASHORAST");
+            t.Anadir();
+            t.PonerTexto("MARCOXML", "M");
+            t.Grabar();
+            tablas.Confirmar();
+        }
+        TPlantillas d(nullptr, static_cast<ModoPlantillas>(modo), estado, TextoValenciano);
+        Activar(d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* plantilla = Hijo<QComboBox>(d, "ComboBoxPlantilla");
+        QCOMPARE(QApplication::focusWidget(), plantilla);
+        plantilla->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("T"));
+        QCOMPARE(plantilla->currentText(), QStringLiteral("T"));
+        QCOMPARE(Hijo<QComboBox>(d, "ComboBoxValCast")->currentText(), DeCp1252(TextoValenciano));
+        d.reject();
+        QCOMPARE(d.Resultado().CodigoElegido, std::string("T"));
+        QVERIFY(d.Resultado().IdiomaTextos == Idioma::Valenciano);
+    }
+
+    // F1 en cualquier control abre la página del diálogo, plantillas.html.
+    void ayuda_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("idioma") << "ComboBoxValCast";
+        QTest::newRow("plantilla") << "ComboBoxPlantilla";
+        QTest::newRow("lista") << "ListBox1";
+        QTest::newRow("continuar") << "BitBtnContinuar";
+    }
+
+    void ayuda()
+    {
+        QFETCH(QString, control);
+        QList<int> pedidos;
+        Ayuda::PonerAbridor([&pedidos](const QString&, int contexto) -> std::optional<QString> {
+            pedidos << contexto;
+            return std::nullopt;
+        });
+        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
+        Activar(d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* w = d.findChild<QWidget*>(control);
+        QVERIFY(w);
+        w->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        Ayuda::PonerAbridor({});
+        QCOMPARE(pedidos, QList<int>{ContextoPlantillas});
+        QCOMPARE(PaginaTema(pedidos.front()), QStringLiteral("plantillas.html"));
+        d.reject();
     }
 
     void modo2SinRejilla()
