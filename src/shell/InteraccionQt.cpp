@@ -9,6 +9,7 @@
 #include "common/programa/TextosPreguntas.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
+#include "shell/DialogoCopias.h"
 #include "shell/Estilo.h"
 #include "shell/Plantihoras.h"
 
@@ -116,6 +117,18 @@ bool InteraccionQt::Preguntar(const Pregunta& pregunta)
                                             SiPorOmision(pregunta.tipo));
     CursorOcupado(cursor);
     return si;
+}
+
+std::optional<std::string> InteraccionQt::ElegirCopia(const std::vector<CopiaGuardada>& copias)
+{
+    const bool cursor = cursorPuesto_;
+    CursorOcupado(false);
+    DialogoCopias dialogo(ventana_, copias);
+    const bool elegida = dialogo.exec() == QDialog::Accepted;
+    CursorOcupado(cursor);
+    if (!elegida)
+        return std::nullopt;
+    return dialogo.Elegida();
 }
 
 void InteraccionQt::IdiomaElegido(Idioma)
