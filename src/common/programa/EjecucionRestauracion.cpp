@@ -48,7 +48,7 @@ std::string TextoHecho(const Restauracion& r)
     if (r.copiaDeAntes.empty())
         return t + "\nNo hab\xC3\xAD" "a nada de justo antes que guardar.";
     return t + "\nLo que hab\xC3\xAD" "a justo antes se ha guardado como la copia de seguridad " + r.copiaDeAntes +
-           " (del " + FechaCopia(r.copiaDeAntes) + "): se puede volver a poner igual.";
+           ", del " + FechaCopia(r.copiaDeAntes) + ": se puede volver a poner igual.";
 }
 
 } // namespace
