@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
@@ -30,6 +31,7 @@ public:
     void MensajeError(const std::string& texto) override { ultimoError = texto; }
     void Rechazar(const Rechazo&) override {}
     bool Preguntar(const Pregunta&) override { return false; }
+    std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>&) override { return std::nullopt; }
     void IdiomaElegido(Idioma) override {}
     void DocumentoSinPlantillas() override {}
     void CursorOcupado(bool) override {}

@@ -12,6 +12,18 @@
 
 namespace molvaren::cli {
 
+namespace {
+
+std::string Lista(const std::vector<std::string>& nombres)
+{
+    std::string l;
+    for (const std::string& n : nombres)
+        l += (l.empty() ? "" : ", ") + n;
+    return l;
+}
+
+} // namespace
+
 void ComandoRestaurar::setup(const std::vector<std::string>& argumentos)
 {
     LectorArgumentos lector(argumentos, {"--carpeta"}, {});
@@ -36,10 +48,17 @@ int ComandoRestaurar::run(std::ostream& salida, std::ostream& errores)
                << r.puesta.contenido.sentido;
         if (!r.puesta.contenido.documento.empty())
             salida << ", " << r.puesta.contenido.documento;
-        salida << ") en " << RutaUtf8(carpeta_) << ":";
-        for (const std::string& f : r.ficheros)
-            salida << " " << f;
-        salida << "\nLo que había antes se ha guardado también como copia de seguridad (molvaren-cli copias).\n";
+        salida << ") en " << RutaUtf8(carpeta_) << ".\n";
+        // Una línea por hecho: lo borrado nunca sale como vuelto a poner.
+        if (!r.cambios.puestos.empty())
+            salida << "vueltos a poner como estaban: " << Lista(r.cambios.puestos) << "\n";
+        if (!r.cambios.quitados.empty())
+            salida << "borrados, los creó aquella ejecución: " << Lista(r.cambios.quitados) << "\n";
+        if (r.copiaDeAntes.empty())
+            salida << "No había nada de antes que guardar.\n";
+        else
+            salida << "Lo que había antes se ha guardado como la copia de seguridad " << r.copiaDeAntes
+                   << " (molvaren-cli restaurar " << r.copiaDeAntes << " lo vuelve a poner).\n";
     } catch (const ErrorMolvaren& e) {
         errores << "molvaren-cli: " << e.what() << "\n";
         errores << "molvaren-cli: no se ha cambiado nada en " << RutaUtf8(carpeta_) << "\n";

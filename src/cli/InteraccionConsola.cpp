@@ -115,6 +115,12 @@ bool InteraccionConsola::Preguntar(const Pregunta& pregunta)
     throw ErrorMolvaren("Pregunta no prevista en la l\xC3\xADnea de \xC3\xB3rdenes.");
 }
 
+std::optional<std::string> InteraccionConsola::ElegirCopia(const std::vector<CopiaGuardada>&)
+{
+    // molvaren-cli restaurar nombra la copia en su orden: no se elige aquí.
+    throw ErrorMolvaren("Elecci\xC3\xB3n de copia no prevista en la l\xC3\xADnea de \xC3\xB3rdenes.");
+}
+
 void InteraccionConsola::IdiomaElegido(Idioma) {}
 
 void InteraccionConsola::DocumentoSinPlantillas()

@@ -33,6 +33,7 @@ public:
     void MensajeError(const std::string& texto) override;
     void Rechazar(const Rechazo& rechazo) override;
     bool Preguntar(const Pregunta& pregunta) override;
+    std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>& copias) override;
     void IdiomaElegido(Idioma idioma) override;
     void DocumentoSinPlantillas() override;
     void CursorOcupado(bool ocupado) override;

@@ -115,7 +115,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         // Otra plantilla que la de las tablas pone cada clase a otras horas:
         // sólo si el usuario lo confirma.
         if (!plantillaTablas.empty() && r.CodigoElegido != plantillaTablas &&
-            !ui.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}}))
+            !ui.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}, {}, {}}))
             return FinEjecucion::Cancelada;
         estado.PlantillaElegida = r.CodigoElegido;
         estado.LineasSesion = r.Lineas;

@@ -10,6 +10,7 @@
 #include "common/programa/TextosPreguntas.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
+#include "shell/DialogoCopias.h"
 #include "shell/Estilo.h"
 #include "shell/Plantihoras.h"
 #include "shell/UltimaCarpeta.h"
@@ -129,6 +130,18 @@ bool InteraccionQt::Preguntar(const Pregunta& pregunta)
                                             SiPorOmision(pregunta.tipo));
     CursorOcupado(cursor);
     return si;
+}
+
+std::optional<std::string> InteraccionQt::ElegirCopia(const std::vector<CopiaGuardada>& copias)
+{
+    const bool cursor = cursorPuesto_;
+    CursorOcupado(false);
+    DialogoCopias dialogo(ventana_, copias);
+    const bool elegida = dialogo.exec() == QDialog::Accepted;
+    CursorOcupado(cursor);
+    if (!elegida)
+        return std::nullopt;
+    return dialogo.Elegida();
 }
 
 void InteraccionQt::IdiomaElegido(Idioma)

@@ -1,5 +1,5 @@
 #pragma once
-// El usuario de las ejecuciones, en ventanas: diálogo de fichero, los dos
+// El usuario de las ejecuciones, en ventanas: diálogo de fichero, los tres
 // diálogos modales, cajas de mensaje, cursor de espera y cierre de la
 // ventana principal.
 #include <functional>
@@ -31,6 +31,7 @@ public:
     void MensajeError(const std::string& texto) override;
     void Rechazar(const Rechazo& rechazo) override;
     bool Preguntar(const Pregunta& pregunta) override;
+    std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>& copias) override;
     void IdiomaElegido(Idioma idioma) override;
     void DocumentoSinPlantillas() override;
     void CursorOcupado(bool ocupado) override;

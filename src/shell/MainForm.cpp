@@ -89,7 +89,7 @@ TMForm::TMForm(const QStringList& parametros, QWidget* padre)
     PonerContextoAyuda(BClose, 3);
     Button1 = CrearBoton(Draw3D1, "Button1", QStringLiteral("F1 Ayuda"), 48, 40, 75, 25, Glifo::Ninguno);
     PonerContextoAyuda(Button1, 1);
-    // Volver a la última copia de seguridad sin la línea de órdenes. Sólo
+    // Volver a una copia de seguridad sin la línea de órdenes. Sólo
     // sin anfitrión: incrustada, la ventana es la que Horavex conoce.
     BRestaurar = CrearBoton(Draw3D1, "BRestaurar", QStringLiteral("Restaurar copia"), 400, 32, 120, 25,
                             Glifo::Ninguno);

@@ -27,12 +27,14 @@ public:
     std::string curso;                                       // DialogoCurso
     bool cursoTocado = false;                                // si no, devuelve el actual
     std::deque<bool> respuestas;                             // Pregunta; vacía: No
+    std::optional<std::string> copia;                        // ElegirCopia; nullopt: cancela
 
     // Lo que se pidió.
     std::vector<std::string> mensajes;
     std::vector<std::string> errores;
     std::vector<std::string> preguntas;                      // sus textos
     std::vector<Pregunta> preguntasConTipo;
+    std::vector<std::vector<std::string>> listasCopias;      // los nombres ofrecidos, cada vez
     std::vector<Rechazo> rechazos;
     std::vector<int> modosPlantillas;
     int dialogosCurso = 0;
@@ -91,6 +93,15 @@ public:
         bool r = respuestas.front();
         respuestas.pop_front();
         return r;
+    }
+
+    std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>& copias) override
+    {
+        std::vector<std::string> nombres;
+        for (const CopiaGuardada& c : copias)
+            nombres.push_back(c.nombre);
+        listasCopias.push_back(nombres);
+        return copia;
     }
 
     void CursorOcupado(bool ocupado) override

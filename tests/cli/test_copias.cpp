@@ -96,6 +96,25 @@ TEST(Copias, RestaurarVuelveAPonerLoDeAntesByteAByte)
     ASSERT_EQ(ejecutar("restaurar"), 0) << LeerFichero(salida);
     EXPECT_FALSE(fs::exists(raiz / "ResultadoHoravexinstituto.xml"));
     EXPECT_EQ(Instantanea(tablas), conSolucion);
+
+    // La salida dice cada cosa por su nombre: el resultado, borrado y nunca
+    // vuelto a poner; y la copia que guardó lo de justo antes.
+    const std::string texto = LeerFichero(salida);
+    const std::string resultado = (raiz / "ResultadoHoravexinstituto.xml").string();
+    const std::string copiaDeAntes = ListarCopias(tablas).back().nombre;
+    EXPECT_NE(texto.find("\nvueltos a poner como estaban: DIASHORAST.DBF\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("\nborrados, los creó aquella ejecución: " + resultado + "\n"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(resultado), texto.rfind(resultado)) << texto;
+    EXPECT_NE(texto.find("se ha guardado como la copia de seguridad " + copiaDeAntes + " (molvaren-cli restaurar " +
+                         copiaDeAntes + " lo vuelve a poner)"),
+              std::string::npos)
+        << texto;
+
+    // Con esa copia vuelve el resultado, nombrado entre lo vuelto a poner.
+    ASSERT_EQ(ejecutar("restaurar " + copiaDeAntes), 0) << LeerFichero(salida);
+    EXPECT_TRUE(fs::exists(raiz / "ResultadoHoravexinstituto.xml"));
+    EXPECT_NE(LeerFichero(salida).find(resultado), std::string::npos) << LeerFichero(salida);
+    EXPECT_EQ(LeerFichero(salida).find("borrados"), std::string::npos) << LeerFichero(salida);
 }
 
 TEST(Copias, OrdenMalEscrita)

@@ -31,8 +31,8 @@ TEST_P(PreguntasDeLaConsola, RespuestaSegunLasOpciones)
     const CasoPreguntas& c = GetParam();
     cli::InteraccionConsola ui("x.xml", std::nullopt, c.todasPlantillas, c.quitarSinClases);
     // En orden inverso al de los pasos.
-    EXPECT_EQ(ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}, {}}), c.quitarSinClases);
-    EXPECT_EQ(ui.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}, {}}), c.todasPlantillas);
+    EXPECT_EQ(ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}, {}, {}, {}}), c.quitarSinClases);
+    EXPECT_EQ(ui.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}, {}, {}, {}}), c.todasPlantillas);
     ASSERT_EQ(ui.Respuestas().size(), 2u);
     EXPECT_EQ(ui.Respuestas()[1].second, c.todasPlantillas ? "Sí" : "No");
 }
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, PreguntasDeLaConsola,
 TEST(PreguntaOtraPlantilla, SigueConUnAviso)
 {
     cli::InteraccionConsola ui("x.xml", std::string("V"), false, true);
-    EXPECT_TRUE(ui.Preguntar({TipoPregunta::OtraPlantilla, "M", "V", {}}));
+    EXPECT_TRUE(ui.Preguntar({TipoPregunta::OtraPlantilla, "M", "V", {}, {}, {}}));
     ASSERT_EQ(ui.Avisos().size(), 1u);
     EXPECT_NE(ui.Avisos()[0].find("\"M\""), std::string::npos) << ui.Avisos()[0];
     EXPECT_NE(ui.Avisos()[0].find("\"V\""), std::string::npos) << ui.Avisos()[0];

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QString>
+#include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "RespondeModales.h"
@@ -35,6 +37,24 @@ inline RespondeModales::Accion ElegirPlantilla(const QString& codigo)
         }
         combo->setEditText(codigo);
         continuar->click();
+    };
+}
+
+// En la lista de copias de seguridad, baja con la flecha hasta la fila dada
+// (0, la más nueva, es la marcada al abrir) y pulsa la tecla dada, como el
+// usuario: Intro restaura la marcada, Escape cancela.
+inline RespondeModales::Accion TeclaEnCopias(int fila, Qt::Key tecla)
+{
+    return [fila, tecla](QWidget* w) {
+        auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("ListaCopias"));
+        if (!lista) {
+            RespondeModales::Cerrar(w);
+            return;
+        }
+        lista->setFocus();
+        for (int i = 0; i < fila; ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, tecla);
     };
 }
 

@@ -32,6 +32,7 @@ using molvaren::pruebas::RespondeModales;
 using molvaren::pruebas::ElegirPlantilla;
 using molvaren::pruebas::Hijo;
 using molvaren::pruebas::SolucVacia;
+using molvaren::pruebas::TeclaEnCopias;
 namespace {
 
 const QString DocumentoPrueba = QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro.xml");
@@ -305,8 +306,9 @@ private slots:
 
     // Un descuido que sí se confirmó tiene vuelta sin la línea de órdenes: la
     // conversión con otra plantilla guarda las tablas de antes, el mensaje
-    // final lo dice y «Restaurar copia» (con No por omisión) las vuelve a
-    // poner byte a byte. Incrustada, el botón no está.
+    // final lo dice y «Restaurar copia» (la más nueva de la lista; con No
+    // por omisión en la pregunta) las vuelve a poner byte a byte.
+    // Incrustada, el botón no está.
     void restaurarLaUltimaCopia()
     {
         Preparar();
@@ -334,6 +336,7 @@ private slots:
         auto* restaurar = Hijo<QPushButton>(f, "BRestaurar");
         QVERIFY(restaurar->isEnabled());
         RespondeModales modales;
+        modales.Preparar(TeclaEnCopias(0, Qt::Key_Return));   // la más nueva
         modales.Preparar(Intro);   // No, por omisión: nada cambia
         restaurar->click();
         QCOMPARE(modales.Vistos().back().porOmision, QStringLiteral("&No"));
@@ -341,6 +344,7 @@ private slots:
         QVERIFY(segundas != primeras);
 
         modales.Olvidar();
+        modales.Preparar(TeclaEnCopias(0, Qt::Key_Return));
         modales.Preparar(RespondeModales::Pulsar(QStringLiteral("&Si")));
         restaurar->click();
         QVERIFY2(modales.Vistos().back().texto.startsWith(QStringLiteral("Se ha vuelto a poner la copia")),

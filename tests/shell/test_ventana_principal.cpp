@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "CarpetaProgramaPrueba.h"
 #include "ApoyoVentanas.h"
 #include "RespondeModales.h"
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/tablas/Tabla.h"
@@ -33,6 +35,7 @@ using molvaren::pruebas::RespondeModales;
 using molvaren::pruebas::ElegirPlantilla;
 using molvaren::pruebas::Hijo;
 using molvaren::pruebas::SolucVacia;
+using molvaren::pruebas::TeclaEnCopias;
 namespace {
 
 const char* const Documento = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -58,6 +61,26 @@ QByteArray DocumentoConHorario()
 {
     QFile f(QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro_con_horario.xml"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// PROFT con 1, 2 y 3 filas, una confirmación tras otra: quedan dos copias,
+// la vieja con la de una fila y la nueva con la de dos.
+void TresVersiones(const QString& ktemp)
+{
+    for (int filas : {1, 2, 3}) {
+        BaseTablas base(std::filesystem::path(ktemp.toStdWString()));
+        Tabla& p = base.Recrear("PROFT");
+        for (int i = 0; i < filas; ++i) {
+            p.Anadir();
+            p.Grabar();
+        }
+        base.Confirmar();
+    }
+}
+
+size_t FilasProft(const QString& ktemp)
+{
+    return LeerDbf(std::filesystem::path(ktemp.toStdWString()) / "PROFT.DBF", "PROFT").NumFilas();
 }
 
 QString Leer(const QString& ruta)
@@ -660,6 +683,60 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(Leer(QDir(programa).filePath(QStringLiteral("Horavex.ini"))),
                  QStringLiteral("[Transformadores]\r\nTransformado=1\r\n"));
+    }
+
+    // «Restaurar copia» enseña todas las copias, la más nueva arriba y
+    // marcada; se elige una más vieja con las flechas e Intro, la pregunta la
+    // describe y, con Sí, vuelve. Escape en la lista no pregunta nada.
+    void restaurarUnaCopiaElegida()
+    {
+        TresVersiones(ktemp);
+        const auto copias = ListarCopias(std::filesystem::path(ktemp.toStdWString()));
+        QCOMPARE(copias.size(), size_t(2));
+        TMForm f({});
+        f.show();
+        auto* restaurar = Hijo<QPushButton>(f, "BRestaurar");
+        QVERIFY(restaurar->isEnabled());
+
+        RespondeModales modales;
+        modales.Preparar(TeclaEnCopias(0, Qt::Key_Escape));
+        restaurar->click();
+        QCOMPARE(modales.Vistos().size(), size_t(1));
+        QCOMPARE(modales.Vistos()[0].nombre, QStringLiteral("DialogoCopias"));
+        QCOMPARE(FilasProft(ktemp), size_t(3));
+        QCOMPARE(ListarCopias(std::filesystem::path(ktemp.toStdWString())).size(), size_t(2));
+
+        modales.Olvidar();
+        QStringList filas;
+        QString marcada;
+        modales.Preparar([&](QWidget* w) {
+            auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("ListaCopias"));
+            QVERIFY(lista);
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                filas << lista->topLevelItem(i)->text(0) + QStringLiteral(" | ") + lista->topLevelItem(i)->text(3);
+            marcada = lista->currentItem() ? lista->currentItem()->text(0) : QString();
+            TeclaEnCopias(1, Qt::Key_Return)(w);
+        });
+        modales.Preparar(RespondeModales::Pulsar(QStringLiteral("&Si")));
+        restaurar->click();
+        const QString nueva = QString::fromStdString(FechaCopia(copias[1].nombre));
+        const QString vieja = QString::fromStdString(FechaCopia(copias[0].nombre));
+        QCOMPARE(filas, (QStringList{nueva + QStringLiteral(" | PROFT.DBF"), vieja + QStringLiteral(" | PROFT.DBF")}));
+        QCOMPARE(marcada, nueva);
+        QCOMPARE(modales.Vistos().size(), size_t(3));
+        const auto& pregunta = modales.Vistos()[1];
+        QCOMPARE(pregunta.porOmision, QStringLiteral("&No"));
+        QVERIFY2(pregunta.texto.contains(QStringLiteral("copia de seguridad del ") + vieja) &&
+                     pregunta.texto.contains(QStringLiteral("Vuelve a estar como estaba: PROFT.DBF.")),
+                 qPrintable(pregunta.texto));
+        const QString fin = modales.Vistos()[2].texto;
+        QVERIFY2(fin.startsWith(QStringLiteral("Se ha vuelto a poner la copia de seguridad del ") + vieja), qPrintable(fin));
+        QCOMPARE(FilasProft(ktemp), size_t(1));
+        // La copia con lo de justo antes, por su nombre, es ahora la más nueva.
+        const auto despues = ListarCopias(std::filesystem::path(ktemp.toStdWString()));
+        QCOMPARE(despues.size(), size_t(3));
+        QVERIFY2(fin.contains(QString::fromStdString("la copia de seguridad " + despues.back().nombre)), qPrintable(fin));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void ejecucionFallida()

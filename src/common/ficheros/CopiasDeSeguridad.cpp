@@ -106,6 +106,17 @@ bool EsNombreCopia(const std::string& n)
     return base && (n.size() == 15 || (n.size() == 19 && n[15] == '-' && SoloCifras(n, 16, 3)));
 }
 
+std::string FechaCopia(const std::string& n)
+{
+    if (!EsNombreCopia(n))
+        return n;
+    std::string f = n.substr(6, 2) + "/" + n.substr(4, 2) + "/" + n.substr(0, 4) + " " + n.substr(9, 2) + ":" +
+                    n.substr(11, 2) + ":" + n.substr(13, 2);
+    if (n.size() > 15)
+        f += " (" + n.substr(16) + ")";
+    return f;
+}
+
 std::string TemporalCopiaNuevo()
 {
     static thread_local std::mt19937_64 azar{[] {

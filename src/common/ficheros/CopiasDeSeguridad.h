@@ -38,6 +38,9 @@ struct CopiaGuardada {
 // "AAAAMMDD-HHMMSS" de ahora (hora local), con "-NNN" si ya hay uno así.
 std::string NombreCopiaNueva(const std::filesystem::path& carpetaCopias);
 bool EsNombreCopia(const std::string& nombre);
+// El nombre de un conjunto como se lee la fecha: "13/12/2026 12:50:03", con
+// " (NNN)" detrás si lo lleva.
+std::string FechaCopia(const std::string& nombre);
 // ".nueva-<16 hexadecimales>".
 std::string TemporalCopiaNuevo();
 bool EsTemporalCopia(const std::string& nombre);

@@ -1,5 +1,6 @@
 #include "common/programa/EjecucionRestauracion.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 
@@ -13,10 +14,41 @@ namespace {
 
 std::string Describir(const CopiaGuardada& c)
 {
-    std::string d = c.nombre + " (" + c.contenido.sentido;
+    std::string d = "del " + FechaCopia(c.nombre) + " (" + c.contenido.sentido;
     if (!c.contenido.documento.empty())
         d += ", " + c.contenido.documento;
     return d + ")";
+}
+
+std::string Lista(const std::vector<std::string>& nombres)
+{
+    std::string l;
+    for (const std::string& n : nombres)
+        l += (l.empty() ? "" : ", ") + n;
+    return l;
+}
+
+// Lo hecho, con lo que de verdad se hizo: lo borrado no se cuenta como
+// vuelto a poner.
+std::string TextoHecho(const Restauracion& r)
+{
+    std::string t = "Se ha vuelto a poner la copia de seguridad " + Describir(r.puesta) + ".\n\n";
+    const auto& puestos = r.cambios.puestos;
+    const auto& quitados = r.cambios.quitados;
+    if (puestos.size() == 1)
+        t += "Vuelve a estar como estaba: " + Lista(puestos) + ".\n";
+    else if (!puestos.empty())
+        t += "Vuelven a estar como estaban: " + Lista(puestos) + ".\n";
+    if (quitados.size() == 1)
+        t += "Se ha borrado, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Lista(quitados) + ".\n";
+    else if (!quitados.empty())
+        t += "Se han borrado, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Lista(quitados) + ".\n";
+    if (puestos.empty() && quitados.empty())
+        t += "No ha cambiado nada: lo que aquella ejecuci\xC3\xB3n cre\xC3\xB3 ya no estaba.\n";
+    if (r.copiaDeAntes.empty())
+        return t + "\nNo hab\xC3\xAD" "a nada de justo antes que guardar.";
+    return t + "\nLo que hab\xC3\xAD" "a justo antes se ha guardado como la copia de seguridad " + r.copiaDeAntes +
+           ", del " + FechaCopia(r.copiaDeAntes) + ": se puede volver a poner igual.";
 }
 
 } // namespace
@@ -43,19 +75,22 @@ FinEjecucion EjecutarRestauracion(EstadoPrograma& estado, Interaccion& ui)
                    ".");
         return FinEjecucion::Rechazada;
     }
-    Pregunta p{TipoPregunta::RestaurarCopia, {}, {}, Describir(copias.back())};
+    const std::optional<std::string> nombre = ui.ElegirCopia(copias);
+    const auto elegida = std::find_if(copias.begin(), copias.end(),
+                                      [&nombre](const CopiaGuardada& c) { return nombre && c.nombre == *nombre; });
+    if (elegida == copias.end())
+        return FinEjecucion::Cancelada;
+
+    const CambiosRestauracion cambios = CambiosDeCopia(*elegida, estado.CarpetaTablas);
+    Pregunta p{TipoPregunta::RestaurarCopia, {}, {}, Describir(*elegida), cambios.puestos, cambios.quitados};
     if (!ui.Preguntar(p))
         return FinEjecucion::Cancelada;
 
     try {
         ui.CursorOcupado(true);
-        const Restauracion r = RestaurarCopia(estado.CarpetaTablas, copias.back().nombre);
+        const Restauracion r = RestaurarCopia(estado.CarpetaTablas, elegida->nombre);
         ui.CursorOcupado(false);
-        std::string lista;
-        for (const std::string& f : r.ficheros)
-            lista += (lista.empty() ? "" : ", ") + f;
-        ui.Mensaje("Se ha vuelto a poner la copia de seguridad " + Describir(r.puesta) + ": " + lista +
-                   ".\n\nLo que hab\xC3\xAD" "a justo antes se ha guardado tambi\xC3\xA9n como copia.");
+        ui.Mensaje(TextoHecho(r));
     } catch (const std::exception& e) {
         return FallarEjecucion(ui, e, true);
     }

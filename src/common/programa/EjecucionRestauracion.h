@@ -1,6 +1,6 @@
 #pragma once
-// Volver a lo de antes sin la línea de órdenes: la última copia de seguridad
-// de la carpeta de tablas, con la confirmación del usuario, todo o nada.
+// Volver a lo de antes sin la línea de órdenes: la copia de seguridad de la
+// carpeta de tablas que el usuario elige, con su confirmación, todo o nada.
 #include <filesystem>
 
 #include "common/programa/EstadoPrograma.h"
@@ -12,9 +12,9 @@ namespace molvaren {
 // ¿Hay alguna copia que volver a poner en la carpeta de tablas?
 bool HayCopiaQueRestaurar(const std::filesystem::path& carpetaTablas);
 
-// Pregunta (con No por omisión) y vuelve a poner la copia más nueva; lo que
-// hay ahora queda a su vez como copia. Cancelada si contesta No; Rechazada
-// si no hay ninguna copia.
+// Deja elegir la copia, pregunta (con No por omisión) diciendo qué vuelve y
+// qué se borra, y la vuelve a poner; lo que hay ahora queda a su vez como
+// copia. Cancelada si no elige o contesta No; Rechazada si no hay ninguna.
 FinEjecucion EjecutarRestauracion(EstadoPrograma& estado, Interaccion& ui);
 
 } // namespace molvaren

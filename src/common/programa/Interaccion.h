@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/programa/Idioma.h"
 #include "common/programa/Rechazo.h"
 
@@ -31,7 +32,7 @@ enum class TipoPregunta {
     TodasLasPlantillas,   // conversión: ¿cargar los datos de todas las plantillas?
     QuitarSinClases,      // conversión: ¿quitar grupos y profesores sin clases?
     OtraPlantilla,        // exportación: la plantilla elegida no es la de las tablas
-    RestaurarCopia,       // ¿volver a poner la última copia de seguridad?
+    RestaurarCopia,       // ¿volver a poner la copia de seguridad elegida?
     OtroCentro,           // exportación: el documento es de otro centro que las tablas
 };
 
@@ -40,8 +41,13 @@ struct Pregunta {
     // OtraPlantilla: la de la última conversión y la elegida (Windows-1252).
     std::string plantillaTablas;
     std::string plantillaElegida;
-    // RestaurarCopia: qué se vuelve a poner (nombre, sentido, documento; UTF-8).
+    // RestaurarCopia: qué copia se vuelve a poner (fecha, sentido, documento),
+    // los ficheros que vuelven a estar como estaban y los que se quitan
+    // porque aquella ejecución los creó (las tablas por su nombre, los
+    // documentos con su ruta). UTF-8.
     std::string copia;
+    std::vector<std::string> sePonen;
+    std::vector<std::string> seQuitan;
     // OtroCentro: el centro de las tablas y el del documento elegido
     // ("código, denominación"; UTF-8).
     std::string centroTablas;
@@ -88,6 +94,11 @@ public:
     // Pregunta "Confirmación" con "&Si" y "&No" (TextoPregunta); verdadero
     // si responde Sí.
     virtual bool Preguntar(const Pregunta& pregunta) = 0;
+
+    // Elegir una de las copias de seguridad de la carpeta de tablas (de la
+    // más vieja a la más nueva, como ListarCopias); devuelve su nombre, o
+    // nullopt si el usuario cancela.
+    virtual std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>& copias) = 0;
 
     // La conversión ha tomado el idioma del diálogo de plantillas: la
     // ventana lo enseña ya, antes de los pasos.

@@ -4,6 +4,36 @@
 
 namespace molvaren {
 
+namespace {
+
+std::string Lista(const std::vector<std::string>& nombres)
+{
+    std::string l;
+    for (const std::string& n : nombres)
+        l += (l.empty() ? "" : ", ") + n;
+    return l;
+}
+
+// Qué vuelve y qué se quita, nombrados uno a uno: quitar un documento no es
+// "volver a poner" nada.
+std::string TextoRestaurar(const Pregunta& p)
+{
+    std::string t = "\xC2\xBFVolver a poner la copia de seguridad " + p.copia + "?\r\n";
+    if (p.sePonen.size() == 1)
+        t += "Vuelve a estar como estaba: " + Lista(p.sePonen) + ".\r\n";
+    else if (!p.sePonen.empty())
+        t += "Vuelven a estar como estaban: " + Lista(p.sePonen) + ".\r\n";
+    if (p.seQuitan.size() == 1)
+        t += "Se borra, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Lista(p.seQuitan) + ".\r\n";
+    else if (!p.seQuitan.empty())
+        t += "Se borran, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Lista(p.seQuitan) + ".\r\n";
+    if (p.sePonen.empty() && p.seQuitan.empty())
+        t += "No cambia nada: lo que aquella ejecuci\xC3\xB3n cre\xC3\xB3 ya no est\xC3\xA1.\r\n";
+    return t + "Lo que hay ahora se guarda tambi\xC3\xA9n como copia, y se puede volver a poner igual.";
+}
+
+} // namespace
+
 std::string TextoPregunta(const Pregunta& p)
 {
     switch (p.tipo) {
@@ -21,9 +51,7 @@ std::string TextoPregunta(const Pregunta& p)
                "\xC2\xBFQuiere exportar el horario con la plantilla " + elegida + "?";
     }
     case TipoPregunta::RestaurarCopia:
-        return "\xC2\xBFVolver a poner lo que hab\xC3\xAD" "a antes de la \xC3\xBAltima conversi\xC3\xB3n o exportaci\xC3\xB3n?\r\n"
-               "Copia de seguridad: " + p.copia + ".\r\n"
-               "Lo que hay ahora se guarda tambi\xC3\xA9n como copia, y se puede volver a poner igual.";
+        return TextoRestaurar(p);
     case TipoPregunta::OtroCentro: {
         const std::string tablas = "\xC2\xAB" + p.centroTablas + "\xC2\xBB";
         const std::string documento = "\xC2\xAB" + p.centroDocumento + "\xC2\xBB";

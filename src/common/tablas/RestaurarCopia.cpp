@@ -21,7 +21,31 @@ std::string Nombre(const fs::path& destino, const fs::path& carpeta)
                                             : "el documento \xC2\xAB" + RutaUtf8(destino) + "\xC2\xBB";
 }
 
+// Las tablas por su nombre; los documentos, que están fuera, con su ruta.
+std::string NombreEnLista(const fs::path& destino, const fs::path& carpeta)
+{
+    return RutaUtf8(destino.parent_path() == carpeta ? destino.filename() : destino);
+}
+
+bool Existe(const fs::path& ruta)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(ruta, ec));
+}
+
 } // namespace
+
+CambiosRestauracion CambiosDeCopia(const CopiaGuardada& copia, const fs::path& carpeta)
+{
+    // Un fichero creado que ya no está no se quita: no se nombra.
+    CambiosRestauracion r;
+    for (const ContenidoCopia::Fichero& f : copia.contenido.ficheros)
+        if (f.guardado)
+            r.puestos.push_back(NombreEnLista(f.destino, carpeta));
+        else if (Existe(f.destino))
+            r.quitados.push_back(NombreEnLista(f.destino, carpeta));
+    return r;
+}
 
 Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nombre)
 {
@@ -54,7 +78,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
         throw ErrorMolvaren("La copia de seguridad " + RutaUtf8(conjunto) + " no dice qu\xC3\xA9 guarda.");
 
     // Las tablas que se cambian, tomadas como en cualquier ejecución.
-    Restauracion r{*elegida, {}};
+    Restauracion r{*elegida, {}, {}};
     std::vector<std::unique_ptr<BloqueoTabla>> bloqueos;
     std::vector<fs::path> existentes;
     Confirmacion c(carpeta);
@@ -73,19 +97,22 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
             existentes.push_back(f.destino);
         }
         auto soltar = [&bloqueos, i] { bloqueos[i].reset(); };
-        if (f.guardado)
+        if (f.guardado) {
             c.Sustituir(
                 f.destino, Nombre(f.destino, carpeta), [guardado](FicheroAbierto& nuevo) { CopiarContenido(guardado, nuevo); },
                 soltar);
-        else
+            r.cambios.puestos.push_back(NombreEnLista(f.destino, carpeta));
+        } else if (Existe(f.destino)) {
             c.Quitar(f.destino, Nombre(f.destino, carpeta), soltar);
-        r.ficheros.push_back(RutaUtf8(f.destino.filename()));
+            r.cambios.quitados.push_back(NombreEnLista(f.destino, carpeta));
+        }
     }
     if (const auto abierta = AbiertoPorOtroProceso(existentes))
         throw ErrorMolvaren("La tabla " + RutaUtf8(abierta->filename()) + " est\xC3\xA1 en uso por otro programa (" +
                             RutaUtf8(*abierta) + ").");
     c.GuardarCopia("restauraci\xC3\xB3n de la copia " + elegida->nombre, elegida->contenido.documento);
     c.Ejecutar();
+    r.copiaDeAntes = c.CopiaGuardada();
     return r;
 }
 

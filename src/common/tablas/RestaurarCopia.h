@@ -11,9 +11,20 @@
 
 namespace molvaren {
 
+// Lo que cambia al volver a poner un conjunto, para los mensajes (UTF-8):
+// las tablas por su nombre, los documentos con su ruta.
+struct CambiosRestauracion {
+    std::vector<std::string> puestos;    // vuelven a estar como estaban
+    std::vector<std::string> quitados;   // aquella ejecución los creó y hoy están
+};
+
+// Lo que haría volver a poner `copia` (de ListarCopias(carpeta)) ahora.
+CambiosRestauracion CambiosDeCopia(const CopiaGuardada& copia, const std::filesystem::path& carpeta);
+
 struct Restauracion {
-    CopiaGuardada puesta;                 // el conjunto que se ha vuelto a poner
-    std::vector<std::string> ficheros;    // los cambiados (nombre, para los mensajes)
+    CopiaGuardada puesta;        // el conjunto que se ha vuelto a poner
+    CambiosRestauracion cambios; // lo que se ha hecho de verdad
+    std::string copiaDeAntes;    // el conjunto con lo que había justo antes; vacío si no había nada
 };
 
 // `nombre`: el del conjunto (AAAAMMDD-HHMMSS[-NNN]); vacío, el más nuevo.
