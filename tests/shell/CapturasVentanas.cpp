@@ -15,12 +15,16 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
+#include "common/programa/FinEjecucion.h"
 #include "common/programa/TextosPreguntas.h"
+#include "conversion/ResumenConversion.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
+#include "shell/DialogoCopias.h"
 #include "shell/MainForm.h"
 #include "shell/Plantihoras.h"
 #include "shell/TextosIdioma.h"
+#include "shell/TraduccionQt.h"
 
 using namespace molvaren;
 using namespace molvaren::ventanas;
@@ -79,6 +83,8 @@ void CapturarCaja(QWidget* ventana, const QString& nombre, Abrir abrir)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Como el programa: los botones propios de Qt, en español.
+    InstalarTraduccionQt();
     QApplication::setApplicationName(QStringLiteral("Molvaren"));
     if (argc < 3) {
         std::fprintf(stderr, "uso: capturas_ventanas <carpeta> <documento.xml>\n");
@@ -120,6 +126,51 @@ int main(int argc, char** argv)
         CapturarCaja(&ventana, QStringLiteral("pregunta_sin_clases"), [&] {
             Preguntar(&ventana, QString::fromStdString(TextoPreguntaSinClases));
         });
+        CapturarCaja(&ventana, QStringLiteral("fin_conversion"), [&] {
+            // Un final como el de un instituto: con lo pasado por alto.
+            EstadoPrograma hecho;
+            hecho.PlantillaElegida = "552954";
+            hecho.TurnoPlantilla = "Mat\xED";
+            hecho.LineasSesion.resize(7);
+            RegistroConversion r;
+            r.conDetalle = true;
+            r.preguntadoPlantillas = true;
+            r.horarioGrupoCargado = true;
+            r.entradasGrupoContadas = 812;
+            r.filasSinUsar = 37;
+            r.preguntadoSinClases = true;
+            r.respuestaQuitar = true;
+            r.quitadoSinClases = true;
+            r.gruposQuitados = 2;
+            r.profesoresQuitados = 3;
+            r.Omitir(SeccionHorario::Grupo, 17, MotivoOmision::DocenteNoEncontrado, "12345678Z");
+            r.Omitir(SeccionHorario::Grupo, 240, MotivoOmision::AulaNoEncontrada, "LAB2");
+            r.Omitir(SeccionHorario::Ocupacion, 9, MotivoOmision::OtraPlantilla, "108189");
+            const MensajeFinal fin{"Proceso finalizado",
+                                   ResumenConversion(hecho, r,
+                                                     {{"PROFT", 58}, {"CURSOST", 12}, {"GRUPOST", 31}, {"ASIGNOMT", 140},
+                                                      {"AULAT", 44}, {"ASIGT", 612}, {"DIASHORAST", 49}}),
+                                   DetalleConversion(r), {}};
+            MostrarMensaje(&ventana, QString::fromStdString(TextoMensajeFinal(fin, true)),
+                           QString::fromStdString(fin.detalle));
+        });
+        CapturarCaja(&ventana, QStringLiteral("pregunta_otro_centro"), [&] {
+            Pregunta p{.tipo = TipoPregunta::OtroCentro,
+                       .centroTablas = "46866227 (IES Sorolla Sagunt)",
+                       .centroDocumento = "46012345 (IES Lluís Vives)"};
+            Preguntar(&ventana, QString::fromStdString(TextoPregunta(p)));
+        });
+        {
+            std::vector<CopiaGuardada> copias(3);
+            copias[0] = {"20261210-091502", {"ITACA \xE2\x86\x92 Horavex", "/home/jefatura/Horarios/instituto.xml", {}}};
+            copias[1] = {"20261211-173011", {"Horavex \xE2\x86\x92 ITACA", "/home/jefatura/Horarios/instituto.xml", {}}};
+            copias[2] = {"20261213-103344", {"ITACA \xE2\x86\x92 Horavex", "/home/jefatura/Horarios/instituto.xml", {}}};
+            for (CopiaGuardada& c : copias)
+                for (const char* t : {"PROFT.DBF", "GRUPOST.DBF", "ASIGT.DBF", "DIASHORAST.DBF"})
+                    c.contenido.ficheros.push_back({std::filesystem::path("/home/jefatura/.wine/drive_c/KTEMP") / t, true});
+            DialogoCopias d(&ventana, copias);
+            CapturarModal(d, QStringLiteral("copias"));
+        }
         CapturarCaja(&ventana, QStringLiteral("mensaje_no_existe"), [&] {
             MostrarMensaje(&ventana, QStringLiteral("No existe archivo"));
         });

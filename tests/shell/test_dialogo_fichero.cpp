@@ -160,7 +160,7 @@ private slots:
         const QString documento = Documento(QStringLiteral("centros/ies"));
         const QString carpeta = Canonica(dir->filePath(QStringLiteral("centros/ies")));
         Vez(documento);
-        QCOMPARE(mensajes.back(), QStringLiteral("Proceso finalizado"));
+        QVERIFY2(mensajes.back().startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(mensajes.back()));
         QCOMPARE(Canonica(AjustesPrograma().value(QStringLiteral("DialogoFichero/UltimaCarpeta")).toString()), carpeta);
         if (borrarCarpeta)
             QVERIFY(QDir(carpeta).removeRecursively());
