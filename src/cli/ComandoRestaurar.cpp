@@ -8,21 +8,10 @@
 #include "cli/RutaDesdeArgumento.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/tablas/RestaurarCopia.h"
+#include "common/texto/UnirTextos.h"
 #include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren::cli {
-
-namespace {
-
-std::string Lista(const std::vector<std::string>& nombres)
-{
-    std::string l;
-    for (const std::string& n : nombres)
-        l += (l.empty() ? "" : ", ") + n;
-    return l;
-}
-
-} // namespace
 
 void ComandoRestaurar::setup(const std::vector<std::string>& argumentos)
 {
@@ -51,9 +40,9 @@ int ComandoRestaurar::run(std::ostream& salida, std::ostream& errores)
         salida << ") en " << RutaUtf8(carpeta_) << ".\n";
         // Una línea por hecho: lo borrado nunca sale como vuelto a poner.
         if (!r.cambios.puestos.empty())
-            salida << "vueltos a poner como estaban: " << Lista(r.cambios.puestos) << "\n";
+            salida << "vueltos a poner como estaban: " << UnirTextos(r.cambios.puestos) << "\n";
         if (!r.cambios.quitados.empty())
-            salida << "borrados, los creó aquella ejecución: " << Lista(r.cambios.quitados) << "\n";
+            salida << "borrados, los creó aquella ejecución: " << UnirTextos(r.cambios.quitados) << "\n";
         if (r.copiaDeAntes.empty())
             salida << "No había nada de antes que guardar.\n";
         else

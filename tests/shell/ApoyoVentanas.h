@@ -3,11 +3,16 @@
 // nombre, elegir una plantilla en su diálogo y la SOLUC que deja el
 // anfitrión, con los campos que se leen.
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
+
+#include <map>
 
 #include "RespondeModales.h"
 #include "common/tablas/Tabla.h"
@@ -22,6 +27,40 @@ T* Hijo(QWidget& w, const char* nombre)
     if (!h)
         qFatal("falta el control %s", nombre);
     return h;
+}
+
+// Los bytes de un fichero; "<no existe>" si no se puede leer.
+inline QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+}
+
+// Los ficheros de la carpeta con su contenido y, si se pide, los de sus
+// copias de seguridad: para ver que un descuido no cambió nada.
+inline std::map<QString, QByteArray> Foto(const QString& carpeta, bool conCopias = false)
+{
+    std::map<QString, QByteArray> r;
+    const QDir d(carpeta);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
+        r[n] = Leer(d.filePath(n));
+    if (!conCopias)
+        return r;
+    const QDir copias(d.filePath(QStringLiteral(".molvaren-copias")));
+    for (const QString& c : copias.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& n : QDir(copias.filePath(c)).entryList(QDir::Files))
+            r[c + QLatin1Char('/') + n] = Leer(QDir(copias.filePath(c)).filePath(n));
+    return r;
+}
+
+// Intro en una caja: el botón que ofrece.
+inline void Intro(QWidget* w)
+{
+    auto* caja = qobject_cast<QMessageBox*>(w);
+    if (caja && caja->defaultButton())
+        caja->defaultButton()->click();
+    else
+        RespondeModales::Cerrar(w);
 }
 
 // Escribe en el combo del diálogo de plantillas el código dado y pulsa

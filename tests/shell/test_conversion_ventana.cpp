@@ -22,52 +22,15 @@
 using namespace molvaren;
 using namespace molvaren::ventanas;
 using molvaren::pruebas::ElegirPlantilla;
+using molvaren::pruebas::Foto;
+using molvaren::pruebas::Intro;
+using molvaren::pruebas::Leer;
 using molvaren::pruebas::Hijo;
 using molvaren::pruebas::RespondeModales;
 
 namespace {
 
 const QString ConHorario = QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro_con_horario.xml");
-
-QByteArray Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
-}
-
-// Los ficheros de la carpeta y de sus copias de seguridad, con su contenido.
-std::map<QString, QByteArray> Foto(const QString& carpeta)
-{
-    std::map<QString, QByteArray> r;
-    QDir d(carpeta);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
-        r[n] = Leer(d.filePath(n));
-    QDir copias(d.filePath(QStringLiteral(".molvaren-copias")));
-    for (const QString& c : copias.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        for (const QString& n : QDir(copias.filePath(c)).entryList(QDir::Files))
-            r[c + QLatin1Char('/') + n] = Leer(QDir(copias.filePath(c)).filePath(n));
-    return r;
-}
-
-// Escribe en el combo de plantillas y pulsa Continuar.
-RespondeModales::Accion EscribirPlantilla(const QString& texto)
-{
-    return [texto](QWidget* w) {
-        auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBoxPlantilla"));
-        combo->setEditText(texto);
-        w->findChild<QPushButton*>(QStringLiteral("BitBtnContinuar"))->click();
-    };
-}
-
-// Intro en una caja: el botón que ofrece.
-void Intro(QWidget* w)
-{
-    auto* caja = qobject_cast<QMessageBox*>(w);
-    if (caja && caja->defaultButton())
-        caja->defaultButton()->click();
-    else
-        RespondeModales::Cerrar(w);
-}
 
 } // namespace
 
@@ -129,7 +92,7 @@ private slots:
         QFETCH(bool, resultado);
         QFETCH(QString, dice);
         Convertir();
-        const auto antes = Foto(ktemp);
+        const auto antes = Foto(ktemp, true);
         QString origen = xml;
         if (resultado) {
             origen = dir->filePath(QStringLiteral("ResultadoHoravexcentro.xml"));
@@ -141,7 +104,7 @@ private slots:
         RespondeModales modales;
         modales.ResponderFichero(origen);
         if (!resultado)
-            modales.Preparar(EscribirPlantilla(plantilla));
+            modales.Preparar(ElegirPlantilla(plantilla));
         TMForm f(incrustado ? QStringList{"exportar", "1"} : QStringList{});
         f.show();
         Hijo<QPushButton>(f, "BExportar")->click();
@@ -152,7 +115,7 @@ private slots:
         QCOMPARE(error.icono, QMessageBox::Critical);
         QVERIFY2(error.texto.contains(dice), qPrintable(error.texto));
         QVERIFY2(!error.texto.contains(QStringLiteral("Proceso finalizado")), qPrintable(error.texto));
-        QVERIFY(Foto(ktemp) == antes);
+        QVERIFY(Foto(ktemp, true) == antes);
         QVERIFY(Hijo<QPushButton>(f, "BExportar")->isEnabled());
         QVERIFY(Hijo<QPushButton>(f, "BImportar")->isEnabled());
         QVERIFY(f.isVisible());

@@ -30,6 +30,9 @@ using namespace molvaren::ventanas;
 using molvaren::pruebas::RespondeModales;
 
 using molvaren::pruebas::ElegirPlantilla;
+using molvaren::pruebas::Foto;
+using molvaren::pruebas::Intro;
+using molvaren::pruebas::Leer;
 using molvaren::pruebas::Hijo;
 using molvaren::pruebas::SolucVacia;
 using molvaren::pruebas::TeclaEnCopias;
@@ -45,21 +48,6 @@ const QByteArray ResultadoAnterior =
     "ensenanza=\"1\" curso=\"1\" contenido=\"1\" docente=\"1\" aula=\"\" idioma=\"\"/></horarios_grupo>"
     "<horarios_ocupaciones/></centro>\n";
 
-QByteArray Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
-}
-
-std::map<QString, QByteArray> Foto(const QString& carpeta)
-{
-    std::map<QString, QByteArray> r;
-    const QDir d(carpeta);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
-        r[n] = Leer(d.filePath(n));
-    return r;
-}
-
 // Una flecha abajo en el combo, como quien pasa por él con el teclado.
 RespondeModales::Accion FlechaAbajo()
 {
@@ -71,16 +59,6 @@ RespondeModales::Accion FlechaAbajo()
         QTest::keyClick(combo, Qt::Key_Down);
         continuar->click();
     };
-}
-
-// Intro en una caja: el botón que ofrece.
-void Intro(QWidget* w)
-{
-    auto* caja = qobject_cast<QMessageBox*>(w);
-    if (caja && caja->defaultButton())
-        caja->defaultButton()->click();
-    else
-        RespondeModales::Cerrar(w);
 }
 
 } // namespace

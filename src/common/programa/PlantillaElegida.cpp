@@ -5,6 +5,7 @@
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "common/texto/UnirTextos.h"
 
 namespace molvaren {
 
@@ -31,9 +32,10 @@ std::vector<std::string> CodigosPlantillas(const DocumentoItaca& doc)
 void ComprobarPlantillaElegida(Sentido sentido, const std::string& codigo, const std::vector<std::string>& codigos,
                                const std::filesystem::path& fichero)
 {
-    std::string lista;
+    std::vector<std::string> nombres;
     for (const std::string& c : codigos)
-        lista += (lista.empty() ? "" : ", ") + Cp1252AUtf8(c);
+        nombres.push_back(Cp1252AUtf8(c));
+    const std::string lista = UnirTextos(nombres);
     if (codigo.empty()) {
         if (sentido == Sentido::Exportacion)
             throw ErrorMolvaren("No se ha elegido ninguna plantilla horaria.\nNo se ha exportado nada: elija "

@@ -1,18 +1,11 @@
 #include "common/programa/TextosPreguntas.h"
 
+#include "common/texto/UnirTextos.h"
 #include "common/texto/Codificacion.h"
 
 namespace molvaren {
 
 namespace {
-
-std::string Lista(const std::vector<std::string>& nombres)
-{
-    std::string l;
-    for (const std::string& n : nombres)
-        l += (l.empty() ? "" : ", ") + n;
-    return l;
-}
 
 // Qué vuelve y qué se quita, nombrados uno a uno: quitar un documento no es
 // "volver a poner" nada.
@@ -20,13 +13,13 @@ std::string TextoRestaurar(const Pregunta& p)
 {
     std::string t = "\xC2\xBFVolver a poner la copia de seguridad " + p.copia + "?\r\n";
     if (p.sePonen.size() == 1)
-        t += "Vuelve a estar como estaba: " + Lista(p.sePonen) + ".\r\n";
+        t += "Vuelve a estar como estaba: " + UnirTextos(p.sePonen) + ".\r\n";
     else if (!p.sePonen.empty())
-        t += "Vuelven a estar como estaban: " + Lista(p.sePonen) + ".\r\n";
+        t += "Vuelven a estar como estaban: " + UnirTextos(p.sePonen) + ".\r\n";
     if (p.seQuitan.size() == 1)
-        t += "Se borra, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Lista(p.seQuitan) + ".\r\n";
+        t += "Se borra, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(p.seQuitan) + ".\r\n";
     else if (!p.seQuitan.empty())
-        t += "Se borran, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Lista(p.seQuitan) + ".\r\n";
+        t += "Se borran, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(p.seQuitan) + ".\r\n";
     if (p.sePonen.empty() && p.seQuitan.empty())
         t += "No cambia nada: lo que aquella ejecuci\xC3\xB3n cre\xC3\xB3 ya no est\xC3\xA1.\r\n";
     return t + "Lo que hay ahora se guarda tambi\xC3\xA9n como copia, y se puede volver a poner igual.";
