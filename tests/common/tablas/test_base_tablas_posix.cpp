@@ -188,6 +188,31 @@ INSTANTIATE_TEST_SUITE_P(Casos, BloqueoDeOtroProceso,
                                            CasoBloqueo{"flock_al_abrir", ConFlock, false}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// Antes de los diálogos: una tabla que otro programa tiene se dice ya, con
+// su nombre; libre, no queda bloqueada mientras el usuario decide. Las que no
+// existen no cuentan.
+TEST(BloqueoDeOtroProceso, ComprobarTablasLibresAntesDeLosDialogos)
+{
+    CarpetaTemporal dir;
+    DosTablas(dir.Ruta());
+    const std::vector<std::string> nombres = {"PROFT", "AULAT", "ASIGT"};
+    {
+        OtroProcesoBloquea otro(dir / "AULAT.DBF", F_RDLCK);
+        ASSERT_TRUE(otro.Bloqueado());
+        try {
+            ComprobarTablasLibres(dir.Ruta(), nombres);
+            ADD_FAILURE() << "se esperaba ErrorMolvaren";
+        } catch (const ErrorMolvaren& e) {
+            EXPECT_NE(std::string(e.what()).find("La tabla AULAT est\xC3\xA1 en uso por otro programa"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_NO_THROW(ComprobarTablasLibres(dir.Ruta(), nombres));
+    OtroProcesoBloquea despues(dir / "PROFT.DBF", F_WRLCK);
+    EXPECT_TRUE(despues.Bloqueado());
+}
+
 // Y al revés: mientras la ejecución la tiene, el otro programa no puede
 // bloquearla.
 TEST(BloqueoDeOtroProceso, ElOtroNoPuedeBloquearLaTablaDeLaEjecucion)
