@@ -13,6 +13,14 @@ namespace {
 const std::string ClaveCodigo = "codigo=";
 const std::string ClaveDenominacion = "denominacion=";
 
+// Sólo para quien lo lea: la ruta entera, sin "." ni "..".
+std::filesystem::path Absoluta(const std::filesystem::path& ruta)
+{
+    std::error_code ec;
+    const std::filesystem::path a = std::filesystem::absolute(ruta, ec);
+    return ec ? ruta : a.lexically_normal();
+}
+
 } // namespace
 
 std::string CentroItaca::Texto() const
@@ -43,7 +51,8 @@ std::string TextoFicheroCentro(const CentroItaca& centro, const std::filesystem:
     };
     return "# Centro del que se hicieron estas tablas (Molvaren, en cada conversi\xC3\xB3n).\r\n" + ClaveCodigo +
            linea(Cp1252AUtf8(centro.codigo)) + "\r\n" + ClaveDenominacion +
-           linea(Cp1252AUtf8(centro.denominacion)) + "\r\n" + "documento=" + linea(RutaUtf8(documento)) + "\r\n";
+           linea(Cp1252AUtf8(centro.denominacion)) + "\r\n" + "documento=" + linea(RutaUtf8(Absoluta(documento))) +
+           "\r\n";
 }
 
 std::optional<CentroItaca> CentroDeLasTablas(const std::filesystem::path& carpetaTablas)
