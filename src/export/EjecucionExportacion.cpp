@@ -144,6 +144,17 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         const std::string version = LeerAtributo(centro, "version");
         estado.CursoDestino = LeerAtributo(centro, "curso");
 
+        TablasExportacion te{soluc, *t["GRUPOST"], *t["PROFT"], *t["AULAT"], *t["ASIGNOMT"], *t["DIASHORAST"]};
+        // Un documento sin ninguna sesión borraría en ITACA el horario
+        // entero: no se escribe, y se dice antes de preguntar el curso.
+        {
+            CuentaSesiones prueba;
+            if (!HayAlgunaSesion(te, estado.PlantillaElegida, prueba)) {
+                cuenta = std::move(prueba);
+                throw ErrorMolvaren(MensajeSinSesiones(cuenta));
+            }
+        }
+
         estado.CursoDestino = ui.DialogoCurso(estado.CursoDestino);
 
         destino = FicheroResultado(estado.FicheroXML);
@@ -155,12 +166,11 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
                                     {"fecha_exportacion", fecha},
                                     {"version", version}},
                                    destino, tablas.ReservarJunto(destino));
-        TablasExportacion te{soluc, *t["GRUPOST"], *t["PROFT"], *t["AULAT"], *t["ASIGNOMT"], *t["DIASHORAST"]};
         doc.AbrirSeccion("horarios_grupo");
-        EscribirSesionesGrupo(te, estado.PlantillaElegida, doc, cuenta);
+        EscribirSesionesGrupo(te, estado.PlantillaElegida, &doc, cuenta);
         doc.CerrarSeccion();
         doc.AbrirSeccion("horarios_ocupaciones");
-        EscribirSesionesOcupacion(te, estado.PlantillaElegida, doc, cuenta);
+        EscribirSesionesOcupacion(te, estado.PlantillaElegida, &doc, cuenta);
         doc.CerrarSeccion();
 
         // Un documento sin ninguna sesión borraría en ITACA el horario entero:

@@ -199,8 +199,8 @@ void ComprobarCamposSoluc(const LectorDbf& soluc)
                             ": no es una solución de horario que se pueda exportar.");
 }
 
-void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
-                           CuentaSesiones& cuenta)
+void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca* doc,
+                           CuentaSesiones& cuenta, bool hastaLaPrimera)
 {
     Recorrido r(t, cuenta);
     for (t.soluc.Primero(); !t.soluc.Fin(); t.soluc.Siguiente()) {
@@ -220,7 +220,10 @@ void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, E
         if (!r.Tramo())
             continue;
 
-        doc.Elemento("horario_grupo", {{"plantilla", plantilla},
+        ++cuenta.grupo;
+        if (hastaLaPrimera)
+            return;
+        doc->Elemento("horario_grupo", {{"plantilla", plantilla},
                                        {"dia_semana", r.LetraDiaTexto()},
                                        {"sesion_orden", r.SesionOrden()},
                                        {"hora_desde", r.HoraDesde()},
@@ -232,12 +235,11 @@ void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, E
                                        {"docente", profesor ? profesor[0] : Vacio},
                                        {"aula", aula ? aula[0] : Vacio},
                                        {"idioma", Vacio}});
-        ++cuenta.grupo;
     }
 }
 
-void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
-                               CuentaSesiones& cuenta)
+void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca* doc,
+                               CuentaSesiones& cuenta, bool hastaLaPrimera)
 {
     Recorrido r(t, cuenta);
     const std::vector<uint32_t> filas = std::move(cuenta.filasTarea);
@@ -258,7 +260,10 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
         if (!r.Tramo())
             continue;
 
-        doc.Elemento("horario_ocupacion", {{"plantilla", plantilla},
+        ++cuenta.ocupacion;
+        if (hastaLaPrimera)
+            return;
+        doc->Elemento("horario_ocupacion", {{"plantilla", plantilla},
                                            {"dia_semana", r.LetraDiaTexto()},
                                            {"sesion_orden", r.SesionOrden()},
                                            {"hora_desde", r.HoraDesde()},
@@ -266,8 +271,16 @@ void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantill
                                            {"docente", profesor[0]},
                                            {"ensenanza", profesor[1]},
                                            {"ocupacion", r.AbrevItaca()}});
-        ++cuenta.ocupacion;
     }
+}
+
+bool HayAlgunaSesion(TablasExportacion& t, const std::string& plantilla, CuentaSesiones& cuenta)
+{
+    EscribirSesionesGrupo(t, plantilla, nullptr, cuenta, true);
+    if (cuenta.grupo > 0)
+        return true;
+    EscribirSesionesOcupacion(t, plantilla, nullptr, cuenta, true);
+    return cuenta.ocupacion > 0;
 }
 
 std::string TextoMotivo(MotivoSesionOmitida motivo)

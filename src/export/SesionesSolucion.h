@@ -73,13 +73,19 @@ struct TablasExportacion {
 // Lanza ErrorMolvaren si a SOLUC le falta alguno de los campos que se leen.
 void ComprobarCamposSoluc(const LectorDbf& soluc);
 
-// Sección horarios_grupo, ya abierta en el escritor.
-void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
-                           CuentaSesiones& cuenta);
+// Sección horarios_grupo, ya abierta en el escritor. `hastaLaPrimera`: sólo
+// mira si hay alguna sesión; para en la primera sin escribirla (`doc` puede
+// ser nulo) y, si no hay ninguna, deja contadas todas las filas.
+void EscribirSesionesGrupo(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca* doc,
+                           CuentaSesiones& cuenta, bool hastaLaPrimera = false);
 // Sección horarios_ocupaciones, ya abierta en el escritor. Va después de
 // EscribirSesionesGrupo, que le deja en la cuenta las filas de tarea.
-void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca& doc,
-                               CuentaSesiones& cuenta);
+void EscribirSesionesOcupacion(TablasExportacion& t, const std::string& plantilla, EscritorDocumentoItaca* doc,
+                               CuentaSesiones& cuenta, bool hastaLaPrimera = false);
+
+// ¿Da SOLUC alguna sesión? Casi siempre lo sabe en su primera fila. Si no da
+// ninguna, `cuenta` queda con todas las filas contadas por motivo.
+bool HayAlgunaSesion(TablasExportacion& t, const std::string& plantilla, CuentaSesiones& cuenta);
 
 // Explicación de un motivo, para los mensajes (UTF-8).
 std::string TextoMotivo(MotivoSesionOmitida motivo);

@@ -216,7 +216,7 @@ TEST_F(PruebaExportacion, RaizYSeccionesDelDocumento)
 
 // Un documento sin ninguna sesión borraría en ITACA el horario entero: una
 // SOLUC vacía, sin colocar o que no se puede traducir no escribe nada, y el
-// mensaje dice por qué.
+// mensaje dice por qué, antes del diálogo del curso.
 struct CasoSinSesiones {
     const char* nombre;
     std::vector<FilaSoluc> filas;
@@ -236,6 +236,11 @@ TEST_P(SinSesiones, NoEscribeNadaYDicePorQue)
     EXPECT_EQ(Exportar(), FinEjecucion::Fallida);
     EXPECT_EQ(Instantanea(ktemp), antes);
     EXPECT_EQ(LeerFichero(Resultado()), "resultado anterior");
+    // Se sabe antes de preguntar el curso.
+    EXPECT_EQ(ui.dialogosCurso, 0);
+    // Las cuentas son las de SOLUC entera: sólo se guardan las primeras de
+    // cada motivo, pero se cuentan todas.
+    EXPECT_EQ(informe.sesiones.TotalOmitidas() + informe.sesiones.sinColocar, c.filas.size());
     EXPECT_NE(estado.ResultadoProceso, 1);
     EXPECT_TRUE(estado.BotonesHabilitados);
     ASSERT_EQ(ui.errores.size(), 1u);
