@@ -99,7 +99,9 @@ TEST(Copias, RestaurarVuelveAPonerLoDeAntesByteAByte)
 
     // La salida dice cada cosa por su nombre: el resultado, borrado y nunca
     // vuelto a poner; y la copia que guardó lo de justo antes.
-    const std::string texto = LeerFichero(salida);
+    // En Windows la consola escribe los saltos de línea como \r\n.
+    std::string texto = LeerFichero(salida);
+    std::erase(texto, '\r');
     const std::string resultado = (raiz / "ResultadoHoravexinstituto.xml").string();
     const std::string copiaDeAntes = ListarCopias(tablas).back().nombre;
     EXPECT_NE(texto.find("\nvueltos a poner como estaban: DIASHORAST.DBF\n"), std::string::npos) << texto;

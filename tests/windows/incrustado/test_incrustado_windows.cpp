@@ -364,15 +364,17 @@ TEST_F(Incrustado, UnaConversionTerminadaDejaUnoYCierraLaVentanaSola)
     EXPECT_TRUE(fs::exists(carpeta_ / L"ktemp" / L"DIASHORAST.DBF"));
 }
 
-TEST_F(Incrustado, SinFicheroDejaMenosUno)
+TEST_F(Incrustado, FicheroQueFaltaDejaMenosUno)
 {
     HWND hija = Arrancar(L"importar");
     ASSERT_NE(hija, nullptr);
-    // BImportar, con su panel llenando la ventana: aviso, diálogo cancelado
-    // y el mensaje de lo que falta.
+    // BImportar, con su panel llenando la ventana: aviso, un fichero escrito
+    // que no existe y el mensaje de lo que falta. (Cancelar el diálogo no es
+    // una falta: lo prueban las pruebas de las ventanas.)
     DarFoco(hija);
     Clic(hija, 140, 132);
-    ASSERT_TRUE(ContestarHastaElFin(std::nullopt)) << "molvaren no terminó contestando";
+    ASSERT_TRUE(ContestarHastaElFin((carpeta_ / L"no-esta.xml").make_preferred()))
+        << "molvaren no terminó contestando";
     EXPECT_EQ(Bandera(), -1);
 }
 
