@@ -9,7 +9,7 @@ namespace molvaren::ventanas {
 
 inline const QString TituloAplicacion = QStringLiteral("Molvaren");
 
-// `detalle`, si lo hay, detrás de "Mostrar detalles".
+// `detalle`, si lo hay, detrás de "Mostrar los detalles".
 void MostrarMensaje(QWidget* padre, const QString& texto, const QString& detalle = {});
 void MostrarError(QWidget* padre, const QString& texto);
 // Verdadero si responde "&Si". siPorOmision: el botón que da Intro.
