@@ -104,11 +104,11 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
                     return FinEjecucion::Cancelada;
             }
         }
-        const std::string plantillaTablas = PlantillaDeLasTablas(estado.CarpetaTablas);
+        const RejillaTablas rejilla = RejillaDeLasTablas(estado.CarpetaTablas);
+        const std::string& plantillaTablas = rejilla.plantilla;
         // Los días de la rejilla siguen en el idioma en que están.
-        if (!estado.IdiomaDiasPedido)
-            if (const auto idioma = IdiomaDeLasTablas(estado.CarpetaTablas))
-                estado.IdiomaTextos = *idioma;
+        if (!estado.IdiomaDiasPedido && rejilla.idioma)
+            estado.IdiomaTextos = *rejilla.idioma;
 
         ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
         ComprobarPlantillaElegida(Sentido::Exportacion, r.CodigoElegido, codigos, estado.FicheroXML);

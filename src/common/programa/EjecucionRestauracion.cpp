@@ -7,6 +7,7 @@
 #include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/RestaurarCopia.h"
+#include "common/texto/UnirTextos.h"
 
 namespace molvaren {
 
@@ -20,14 +21,6 @@ std::string Describir(const CopiaGuardada& c)
     return d + ")";
 }
 
-std::string Lista(const std::vector<std::string>& nombres)
-{
-    std::string l;
-    for (const std::string& n : nombres)
-        l += (l.empty() ? "" : ", ") + n;
-    return l;
-}
-
 // Lo hecho, con lo que de verdad se hizo: lo borrado no se cuenta como
 // vuelto a poner.
 std::string TextoHecho(const Restauracion& r)
@@ -36,13 +29,13 @@ std::string TextoHecho(const Restauracion& r)
     const auto& puestos = r.cambios.puestos;
     const auto& quitados = r.cambios.quitados;
     if (puestos.size() == 1)
-        t += "Vuelve a estar como estaba: " + Lista(puestos) + ".\n";
+        t += "Vuelve a estar como estaba: " + UnirTextos(puestos) + ".\n";
     else if (!puestos.empty())
-        t += "Vuelven a estar como estaban: " + Lista(puestos) + ".\n";
+        t += "Vuelven a estar como estaban: " + UnirTextos(puestos) + ".\n";
     if (quitados.size() == 1)
-        t += "Se ha borrado, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Lista(quitados) + ".\n";
+        t += "Se ha borrado, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(quitados) + ".\n";
     else if (!quitados.empty())
-        t += "Se han borrado, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Lista(quitados) + ".\n";
+        t += "Se han borrado, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(quitados) + ".\n";
     if (puestos.empty() && quitados.empty())
         t += "No ha cambiado nada: lo que aquella ejecuci\xC3\xB3n cre\xC3\xB3 ya no estaba.\n";
     if (r.copiaDeAntes.empty())

@@ -13,9 +13,15 @@ namespace molvaren {
 // o no se puede abrir (otro programa la tiene).
 std::string PlantillaDeLasTablas(const std::filesystem::path& carpetaTablas);
 
-// El idioma de los nombres de los días que DIASHORAST ya tiene (el de la
-// última conversión, o el que Horavex dejó): nullopt si la tabla no tiene
-// filas o sus días no son los de ninguno de los dos. Mismos errores.
-std::optional<Idioma> IdiomaDeLasTablas(const std::filesystem::path& carpetaTablas);
+// Lo que la exportación toma de DIASHORAST antes de rehacerla, en una sola
+// lectura: la plantilla (como PlantillaDeLasTablas) y el idioma de los
+// nombres de los días que ya tiene (el de la última conversión, o el que
+// Horavex dejó; nullopt si no tiene filas o sus días no son de ninguno de
+// los dos). Mismos errores.
+struct RejillaTablas {
+    std::string plantilla;
+    std::optional<Idioma> idioma;
+};
+RejillaTablas RejillaDeLasTablas(const std::filesystem::path& carpetaTablas);
 
 } // namespace molvaren

@@ -78,7 +78,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
         throw ErrorMolvaren("La copia de seguridad " + RutaUtf8(conjunto) + " no dice qu\xC3\xA9 guarda.");
 
     // Las tablas que se cambian, tomadas como en cualquier ejecución.
-    Restauracion r{*elegida, {}, {}};
+    Restauracion r{*elegida, CambiosDeCopia(*elegida, carpeta), {}};
     std::vector<std::unique_ptr<BloqueoTabla>> bloqueos;
     std::vector<fs::path> existentes;
     Confirmacion c(carpeta);
@@ -97,15 +97,12 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
             existentes.push_back(f.destino);
         }
         auto soltar = [&bloqueos, i] { bloqueos[i].reset(); };
-        if (f.guardado) {
+        if (f.guardado)
             c.Sustituir(
                 f.destino, Nombre(f.destino, carpeta), [guardado](FicheroAbierto& nuevo) { CopiarContenido(guardado, nuevo); },
                 soltar);
-            r.cambios.puestos.push_back(NombreEnLista(f.destino, carpeta));
-        } else if (Existe(f.destino)) {
+        else
             c.Quitar(f.destino, Nombre(f.destino, carpeta), soltar);
-            r.cambios.quitados.push_back(NombreEnLista(f.destino, carpeta));
-        }
     }
     if (const auto abierta = AbiertoPorOtroProceso(existentes))
         throw ErrorMolvaren("La tabla " + RutaUtf8(abierta->filename()) + " est\xC3\xA1 en uso por otro programa (" +
