@@ -81,6 +81,11 @@ public:
     // no había nada de antes que guardar).
     std::string CopiaGuardada() const { return copiaCreada_ ? copiaNombre_ : std::string(); }
 
+    // Tras Ejecutar: lo que falló cuando los ficheros nuevos ya estaban en su
+    // sitio (la copia de seguridad sin su nombre, la poda, la limpieza). La
+    // ejecución ha hecho su trabajo, pero el usuario debe saberlo.
+    const std::vector<std::string>& Avisos() const { return avisos_; }
+
     // Tras Ejecutar: el fichero que ya está en el sitio de la sustitución
     // número i (en el orden de Sustituir), abierto y bloqueado.
     FicheroAbierto SoltarNuevo(std::size_t i);
@@ -120,6 +125,7 @@ private:
     std::filesystem::path copiaTemporal_;   // vacía: no hay conjunto
     std::string copiaNombre_;
     bool copiaCreada_ = false;
+    std::vector<std::string> avisos_;
 };
 
 // Apunta en el diario de la carpeta, antes de crearlo, el temporal que

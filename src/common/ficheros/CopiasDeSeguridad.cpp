@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Cabecera = "molvaren-copia 1";
-
 bool SoloCifras(const std::string& s, std::size_t desde, std::size_t cuantas)
 {
     if (s.size() < desde + cuantas)
@@ -27,53 +25,7 @@ bool SoloCifras(const std::string& s, std::size_t desde, std::size_t cuantas)
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<std::string> Palabras(const std::string& linea)
-{
-    std::vector<std::string> r;
-    std::size_t i = 0;
-    for (std::size_t sp; (sp = linea.find(' ', i)) != std::string::npos; i = sp + 1)
-        r.push_back(linea.substr(i, sp - i));
-    r.push_back(linea.substr(i));
-    return r;
-}
-
 } // namespace
-
-std::string ContenidoCopia::Texto(const fs::path& carpeta) const
-{
-    std::string t = Cabecera + "\n";
-    t += "sentido " + CifrarPalabra(sentido) + "\n";
-    t += "documento " + CifrarPalabra(documento.empty() ? "-" : documento) + "\n";
-    for (const Fichero& f : ficheros) {
-        const fs::path d = f.destino.parent_path() == carpeta ? f.destino.filename() : f.destino;
-        t += std::string(f.guardado ? "G " : "N ") + CifrarPalabra(RutaUtf8(d)) + "\n";
-    }
-    return t;
-}
-
-ContenidoCopia ContenidoCopia::Leer(const std::string& texto, const fs::path& carpeta)
-{
-    // Sólo para contar lo que hay: lo que no se entiende se pasa por alto.
-    ContenidoCopia c;
-    std::size_t i = 0;
-    for (std::size_t nl; (nl = texto.find('\n', i)) != std::string::npos; i = nl + 1) {
-        const std::vector<std::string> p = Palabras(texto.substr(i, nl - i));
-        if (p.size() != 2)
-            continue;
-        const auto valor = DescifrarPalabra(p[1]);
-        if (!valor)
-            continue;
-        if (p[0] == "sentido")
-            c.sentido = *valor;
-        else if (p[0] == "documento")
-            c.documento = *valor == "-" ? "" : *valor;
-        else if (p[0] == "G" || p[0] == "N") {
-            const fs::path d(std::u8string(valor->begin(), valor->end()));
-            c.ficheros.push_back({d.is_absolute() ? d : carpeta / d, p[0] == "G"});
-        }
-    }
-    return c;
-}
 
 std::string NombreCopiaNueva(const fs::path& carpetaCopias)
 {

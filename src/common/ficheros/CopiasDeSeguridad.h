@@ -10,25 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/ContenidoCopia.h"
+
 namespace molvaren {
 
 inline const char* const NombreCarpetaCopias = ".molvaren-copias";
-inline const char* const NombreContenidoCopia = "CONTENIDO";
 constexpr std::size_t CopiasQueSeGuardan = 10;
-
-// Lo que dice el fichero CONTENIDO de un conjunto.
-struct ContenidoCopia {
-    std::string sentido;     // "ITACA → Horavex", "Horavex → ITACA"
-    std::string documento;   // el documento de la ejecución, si se sabe
-    struct Fichero {
-        std::filesystem::path destino;   // donde estaba (o donde se creó)
-        bool guardado = false;           // si no, no existía: la ejecución lo creó
-    };
-    std::vector<Fichero> ficheros;
-
-    std::string Texto(const std::filesystem::path& carpeta) const;
-    static ContenidoCopia Leer(const std::string& texto, const std::filesystem::path& carpeta);
-};
 
 struct CopiaGuardada {
     std::string nombre;   // AAAAMMDD-HHMMSS[-NNN]

@@ -1,0 +1,26 @@
+#pragma once
+// El fichero CONTENIDO de un conjunto de copias de seguridad
+// (CopiasDeSeguridad.h): de qué ejecución es y qué ficheros guarda.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace molvaren {
+
+inline const char* const NombreContenidoCopia = "CONTENIDO";
+
+// Lo que dice el fichero CONTENIDO de un conjunto.
+struct ContenidoCopia {
+    std::string sentido;     // "ITACA → Horavex", "Horavex → ITACA"
+    std::string documento;   // el documento de la ejecución, si se sabe
+    struct Fichero {
+        std::filesystem::path destino;   // donde estaba (o donde se creó)
+        bool guardado = false;           // si no, no existía: la ejecución lo creó
+    };
+    std::vector<Fichero> ficheros;
+
+    std::string Texto(const std::filesystem::path& carpeta) const;
+    static ContenidoCopia Leer(const std::string& texto, const std::filesystem::path& carpeta);
+};
+
+} // namespace molvaren
