@@ -8,6 +8,7 @@
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
 #include "cli/RutaDesdeArgumento.h"
+#include "common/ficheros/RutaNormal.h"
 #include "common/programa/Rechazo.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -21,7 +22,8 @@ inline std::filesystem::path DocumentoDeArgumentos(const LectorArgumentos& lecto
         throw ErrorUso("Falta el fichero XML de ITACA");
     if (lector.Posicionales().size() > 1)
         throw ErrorUso("Sobra el argumento: " + lector.Posicionales()[1]);
-    return RutaDesdeArgumento(lector.Posicionales()[0]);
+    // Como se escriba ("./doc/x.xml", "doc/../doc/x.xml"), una sola ruta.
+    return RutaNormal(RutaDesdeArgumento(lector.Posicionales()[0]));
 }
 
 // --carpeta DIR, o la carpeta de tablas del programa.
@@ -30,7 +32,7 @@ inline std::filesystem::path CarpetaDeArgumentos(const LectorArgumentos& lector)
     if (auto carpeta = lector.Valor("--carpeta")) {
         if (carpeta->empty())
             throw ErrorUso("La carpeta de tablas no puede estar vacía");
-        return RutaDesdeArgumento(*carpeta);
+        return RutaNormal(RutaDesdeArgumento(*carpeta));
     }
     return CarpetaTablasPorOmision();
 }

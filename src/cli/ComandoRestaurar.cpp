@@ -43,9 +43,11 @@ int ComandoRestaurar::run(std::ostream& salida, std::ostream& errores)
             salida << "vueltos a poner como estaban: " << UnirTextos(r.cambios.puestos) << "\n";
         if (!r.cambios.quitados.empty())
             salida << "borrados, los creó aquella ejecución: " << UnirTextos(r.cambios.quitados) << "\n";
-        if (r.copiaDeAntes.empty())
+        for (const std::string& aviso : r.avisos)
+            errores << "molvaren-cli: atención: " << aviso << "\n";
+        if (r.copiaDeAntes.empty() && r.avisos.empty())
             salida << "No había nada de antes que guardar.\n";
-        else
+        else if (!r.copiaDeAntes.empty())
             salida << "Lo que había antes se ha guardado como la copia de seguridad " << r.copiaDeAntes
                    << " (molvaren-cli restaurar " << r.copiaDeAntes << " lo vuelve a poner).\n";
     } catch (const ErrorMolvaren& e) {

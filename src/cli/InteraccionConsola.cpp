@@ -68,7 +68,12 @@ void InteraccionConsola::Mensaje(const std::string& texto)
 // Lo hecho lo cuenta cada orden a su manera: aquí, el mensaje y la copia.
 void InteraccionConsola::Terminado(const MensajeFinal& final)
 {
-    mensajes_.push_back(TextoMensajeFinal(final, false));
+    // Los avisos, a la salida de errores como los demás.
+    MensajeFinal sinAvisos = final;
+    sinAvisos.avisos.clear();
+    mensajes_.push_back(TextoMensajeFinal(sinAvisos, false));
+    for (const std::string& a : final.avisos)
+        avisos_.push_back("atenci\xC3\xB3n: " + a);
 }
 
 void InteraccionConsola::MensajeError(const std::string& texto)

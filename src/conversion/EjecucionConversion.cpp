@@ -67,6 +67,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
 
     bool cursorPuesto = false;
     std::string copia;
+    std::vector<std::string> avisos;
     try {
         // Un fichero que no es XML, o no es de ITACA, se rechaza antes de
         // tocar ninguna tabla; uno que no trae con qué hacer las tablas (el
@@ -119,6 +120,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
                                "el centro de las tablas");
         tablas.Confirmar();
         copia = tablas.CopiaGuardada();
+        avisos = tablas.Avisos();
     } catch (const std::exception& e) {
         // Las tablas en disco siguen como estaban: sólo se escriben al
         // confirmar, todas o ninguna. Si ni siquiera deshacer pudo, el
@@ -130,7 +132,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
     estado.VaciarListas();
     return TerminarEjecucion(estado, ui,
                              {"Proceso finalizado", ResumenConversion(estado, inf.registro, inf.filasPorTabla),
-                              DetalleConversion(inf.registro), {}},
+                              DetalleConversion(inf.registro), {}, avisos},
                              copia);
 }
 

@@ -77,6 +77,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
     CuentaSesiones cuenta;
     std::filesystem::path destino;
     std::string copia;
+    std::vector<std::string> avisos;
     try {
         // Un fichero que no es XML, o cuya raíz no es centro, se rechaza
         // antes de preguntar nada: no se podría escribir su documento. De él
@@ -183,6 +184,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         tablas.ConfirmarTambien(destino, doc.Terminar(), "el documento " + RutaCitada(destino));
         tablas.Confirmar();
         copia = tablas.CopiaGuardada();
+        avisos = tablas.Avisos();
     } catch (const std::exception& e) {
         // Lo contado hasta el fallo también dice por qué (una SOLUC sin
         // ninguna sesión, las filas dejadas fuera).
@@ -195,7 +197,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         informe->fichero = destino;
         informe->sesiones = cuenta;
     }
-    return TerminarEjecucion(estado, ui, {MensajeFinExportacion(cuenta, destino), {}, {}, {}}, copia);
+    return TerminarEjecucion(estado, ui, {MensajeFinExportacion(cuenta, destino), {}, {}, {}, avisos}, copia);
 }
 
 std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito)

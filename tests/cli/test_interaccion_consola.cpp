@@ -55,6 +55,18 @@ TEST(PreguntaOtraPlantilla, SigueConUnAviso)
     EXPECT_NE(ui.Avisos()[0].find("\"V\""), std::string::npos) << ui.Avisos()[0];
 }
 
+// Lo que falló con todo ya escrito va a la salida de errores, no al mensaje
+// de lo hecho: la orden acaba bien, pero el usuario lo ve.
+TEST(FinConAvisos, LosAvisosVanAErrores)
+{
+    cli::InteraccionConsola ui("x.xml", std::string("V"), false, true);
+    ui.Terminado({"Proceso finalizado", {}, {}, {}, {"no se ha podido quitar el diario"}});
+    ASSERT_EQ(ui.Avisos().size(), 1u);
+    EXPECT_NE(ui.Avisos()[0].find("no se ha podido quitar el diario"), std::string::npos);
+    ASSERT_EQ(ui.Mensajes().size(), 1u);
+    EXPECT_EQ(ui.Mensajes()[0], "Proceso finalizado");
+}
+
 // Exportación: sin --plantilla, la que recuerda DIASHORAST; una
 // rejilla vacía, o una plantilla que el documento no tiene, paran antes de
 // tocar nada. El curso, el pedido o el del documento.

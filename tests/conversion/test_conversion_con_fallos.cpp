@@ -12,6 +12,7 @@
 #include "apoyo/InteraccionGuionada.h"
 #include "apoyo/NombreCaso.h"
 #include "common/ficheros/Confirmacion.h"
+#include "common/ficheros/CopiasDeSeguridad.h"
 #include "apoyo/FallosInyectados.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/programa/ModeloPlantillas.h"
@@ -136,12 +137,21 @@ TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
             ++finalizadas;
             // "Proceso finalizado" sólo si las tablas nuevas están ya en su sitio.
             EXPECT_EQ(SoloDbf(tras), SoloDbf(despues));
-            // Debajo, la copia de seguridad de las tablas de antes.
-            EXPECT_EQ(ui.mensajes.back().rfind("Proceso finalizado\n\nLo que hab\xC3\xAD" "a antes se ha guardado como "
-                                               "copia de seguridad ",
-                                               0),
-                      0u)
-                << ui.mensajes.back();
+            const std::string& m = ui.mensajes.back();
+            const std::string guardada = "Proceso finalizado\n\nLo que hab\xC3\xAD" "a antes se ha guardado como "
+                                         "copia de seguridad ";
+            if (HayConfirmacionPendiente(trabajo)) {
+                // Falló la limpieza, con las tablas ya en su sitio: se dice,
+                // y no se nombra una copia que aún no tiene su nombre.
+                EXPECT_NE(m.find("Atenci\xC3\xB3n: Los ficheros nuevos ya est\xC3\xA1n en su sitio"), std::string::npos)
+                    << m;
+                EXPECT_EQ(m.rfind(guardada, 0), std::string::npos) << m;
+            } else {
+                // Debajo, la copia de seguridad de las tablas de antes, que existe.
+                ASSERT_EQ(m.rfind(guardada, 0), 0u) << m;
+                const std::string nombre = m.substr(guardada.size(), m.find(':', guardada.size()) - guardada.size());
+                EXPECT_TRUE(fs::is_directory(trabajo / NombreCarpetaCopias / nombre)) << m;
+            }
         } else {
             ++fallidas;
             ASSERT_EQ(fin, FinEjecucion::Fallida);

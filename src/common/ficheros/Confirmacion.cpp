@@ -7,6 +7,7 @@
 
 #include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/DiarioConfirmacion.h"
+#include "common/ficheros/RutaNormal.h"
 
 namespace molvaren {
 
@@ -20,13 +21,6 @@ bool Existe(const fs::path& p)
 {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
-}
-
-fs::path Absoluta(const fs::path& p)
-{
-    std::error_code ec;
-    fs::path r = fs::absolute(p, ec);
-    return ec ? p : r;
 }
 
 // Diarios nuevos que una confirmación escribía para ponerlos en lugar del de
@@ -69,7 +63,7 @@ bool Sobra(const fs::path& borrado, const DiarioConfirmacion& d)
 
 } // namespace
 
-Confirmacion::Confirmacion(fs::path carpeta) : carpeta_(Absoluta(carpeta)) {}
+Confirmacion::Confirmacion(fs::path carpeta) : carpeta_(CarpetaNormal(carpeta)) {}
 
 Confirmacion::~Confirmacion()
 {
@@ -87,7 +81,7 @@ void Confirmacion::Sustituir(const fs::path& destino, std::string nombre,
 {
     Entrada e;
     e.soltarViejo = std::move(soltarViejo);
-    e.destino = Absoluta(destino);
+    e.destino = FicheroNormal(destino);
     e.nombre = std::move(nombre);
     e.escribir = std::move(escribir);
     entradas_.push_back(std::move(e));
@@ -96,7 +90,7 @@ void Confirmacion::Sustituir(const fs::path& destino, std::string nombre,
 void Confirmacion::Quitar(const fs::path& destino, std::string nombre, std::function<void()> soltarViejo)
 {
     Entrada e;
-    e.destino = Absoluta(destino);
+    e.destino = FicheroNormal(destino);
     e.nombre = std::move(nombre);
     e.soltarViejo = std::move(soltarViejo);
     e.quitar = true;
@@ -106,14 +100,14 @@ void Confirmacion::Quitar(const fs::path& destino, std::string nombre, std::func
 void Confirmacion::SustituirPorEscrito(const fs::path& destino, const fs::path& temporal, std::string nombre)
 {
     Entrada e;
-    e.destino = Absoluta(destino);
-    e.temporal = Absoluta(temporal);
+    e.destino = FicheroNormal(destino);
+    e.temporal = FicheroNormal(temporal);
     e.nombre = std::move(nombre);
     e.temporalNuestro = true;
     entradas_.push_back(std::move(e));
 }
 
-void Confirmacion::BorrarAlTerminar(const fs::path& ruta) { borrados_.push_back(Absoluta(ruta)); }
+void Confirmacion::BorrarAlTerminar(const fs::path& ruta) { borrados_.push_back(FicheroNormal(ruta)); }
 
 void Confirmacion::GuardarCopia(std::string sentido, std::string documento)
 {
@@ -358,28 +352,42 @@ bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
 
 void Confirmacion::Terminar() noexcept
 {
-    // Todo está ya en su sitio. Si algo de esto falla, el diario se queda y
-    // la próxima apertura termina la limpieza: las copias y los .MDX viejos
-    // nunca sobreviven al diario.
+    // Todo está ya en su sitio: lo que falle desde aquí no deshace la
+    // ejecución, pero se dice. Al primer fallo se para y el diario se queda:
+    // la próxima apertura termina la limpieza (las copias y los .MDX viejos
+    // nunca sobreviven al diario).
+    const char* paso = "asegurar en el disco los nombres nuevos";
     try {
         for (const fs::path& c : Carpetas())
             VolcarCarpeta(c);
         // El conjunto de copias, ya entero, toma su nombre.
         if (copiaCreada_) {
+            paso = "dar su nombre a la copia de seguridad";
             Renombrar(copiaTemporal_, carpeta_ / NombreCarpetaCopias / copiaNombre_);
+            copiaNombrada_ = true;
+            paso = "asegurar en el disco la copia de seguridad";
             VolcarCarpeta(carpeta_ / NombreCarpetaCopias);
         }
+        paso = "quitar los ficheros de antes que sobran";
         for (Entrada& e : entradas_)
             if (!e.copia.empty())
                 BorrarFichero(e.copia);
         for (const fs::path& b : borrados_)
             BorrarFichero(b);
         VolcarCarpeta(carpeta_);
+        paso = "quitar el diario de la confirmaci\xC3\xB3n";
         diario_.Cerrar();
         BorrarFichero(carpeta_ / NombreDiario);
         diarioCreado_ = false;
         VolcarCarpeta(carpeta_);
-    } catch (...) {
+    } catch (const std::exception& ex) {
+        std::string aviso = "Los ficheros nuevos ya est\xC3\xA1n en su sitio, pero no se ha podido " + std::string(paso) +
+                            " (" + ex.what() + "). Se terminar\xC3\xA1 la pr\xC3\xB3xima vez que se use la carpeta de "
+                            "tablas " + RutaCitada(carpeta_) + ".";
+        if (copiaCreada_ && !copiaNombrada_)
+            aviso += " Hasta entonces, lo que hab\xC3\xAD" "a antes est\xC3\xA1 guardado en " +
+                     RutaCitada(copiaTemporal_) + ".";
+        avisos_.push_back(std::move(aviso));
         return;
     }
     if (copiaCreada_)
@@ -432,9 +440,9 @@ FicheroAbierto Confirmacion::SoltarNuevo(std::size_t i)
 
 void EscribirReserva(const fs::path& carpetaDada, const fs::path& destino, const fs::path& temporal)
 {
-    const fs::path carpeta = Absoluta(carpetaDada);
+    const fs::path carpeta = CarpetaNormal(carpetaDada);
     DiarioConfirmacion d;
-    d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}, {}});
+    d.sustituciones.push_back({FicheroNormal(destino), FicheroNormal(temporal), {}, {}});
     try {
         FicheroAbierto f = CrearFicheroExclusivo(carpeta / NombreDiario);
         try {
@@ -455,9 +463,9 @@ void EscribirReserva(const fs::path& carpetaDada, const fs::path& destino, const
 bool QuitarReserva(const fs::path& carpetaDada, const fs::path& destino, const fs::path& temporal) noexcept
 {
     try {
-        const fs::path carpeta = Absoluta(carpetaDada);
+        const fs::path carpeta = CarpetaNormal(carpetaDada);
         DiarioConfirmacion d;
-        d.sustituciones.push_back({Absoluta(destino), Absoluta(temporal), {}, {}});
+        d.sustituciones.push_back({FicheroNormal(destino), FicheroNormal(temporal), {}, {}});
         std::string texto;
         try {
             texto = LeerEntero(carpeta / NombreDiario);
@@ -480,7 +488,7 @@ bool HayConfirmacionPendiente(const fs::path& carpeta) { return Existe(carpeta /
 
 std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
 {
-    const fs::path carpeta = Absoluta(carpetaDada);
+    const fs::path carpeta = CarpetaNormal(carpetaDada);
     const fs::path ruta = carpeta / NombreDiario;
     if (!Existe(ruta))
         return std::nullopt;

@@ -79,7 +79,8 @@ public:
 
     // Tras Ejecutar: el nombre del conjunto de copias que se guardó (vacío si
     // no había nada de antes que guardar).
-    std::string CopiaGuardada() const { return copiaCreada_ ? copiaNombre_ : std::string(); }
+    // Sólo si ya tiene ese nombre: un mensaje nunca nombra lo que no existe.
+    std::string CopiaGuardada() const { return copiaNombrada_ ? copiaNombre_ : std::string(); }
 
     // Tras Ejecutar: lo que falló cuando los ficheros nuevos ya estaban en su
     // sitio (la copia de seguridad sin su nombre, la poda, la limpieza). La
@@ -125,6 +126,7 @@ private:
     std::filesystem::path copiaTemporal_;   // vacía: no hay conjunto
     std::string copiaNombre_;
     bool copiaCreada_ = false;
+    bool copiaNombrada_ = false;
     std::vector<std::string> avisos_;
 };
 

@@ -38,10 +38,14 @@ std::string TextoHecho(const Restauracion& r)
         t += "Se han borrado, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(quitados) + ".\n";
     if (puestos.empty() && quitados.empty())
         t += "No ha cambiado nada: lo que aquella ejecuci\xC3\xB3n cre\xC3\xB3 ya no estaba.\n";
-    if (r.copiaDeAntes.empty())
-        return t + "\nNo hab\xC3\xAD" "a nada de justo antes que guardar.";
-    return t + "\nLo que hab\xC3\xAD" "a justo antes se ha guardado como la copia de seguridad " + r.copiaDeAntes +
-           ", del " + FechaCopia(r.copiaDeAntes) + ": se puede volver a poner igual.";
+    if (!r.copiaDeAntes.empty())
+        t += "\nLo que hab\xC3\xAD" "a justo antes se ha guardado como la copia de seguridad " + r.copiaDeAntes +
+             ", del " + FechaCopia(r.copiaDeAntes) + ": se puede volver a poner igual.";
+    else if (r.avisos.empty())
+        t += "\nNo hab\xC3\xAD" "a nada de justo antes que guardar.";
+    for (const std::string& aviso : r.avisos)
+        t += "\n\nAtenci\xC3\xB3n: " + aviso;
+    return t;
 }
 
 } // namespace

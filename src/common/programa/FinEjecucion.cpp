@@ -42,6 +42,8 @@ std::string TextoMensajeFinal(const MensajeFinal& final, bool conResumen)
     for (const std::string* parte : {conResumen ? &final.resumen : nullptr, &final.copia})
         if (parte && !parte->empty())
             texto += (texto.empty() ? "" : "\n\n") + *parte;
+    for (const std::string& aviso : final.avisos)
+        texto += (texto.empty() ? "" : "\n\n") + ("Atenci\xC3\xB3n: " + aviso);
     return texto;
 }
 

@@ -62,6 +62,9 @@ struct MensajeFinal {
     std::string resumen;   // qué hizo la ejecución, en pocas líneas
     std::string detalle;   // la lista entera de lo que se pasó por alto
     std::string copia;     // la copia de seguridad que guardó lo de antes
+    // Lo que falló con todo ya escrito (la limpieza, la copia de seguridad):
+    // la ejecución hizo su trabajo, pero el usuario debe saberlo.
+    std::vector<std::string> avisos;
 };
 
 class Interaccion {

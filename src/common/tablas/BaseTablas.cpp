@@ -4,6 +4,7 @@
 
 #include "common/ficheros/Confirmacion.h"
 #include "common/ficheros/OperacionesFichero.h"
+#include "common/ficheros/RutaNormal.h"
 #include "common/tablas/BloqueoTabla.h"
 #include "common/tablas/CarpetaTablas.h"
 #include "common/tablas/FicheroDbf.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 fs::path CarpetaTablasPorOmision()
 {
     if (auto k = RutaDeVariable("MOLVAREN_KTEMP"))
-        return *k;
+        return RutaNormal(*k);
     return CarpetaTablasDelSistema();
 }
 
@@ -104,6 +105,7 @@ struct BaseTablas::Datos {
     std::string sentido;
     std::string documento;
     std::string copia;   // el conjunto de copias de la última confirmación
+    std::vector<std::string> avisos;   // de la última confirmación
 
     std::unique_ptr<BloqueoTabla> Bloquear(const std::string& tabla, const fs::path& fichero)
     {
@@ -135,7 +137,8 @@ BaseTablas::BaseTablas(fs::path carpeta) : d_(std::make_unique<Datos>())
     std::error_code ec;
     if (!fs::is_directory(carpeta, ec))
         throw ErrorMolvaren("No existe la carpeta de tablas " + RutaUtf8(carpeta) + ".");
-    d_->carpeta = std::move(carpeta);
+    // Una sola forma para todo lo que se compare con ella (diario, copias).
+    d_->carpeta = CarpetaNormal(carpeta);
     // Antes de leer ninguna tabla: si una confirmación quedó cortada, las
     // tablas pueden estar a medias hasta que se arregle.
     if (HayConfirmacionPendiente(d_->carpeta)) {
@@ -175,8 +178,9 @@ BaseTablas::~BaseTablas()
     }
 }
 
-fs::path BaseTablas::ReservarJunto(const fs::path& destino)
+fs::path BaseTablas::ReservarJunto(const fs::path& destinoDado)
 {
+    const fs::path destino = FicheroNormal(destinoDado);
     if (d_->reserva)
         throw ErrorMolvaren("Ya hay un fichero reservado para confirmar con las tablas.");
     // Un nombre que el sistema no admite se rechaza antes de apuntar nada.
@@ -192,9 +196,7 @@ fs::path BaseTablas::ReservarJunto(const fs::path& destino)
 void BaseTablas::DescribirEjecucion(std::string sentido, const fs::path& documento)
 {
     d_->sentido = std::move(sentido);
-    std::error_code ec;
-    const fs::path absoluto = fs::absolute(documento, ec);
-    d_->documento = RutaUtf8(ec ? documento : absoluto);
+    d_->documento = RutaUtf8(FicheroNormal(documento));
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
@@ -213,6 +215,8 @@ const fs::path& BaseTablas::Carpeta() const { return d_->carpeta; }
 
 const std::string& BaseTablas::CopiaGuardada() const { return d_->copia; }
 
+const std::vector<std::string>& BaseTablas::Avisos() const { return d_->avisos; }
+
 Tabla& BaseTablas::Recrear(const std::string& nombre)
 {
     const std::string clave = NombreNormal(nombre);
@@ -224,8 +228,14 @@ Tabla& BaseTablas::Recrear(const std::string& nombre)
         it->second.recreada = true;
         return *it->second.tabla;
     }
-    const fs::path destino = d_->carpeta / (clave + ".DBF");
+    fs::path destino = d_->carpeta / (clave + ".DBF");
     const auto existente = BuscarFichero(d_->carpeta, clave + ".DBF");
+    // La carpeta tiene la tabla con otras mayúsculas ("proft.dbf") y, aun
+    // así, el nombre en mayúsculas existe: el sistema de ficheros no las
+    // distingue (NTFS, exFAT), y los dos nombres son un solo fichero aunque
+    // su identidad no lo diga. Se reescribe con el nombre que tiene.
+    if (existente && *existente != destino && !NoEsta(destino))
+        destino = *existente;
     std::unique_ptr<BloqueoTabla> bloqueo;
     if (existente)
         bloqueo = d_->Bloquear(clave, *existente);
@@ -376,6 +386,7 @@ void BaseTablas::Confirmar()
         d_->bloqueoCarpeta.reset();
     d_->pequenos.clear();
     d_->copia = c.CopiaGuardada();
+    d_->avisos = c.Avisos();
 
     // La tabla nueva queda bloqueada desde que nació; la vieja se suelta
     // ahora, con la sustitución ya hecha.

@@ -102,6 +102,10 @@ public:
     // que había antes; vacío si no había nada que guardar.
     const std::string& CopiaGuardada() const;
 
+    // Tras Confirmar: lo que falló con las tablas ya escritas (la limpieza,
+    // la copia de seguridad, la poda), para que el usuario lo sepa.
+    const std::vector<std::string>& Avisos() const;
+
     // La línea que cuenta la confirmación cortada que se arregló al abrir la
     // carpeta, si la había.
     const std::optional<std::string>& Recuperacion() const;

@@ -6,6 +6,7 @@
 
 #include "common/ficheros/Confirmacion.h"
 #include "common/ficheros/OperacionesFichero.h"
+#include "common/ficheros/RutaNormal.h"
 #include "common/tablas/BloqueoTabla.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -50,8 +51,8 @@ CambiosRestauracion CambiosDeCopia(const CopiaGuardada& copia, const fs::path& c
 Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nombre)
 {
     std::error_code ec;
-    const fs::path carpeta = fs::absolute(carpetaDada, ec);
-    if (ec || !fs::is_directory(carpeta, ec))
+    const fs::path carpeta = CarpetaNormal(carpetaDada);
+    if (!fs::is_directory(carpeta, ec))
         throw ErrorMolvaren("No existe la carpeta de tablas " + RutaUtf8(carpetaDada) + ".");
     // Nadie más escribe en la carpeta mientras tanto.
     const auto carpetaTomada = BloqueoTabla::TomarCarpeta(carpeta);
@@ -110,6 +111,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
     c.GuardarCopia("restauraci\xC3\xB3n de la copia " + elegida->nombre, elegida->contenido.documento);
     c.Ejecutar();
     r.copiaDeAntes = c.CopiaGuardada();
+    r.avisos = c.Avisos();
     return r;
 }
 
