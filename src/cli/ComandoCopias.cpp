@@ -7,22 +7,9 @@
 #include "cli/LectorArgumentos.h"
 #include "cli/RutaDesdeArgumento.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
+#include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren::cli {
-
-namespace {
-
-// "AAAAMMDD-HHMMSS[-NNN]" como "AAAA-MM-DD HH:MM:SS [(NNN)]".
-std::string Fecha(const std::string& n)
-{
-    std::string f = n.substr(0, 4) + "-" + n.substr(4, 2) + "-" + n.substr(6, 2) + " " + n.substr(9, 2) + ":" +
-                    n.substr(11, 2) + ":" + n.substr(13, 2);
-    if (n.size() > 15)
-        f += " (" + n.substr(16) + ")";
-    return f;
-}
-
-} // namespace
 
 void ComandoCopias::setup(const std::vector<std::string>& argumentos)
 {
@@ -43,7 +30,14 @@ int ComandoCopias::run(std::ostream& salida, std::ostream& errores)
     if (!ArreglarCarpetaAntes(carpeta_, errores))
         return SalidaFallo;
 
-    const std::vector<CopiaGuardada> copias = ListarCopias(carpeta_);
+    // Si no se pueden leer, se dice por qué: no es que no haya.
+    std::vector<CopiaGuardada> copias;
+    try {
+        copias = ListarCopias(carpeta_);
+    } catch (const ErrorMolvaren& e) {
+        errores << "molvaren-cli: " << e.what() << "\n";
+        return SalidaFallo;
+    }
     if (copias.empty()) {
         salida << "No hay copias de seguridad en " << RutaUtf8(carpeta_) << ".\n";
         return SalidaBien;
@@ -51,7 +45,8 @@ int ComandoCopias::run(std::ostream& salida, std::ostream& errores)
     salida << "Copias de seguridad de " << RutaUtf8(carpeta_) << " (de la más vieja a la más nueva), en "
            << RutaUtf8(carpeta_ / NombreCarpetaCopias) << ":\n";
     for (const CopiaGuardada& c : copias) {
-        salida << "\n" << Fecha(c.nombre) << "  " << c.contenido.sentido;
+        // El nombre, que es lo que pide restaurar; después, la fecha.
+        salida << "\n" << c.nombre << "  " << FechaCopia(c.nombre) << "  " << c.contenido.sentido;
         if (!c.contenido.documento.empty())
             salida << "  " << c.contenido.documento;
         salida << "\n";

@@ -21,8 +21,8 @@ void ComandoRestaurar::setup(const std::vector<std::string>& argumentos)
     if (!lector.Posicionales().empty()) {
         copia_ = lector.Posicionales()[0];
         if (!EsNombreCopia(copia_))
-            throw ErrorUso("La copia se nombra como la lista molvaren-cli copias: AAAAMMDD-HHMMSS (o con -NNN "
-                           "detrás), no " + copia_);
+            throw ErrorUso("La copia se nombra como la lista molvaren-cli copias (por ejemplo "
+                           "000042-20261213-160310), no " + copia_);
     }
     carpeta_ = CarpetaDeArgumentos(lector);
 }

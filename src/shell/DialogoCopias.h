@@ -21,7 +21,7 @@ public:
     // copias: de la más vieja a la más nueva, como las da ListarCopias.
     DialogoCopias(QWidget* propietario, const std::vector<CopiaGuardada>& copias);
 
-    // El nombre de la copia marcada (AAAAMMDD-HHMMSS[-NNN]).
+    // El nombre de la copia marcada (como los de ListarCopias).
     std::optional<std::string> Elegida() const;
 
 private:

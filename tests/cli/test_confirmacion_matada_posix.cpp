@@ -224,6 +224,80 @@ TEST(ConfirmacionMatada, RestaurarDejaLasTablasViejasOLasDeLaCopia)
     RecordProperty("viejas", viejasTras);
 }
 
+// Los conjuntos que lista la carpeta, si todos están enteros (su CONTENIDO y
+// cada fichero que dice guardar); -1 si alguno no.
+int ConjuntosEnteros(const fs::path& tablas)
+{
+    const auto lista = ListarCopias(tablas);
+    for (const CopiaGuardada& c : lista) {
+        if (c.contenido.ficheros.empty())
+            return -1;
+        for (const auto& f : c.contenido.ficheros)
+            if (f.guardado && !fs::exists(tablas / NombreCarpetaCopias / c.nombre / f.destino.filename()))
+                return -1;
+    }
+    return static_cast<int>(lista.size());
+}
+
+bool HayApartados(const fs::path& tablas)
+{
+    for (const auto& e : fs::directory_iterator(tablas / NombreCarpetaCopias))
+        if (e.path().filename().string().rfind(".borrando-", 0) == 0)
+            return true;
+    return false;
+}
+
+// Con las copias ya llenas, cada ejecución poda la más vieja: matada en
+// cada momento, también a mitad de la poda, ninguna copia listada queda a
+// medias, y la siguiente poda termina lo que quedó apartado.
+TEST(ConfirmacionMatada, LaPodaCortadaNoDejaCopiasAMedias)
+{
+    CarpetaTemporal raiz;
+    const fs::path preparada = raiz / "preparada";
+    fs::create_directory(preparada);
+    for (std::size_t i = 0; i <= CopiasQueSeGuardan; ++i) {
+        std::vector<std::string> args{"exportar", Muestra.string(), "--carpeta", preparada.string()};
+        if (i % 2 == 0)
+            args.insert(args.end(), {"--idioma", "castellano"});
+        ASSERT_EQ(Lanzar(args, 0).estado, 0);
+    }
+    ASSERT_EQ(ConjuntosEnteros(preparada), static_cast<int>(CopiasQueSeGuardan));
+    const auto antes = Instantanea(preparada);
+
+    int apartados = 0;
+    bool terminado = false;
+    for (int k = 1; k <= MaxIntentos && !terminado; ++k) {
+        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        const fs::path trabajo = raiz / "trabajo";
+        fs::remove_all(trabajo);
+        fs::copy(preparada, trabajo, fs::copy_options::recursive);
+        const Ejecucion e = Lanzar({"exportar", Muestra.string(), "--carpeta", trabajo.string()}, k);
+        ASSERT_NE(e.final, Final::Colgado);
+        if (e.final == Final::Terminado) {
+            EXPECT_EQ(e.estado, 0);
+            terminado = true;
+        }
+        if (HayConfirmacionPendiente(trabajo)) {
+            EXPECT_TRUE(ArreglarCarpetaTablas(trabajo).has_value());
+        }
+        const int enteros = ConjuntosEnteros(trabajo);
+        if (Instantanea(trabajo) == antes)
+            EXPECT_EQ(enteros, static_cast<int>(CopiasQueSeGuardan));
+        else
+            EXPECT_TRUE(enteros == static_cast<int>(CopiasQueSeGuardan) ||
+                        enteros == static_cast<int>(CopiasQueSeGuardan) + 1)
+                << enteros;
+        // La siguiente poda termina lo apartado.
+        apartados += HayApartados(trabajo);
+        EXPECT_TRUE(PodarCopias(trabajo, CopiasQueSeGuardan, "").empty());
+        EXPECT_FALSE(HayApartados(trabajo));
+        EXPECT_EQ(ConjuntosEnteros(trabajo), static_cast<int>(CopiasQueSeGuardan));
+    }
+    EXPECT_TRUE(terminado);
+    EXPECT_GT(apartados, 0);   // también matada a mitad de la poda
+    RecordProperty("apartados", apartados);
+}
+
 // La siguiente orden de molvaren-cli arregla la carpeta antes de nada y lo
 // cuenta en una línea.
 TEST(ConfirmacionMatada, LaSiguienteOrdenArreglaYLoDice)

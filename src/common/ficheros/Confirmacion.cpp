@@ -121,9 +121,7 @@ void Confirmacion::ArmarCopia()
     // Segundos nombres de lo de antes (o copias, donde no hay enlaces) y lo
     // que dice el conjunto; todo volcado antes del primer renombre.
     const fs::path copias = carpeta_ / NombreCarpetaCopias;
-    std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(copias, ec)))
-        CrearCarpeta(copias);
+    CrearCarpetaCopias(carpeta_);
     CrearCarpeta(copiaTemporal_);
     copiaCreada_ = true;
     ContenidoCopia contenido{sentidoCopia_, documentoCopia_, {}};
@@ -391,7 +389,8 @@ void Confirmacion::Terminar() noexcept
         return;
     }
     if (copiaCreada_)
-        PodarCopias(carpeta_, CopiasQueSeGuardan);
+        for (std::string& aviso : PodarCopias(carpeta_, CopiasQueSeGuardan, copiaNombre_))
+            avisos_.push_back(std::move(aviso));
 }
 
 void Confirmacion::Ejecutar()

@@ -193,6 +193,42 @@ std::optional<FicheroAbierto> BloquearCarpeta(const fs::path& carpeta)
     return std::nullopt;
 }
 
+FicheroAbierto AbrirCarpetaPropia(const fs::path& ruta)
+{
+    Contar("abrir", ruta);
+    return FicheroAbierto(sistema::AbrirCarpetaPropia(ruta), ruta);
+}
+
+FicheroAbierto AbrirCarpetaEn(FicheroAbierto& carpeta, const fs::path& nombre)
+{
+    Contar("abrir", carpeta.Ruta() / nombre);
+    return FicheroAbierto(sistema::AbrirCarpetaEn(carpeta.Manejador(), carpeta.Ruta(), nombre), carpeta.Ruta() / nombre);
+}
+
+std::vector<EntradaCarpeta> ListarCarpeta(FicheroAbierto& carpeta)
+{
+    Contar("leer", carpeta.Ruta());
+    return sistema::ListarCarpeta(carpeta.Manejador(), carpeta.Ruta());
+}
+
+bool BorrarEn(FicheroAbierto& carpeta, const fs::path& nombre)
+{
+    Contar("borrar", carpeta.Ruta() / nombre);
+    return sistema::BorrarEn(carpeta.Manejador(), carpeta.Ruta(), nombre);
+}
+
+bool BorrarCarpetaEn(FicheroAbierto& carpeta, const fs::path& nombre)
+{
+    Contar("borrar", carpeta.Ruta() / nombre);
+    return sistema::BorrarCarpetaEn(carpeta.Manejador(), carpeta.Ruta(), nombre);
+}
+
+void RenombrarEn(FicheroAbierto& carpeta, const fs::path& de, const fs::path& a)
+{
+    Contar("sustituir", carpeta.Ruta() / a);
+    sistema::RenombrarEn(carpeta.Manejador(), carpeta.Ruta(), de, a);
+}
+
 std::string RutaUtf8(const fs::path& ruta)
 {
     const std::u8string u = ruta.u8string();

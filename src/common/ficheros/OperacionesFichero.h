@@ -129,6 +129,25 @@ void BloquearCreado(FicheroAbierto& fichero);
 // otra la tiene.
 std::optional<FicheroAbierto> BloquearCarpeta(const std::filesystem::path& carpeta);
 
+// Las carpetas propias del programa (las de las copias de seguridad) se
+// tratan sin seguir nunca un enlace: se abren sin seguirlo (un enlace con su
+// nombre hace fallar la apertura) y lo de dentro se lista, borra y renombra
+// respecto a la carpeta abierta.
+enum class TipoEntrada { Fichero, Carpeta, Enlace, Otro };
+struct EntradaCarpeta {
+    std::filesystem::path nombre;
+    TipoEntrada tipo;   // el de la entrada misma, no el de lo que señala
+};
+FicheroAbierto AbrirCarpetaPropia(const std::filesystem::path& ruta);
+FicheroAbierto AbrirCarpetaEn(FicheroAbierto& carpeta, const std::filesystem::path& nombre);
+std::vector<EntradaCarpeta> ListarCarpeta(FicheroAbierto& carpeta);
+// Quita una entrada que no es una carpeta (un enlace, no lo que señala).
+// Falso si no existía.
+bool BorrarEn(FicheroAbierto& carpeta, const std::filesystem::path& nombre);
+// Quita una carpeta vacía de dentro. Falso si no existía.
+bool BorrarCarpetaEn(FicheroAbierto& carpeta, const std::filesystem::path& nombre);
+void RenombrarEn(FicheroAbierto& carpeta, const std::filesystem::path& de, const std::filesystem::path& a);
+
 // Ruta en UTF-8 para los mensajes.
 std::string RutaUtf8(const std::filesystem::path& ruta);
 

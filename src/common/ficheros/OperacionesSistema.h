@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/OperacionesFichero.h"
+
 namespace molvaren::sistema {
 
 namespace fs = std::filesystem;
@@ -46,5 +48,17 @@ std::optional<std::string> Identidad(const fs::path& ruta);
 // impide sustituirlo (fuera de Windows).
 std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas);
 unsigned long long IdProceso();
+
+// Las carpetas propias del programa (las copias de seguridad), sin seguir
+// nunca un enlace: se abren sin seguirlo y lo de dentro se borra o renombra
+// respecto a la carpeta abierta. `ruta` es la de la carpeta, para los
+// mensajes (y donde el sistema no trabaja respecto a una carpeta abierta).
+std::intptr_t AbrirCarpetaPropia(const fs::path& ruta);
+std::intptr_t AbrirCarpetaEn(std::intptr_t carpeta, const fs::path& ruta, const fs::path& nombre);
+std::vector<EntradaCarpeta> ListarCarpeta(std::intptr_t carpeta, const fs::path& ruta);
+// Falso si no existía.
+bool BorrarEn(std::intptr_t carpeta, const fs::path& ruta, const fs::path& nombre);
+bool BorrarCarpetaEn(std::intptr_t carpeta, const fs::path& ruta, const fs::path& nombre);
+void RenombrarEn(std::intptr_t carpeta, const fs::path& ruta, const fs::path& de, const fs::path& a);
 
 } // namespace molvaren::sistema

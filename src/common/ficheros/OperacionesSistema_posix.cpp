@@ -1,6 +1,7 @@
 #include "common/ficheros/OperacionesSistema.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <system_error>
@@ -37,6 +38,24 @@ int BloquearOfd(int fd, short tipo)
     return ::fcntl(fd, F_OFD_SETLK, &b);
 }
 
+// El administrador que crea algo en la carpeta de otro se lo da a su dueño:
+// si no, ese usuario (y el anfitrión, que corre como él) no podría después
+// escribirlo ni borrarlo. Lo mismo dentro de lo que se va creando.
+void DarAlDuenoDeLaCarpeta(int fd, const fs::path& ruta, bool fichero)
+{
+    if (::geteuid() != 0)
+        return;
+    const fs::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : fs::path(".");
+    struct stat c {};
+    if (::stat(carpeta.c_str(), &c) != 0 || (c.st_uid == ::geteuid() && c.st_gid == ::getegid()))
+        return;
+    (void)::fchown(fd, c.st_uid, c.st_gid);
+    // Al menos leer y escribir para su dueño, con cualquier máscara.
+    struct stat st {};
+    if (fichero && ::fstat(fd, &st) == 0 && (st.st_mode & 0600) != 0600)
+        (void)::fchmod(fd, (st.st_mode & 07777) | 0600);
+}
+
 } // namespace
 
 void Cerrar(std::intptr_t manejador) { ::close(static_cast<int>(manejador)); }
@@ -49,7 +68,10 @@ std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe)
     if (fd < 0)
         Fallo("crear", ruta, errno);
     struct stat st {};
-    if (!permisosDe.empty() && ::stat(permisosDe.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    const bool conAnterior = !permisosDe.empty() && ::stat(permisosDe.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!conAnterior)
+        DarAlDuenoDeLaCarpeta(fd, ruta, true);
+    if (conAnterior) {
         // El dueño y el grupo del anterior, antes que los permisos (cambiar
         // el dueño quita los bits de setuid). Sólo el administrador puede
         // dar un fichero a otro: si no se deja, se queda con el de quien
@@ -177,6 +199,13 @@ void CrearCarpeta(const fs::path& ruta)
 {
     if (::mkdir(ruta.c_str(), 0777) != 0)
         Fallo("crear", ruta, errno);
+    if (::geteuid() == 0) {
+        const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            DarAlDuenoDeLaCarpeta(fd, ruta, false);
+            ::close(fd);
+        }
+    }
 }
 
 bool BorrarCarpeta(const fs::path& ruta)
@@ -303,5 +332,82 @@ std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>& rutas
 }
 
 unsigned long long IdProceso() { return static_cast<unsigned long long>(::getpid()); }
+
+std::intptr_t AbrirCarpetaPropia(const fs::path& ruta)
+{
+    // O_NOFOLLOW: un enlace con su nombre falla en vez de llevar a otra parte.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        Fallo("abrir", ruta, errno);
+    return fd;
+}
+
+std::intptr_t AbrirCarpetaEn(std::intptr_t carpeta, const fs::path& ruta, const fs::path& nombre)
+{
+    const int fd = ::openat(static_cast<int>(carpeta), nombre.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        Fallo("abrir", ruta / nombre, errno);
+    return fd;
+}
+
+std::vector<EntradaCarpeta> ListarCarpeta(std::intptr_t carpeta, const fs::path& ruta)
+{
+    // Sobre una copia del descriptor, desde el principio: el de la carpeta
+    // sigue sirviendo para lo demás.
+    const int fd = ::dup(static_cast<int>(carpeta));
+    if (fd < 0)
+        Fallo("leer", ruta, errno);
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        const int e = errno;
+        ::close(fd);
+        Fallo("leer", ruta, e);
+    }
+    ::rewinddir(d);
+    std::vector<EntradaCarpeta> r;
+    errno = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n != "." && n != "..") {
+            struct stat st {};
+            if (::fstatat(static_cast<int>(carpeta), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                r.push_back({n, S_ISREG(st.st_mode)   ? TipoEntrada::Fichero
+                                : S_ISDIR(st.st_mode) ? TipoEntrada::Carpeta
+                                : S_ISLNK(st.st_mode) ? TipoEntrada::Enlace
+                                                      : TipoEntrada::Otro});
+        }
+        errno = 0;
+    }
+    const int e = errno;
+    ::closedir(d);
+    if (e != 0)
+        Fallo("leer", ruta, e);
+    return r;
+}
+
+bool BorrarEn(std::intptr_t carpeta, const fs::path& ruta, const fs::path& nombre)
+{
+    // unlinkat no sigue enlaces: quita el enlace o la tubería, no lo de detrás.
+    if (::unlinkat(static_cast<int>(carpeta), nombre.c_str(), 0) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    Fallo("borrar", ruta / nombre, errno);
+}
+
+bool BorrarCarpetaEn(std::intptr_t carpeta, const fs::path& ruta, const fs::path& nombre)
+{
+    if (::unlinkat(static_cast<int>(carpeta), nombre.c_str(), AT_REMOVEDIR) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    Fallo("borrar", ruta / nombre, errno);
+}
+
+void RenombrarEn(std::intptr_t carpeta, const fs::path& ruta, const fs::path& de, const fs::path& a)
+{
+    if (::renameat(static_cast<int>(carpeta), de.c_str(), static_cast<int>(carpeta), a.c_str()) != 0)
+        Fallo("renombrar", ruta / de, errno);
+}
 
 } // namespace molvaren::sistema

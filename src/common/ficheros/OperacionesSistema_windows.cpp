@@ -313,4 +313,82 @@ std::optional<fs::path> AbiertoPorOtroProceso(const std::vector<fs::path>&) { re
 
 unsigned long long IdProceso() { return GetCurrentProcessId(); }
 
+// Aquí no se trabaja respecto a una carpeta abierta: el manejador la tiene
+// abierta sin compartir el borrado (nadie la cambia por un enlace mientras
+// tanto) y lo de dentro se nombra por su ruta, sin seguir puntos de
+// reanálisis (enlaces y uniones).
+std::intptr_t AbrirCarpetaPropia(const fs::path& ruta)
+{
+    HANDLE h = CreateFileW(ruta.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        Fallo("abrir", ruta, GetLastError());
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(h, &info)) {
+        const DWORD e = GetLastError();
+        CloseHandle(h);
+        Fallo("abrir", ruta, e);
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(h);
+        Fallo("abrir", ruta, ERROR_CANT_ACCESS_FILE);
+    }
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
+std::intptr_t AbrirCarpetaEn(std::intptr_t, const fs::path& ruta, const fs::path& nombre)
+{
+    return AbrirCarpetaPropia(ruta / nombre);
+}
+
+std::vector<EntradaCarpeta> ListarCarpeta(std::intptr_t, const fs::path& ruta)
+{
+    std::vector<EntradaCarpeta> r;
+    WIN32_FIND_DATAW d{};
+    HANDLE h = FindFirstFileW((ruta / L"*").c_str(), &d);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        if (e == ERROR_FILE_NOT_FOUND)
+            return r;
+        Fallo("leer", ruta, e);
+    }
+    do {
+        const std::wstring n = d.cFileName;
+        if (n == L"." || n == L"..")
+            continue;
+        const DWORD a = d.dwFileAttributes;
+        r.push_back({n, (a & FILE_ATTRIBUTE_REPARSE_POINT) ? TipoEntrada::Enlace
+                        : (a & FILE_ATTRIBUTE_DIRECTORY)   ? TipoEntrada::Carpeta
+                                                           : TipoEntrada::Fichero});
+    } while (FindNextFileW(h, &d));
+    const DWORD e = GetLastError();
+    FindClose(h);
+    if (e != ERROR_NO_MORE_FILES)
+        Fallo("leer", ruta, e);
+    return r;
+}
+
+bool BorrarEn(std::intptr_t, const fs::path& ruta, const fs::path& nombre)
+{
+    // DeleteFileW quita el propio enlace, no lo que señala.
+    const fs::path p = ruta / nombre;
+    if (DeleteFileW(p.c_str()))
+        return true;
+    const DWORD e = GetLastError();
+    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
+        return false;
+    Fallo("borrar", p, e);
+}
+
+bool BorrarCarpetaEn(std::intptr_t, const fs::path& ruta, const fs::path& nombre)
+{
+    return BorrarCarpeta(ruta / nombre);
+}
+
+void RenombrarEn(std::intptr_t, const fs::path& ruta, const fs::path& de, const fs::path& a)
+{
+    if (!MoveFileExW((ruta / de).c_str(), (ruta / a).c_str(), 0))
+        Fallo("renombrar", ruta / de, GetLastError());
+}
+
 } // namespace molvaren::sistema
