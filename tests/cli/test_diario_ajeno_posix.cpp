@@ -76,5 +76,53 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDiarioAjeno{"importar_en_la_carpeta", "importar", false, false}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// La identidad de un fichero (dispositivo e inodo) la puede leer cualquiera:
+// un diario escrito a mano que la copia, como si el programa hubiera creado
+// ese fichero y hubiera que deshacerlo, no lo borra ni lo aparta.
+struct CasoIdentidadCopiada {
+    const char* nombre;
+    bool victimaFuera;   // un resultado en otra carpeta; si no, una tabla
+    const char* marcas;  // lo que el diario dice tras "fin"
+};
+
+void PrintTo(const CasoIdentidadCopiada& c, std::ostream* os) { *os << c.nombre; }
+
+class IdentidadCopiada : public ::testing::TestWithParam<CasoIdentidadCopiada> {};
+
+TEST_P(IdentidadCopiada, NoBorraNiApartaElFichero)
+{
+    const CasoIdentidadCopiada& c = GetParam();
+    CarpetaTemporal raiz;
+    const fs::path tablas = raiz / "ktemp";
+    fs::create_directory(tablas);
+    const fs::path otra = raiz / "otra";
+    fs::create_directory(otra);
+    const fs::path victima = c.victimaFuera ? otra / "ResultadoHoravexX.xml" : tablas / "PROFT.DBF";
+    EscribirFichero(victima, "no lo puso esta confirmaci\xC3\xB3n");
+    const std::string destino = c.victimaFuera ? victima.string() : victima.filename().string();
+    const std::string temporal = "." + victima.filename().string() + ".nuevo-1-0000000000000001";
+    EscribirFichero(tablas / ".molvaren-diario", "molvaren-diario 1\nS " + destino + " " + temporal + " -\nfin\nN 0 " +
+                                                     IdentidadFichero(victima).value() + "\n" + c.marcas);
+    const std::string errores = (raiz / "errores.txt").string();
+
+    EXPECT_EQ(EjecutarPrograma(Citar(MOLVAREN_CLI) + " copias --carpeta " + Citar(tablas.string()) + " >/dev/null 2>" +
+                               Citar(errores)),
+              0)
+        << LeerFichero(errores);
+    EXPECT_EQ(LeerFichero(victima), "no lo puso esta confirmaci\xC3\xB3n");
+    EXPECT_FALSE(HayConfirmacionPendiente(tablas));
+    for (const fs::path& carpeta : {tablas, otra})
+        for (const auto& e : fs::directory_iterator(carpeta))
+            EXPECT_EQ(e.path().filename().string().find("deshecho"), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, IdentidadCopiada,
+                         ::testing::Values(CasoIdentidadCopiada{"tabla_deshaciendo", false, "renombrando\ndeshaciendo\n"},
+                                           CasoIdentidadCopiada{"tabla_renombrando", false, "renombrando\n"},
+                                           CasoIdentidadCopiada{"resultado_deshaciendo", true,
+                                                                "renombrando\ndeshaciendo\n"},
+                                           CasoIdentidadCopiada{"resultado_renombrando", true, "renombrando\n"}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
 } // namespace
 } // namespace molvaren::pruebas

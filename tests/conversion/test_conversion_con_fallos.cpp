@@ -140,15 +140,14 @@ TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
             const std::string& m = ui.mensajes.back();
             const std::string guardada = "Proceso finalizado\n\nLo que hab\xC3\xAD" "a antes se ha guardado como "
                                          "copia de seguridad ";
-            if (HayConfirmacionPendiente(trabajo)) {
-                // Falló la limpieza, con las tablas ya en su sitio: se dice,
-                // y no se nombra una copia que aún no tiene su nombre.
+            // Falló la limpieza, con las tablas ya en su sitio: se dice.
+            if (HayConfirmacionPendiente(trabajo))
                 EXPECT_NE(m.find("Atenci\xC3\xB3n: Los ficheros nuevos ya est\xC3\xA1n en su sitio"), std::string::npos)
                     << m;
-                EXPECT_EQ(m.rfind(guardada, 0), std::string::npos) << m;
-            } else {
-                // Debajo, la copia de seguridad de las tablas de antes, que existe.
-                ASSERT_EQ(m.rfind(guardada, 0), 0u) << m;
+            else
+                EXPECT_EQ(m.rfind(guardada, 0), 0u) << m;
+            // La copia de seguridad que se nombra existe con ese nombre.
+            if (m.rfind(guardada, 0) == 0) {
                 const std::string nombre = m.substr(guardada.size(), m.find(':', guardada.size()) - guardada.size());
                 EXPECT_TRUE(fs::is_directory(trabajo / NombreCarpetaCopias / nombre)) << m;
             }

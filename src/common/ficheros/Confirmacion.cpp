@@ -23,6 +23,31 @@ bool Existe(const fs::path& p)
     return fs::exists(fs::symlink_status(p, ec));
 }
 
+// Un fichero nuevo puesto con un segundo nombre: el destino y su temporal
+// (con el nombre que sólo da la confirmación) son el mismo fichero.
+bool Enlazado(const DiarioConfirmacion::Sustitucion& s)
+{
+    if (s.temporal.empty() || !s.copia.empty() || !Existe(s.temporal) || !Existe(s.destino))
+        return false;
+    const auto a = IdentidadFichero(s.temporal);
+    return a && a == IdentidadFichero(s.destino);
+}
+
+// ¿Admite la carpeta de `f` dos nombres para un fichero? Se prueba con el
+// propio `f`, y el nombre de prueba se quita en seguida.
+bool AdmiteSegundoNombre(const fs::path& f)
+{
+    const fs::path prueba = NombreJunto(f, "prueba");
+    try {
+        if (!SegundoNombre(f, prueba))
+            return false;
+    } catch (const ErrorFichero&) {
+        return false;
+    }
+    BorrarFichero(prueba);
+    return true;
+}
+
 // Diarios nuevos que una confirmación escribía para ponerlos en lugar del de
 // una reserva y que no llegaron a su sitio (NombreJunto del diario).
 void QuitarDiariosNuevos(const fs::path& carpeta)
@@ -328,7 +353,9 @@ bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
     }
     // Después, lo que sobra; el diario, lo último.
     try {
-        for (std::size_t i = fallido; i < entradas_.size(); ++i) {
+        for (std::size_t i = 0; i < entradas_.size(); ++i) {
+            if (i < fallido && !entradas_[i].enlazada)
+                continue;
             entradas_[i].nuevo.Cerrar();
             if (!entradas_[i].quitar)
                 BorrarFichero(entradas_[i].temporal);
@@ -367,9 +394,13 @@ void Confirmacion::Terminar() noexcept
             VolcarCarpeta(carpeta_ / NombreCarpetaCopias);
         }
         paso = "quitar los ficheros de antes que sobran";
-        for (Entrada& e : entradas_)
+        for (Entrada& e : entradas_) {
             if (!e.copia.empty())
                 BorrarFichero(e.copia);
+            if (e.enlazada)
+                BorrarFichero(e.temporal);
+            e.temporalNuestro = false;
+        }
         for (const fs::path& b : borrados_)
             BorrarFichero(b);
         VolcarCarpeta(carpeta_);
@@ -393,6 +424,24 @@ void Confirmacion::Terminar() noexcept
             avisos_.push_back(std::move(aviso));
 }
 
+void Confirmacion::PonerNuevo(Entrada& e)
+{
+    // Un fichero sin anterior se pone con un segundo nombre, no renombrando:
+    // el temporal, con un nombre que sólo da esta confirmación, se queda
+    // hasta el final y prueba que el destino es nuestro si hay que deshacer
+    // (la identidad de un fichero la puede leer cualquiera, y un diario
+    // escrito a mano la copiaría). Donde no hay dos nombres, se renombra.
+    try {
+        e.enlazada = SegundoNombre(e.temporal, e.destino);
+    } catch (const ErrorFichero&) {
+        // Si ha aparecido algo con ese nombre, no se pisa.
+        if (!NoEsta(e.destino))
+            throw;
+    }
+    if (!e.enlazada)
+        Renombrar(e.temporal, e.destino);
+}
+
 void Confirmacion::Ejecutar()
 {
     try {
@@ -409,6 +458,8 @@ void Confirmacion::Ejecutar()
                 e.soltarViejo();
             if (e.quitar)
                 BorrarFichero(e.destino);   // queda su copia
+            else if (e.copia.empty())
+                PonerNuevo(e);
             else
                 Renombrar(e.temporal, e.destino);
         } catch (const std::exception& ex) {
@@ -425,7 +476,7 @@ void Confirmacion::Ejecutar()
                     RutaUtf8(carpeta_) + ".");
             throw ErrorMolvaren(motivo + NadaCambiado);
         }
-        e.temporalNuestro = false;
+        e.temporalNuestro = e.enlazada;
     }
     hecha_ = true;
     Terminar();
@@ -511,11 +562,12 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     for (const auto& s : d.sustituciones)
         lista += (lista.empty() ? "" : ", ") + RutaUtf8(s.destino.filename());
 
-    // Hecha una sustitución si ya no está su temporal; hecho un quitar si ya
-    // no está el destino.
+    // Hecha una sustitución si ya no está su temporal, o si el destino es el
+    // mismo fichero que él (uno nuevo puesto con un segundo nombre); hecho un
+    // quitar si ya no está el destino.
     const bool hechos = d.renombrando && !d.deshaciendo &&
                         std::none_of(d.sustituciones.begin(), d.sustituciones.end(), [](const auto& s) {
-                            return s.temporal.empty() ? Existe(s.destino) : Existe(s.temporal);
+                            return s.temporal.empty() ? Existe(s.destino) : Existe(s.temporal) && !Enlazado(s);
                         });
     std::vector<fs::path> carpetas{carpeta};
     for (const auto& s : d.sustituciones)
@@ -538,7 +590,11 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
             noQuitados += (noQuitados.empty() ? "" : ", ") + ("\xC2\xAB" + RutaUtf8(f) + "\xC2\xBB");
         }
     };
+    std::string apartados;
     auto conAviso = [&](std::string linea) {
+        if (!apartados.empty())
+            linea += " Lo que aquella confirmaci\xC3\xB3n hab\xC3\xAD" "a creado se ha apartado, sin borrarlo: " +
+                     apartados + ".";
         if (!noQuitados.empty())
             linea += " No se ha podido quitar " + noQuitados + ", que sobra: puede borrarlo.";
         return linea;
@@ -555,9 +611,12 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
                     Renombrar(d.copiaTemporal, final);
                 VolcarCarpeta(d.copiaTemporal.parent_path());
             }
-            for (const auto& s : d.sustituciones)
+            for (const auto& s : d.sustituciones) {
                 if (!s.copia.empty())
                     quitar(s.copia);
+                if (!s.temporal.empty())
+                    quitar(s.temporal);   // el segundo nombre de uno nuevo
+            }
             for (const fs::path& b : d.borrados)
                 if (Sobra(b, d))
                     BorrarFichero(b);
@@ -579,12 +638,26 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
         }
         // Lo renombrado (sin temporal) vuelve a lo de antes. Un fichero nuevo
         // sin anterior sólo se quita si es el que puso la confirmación.
+        // Uno nuevo se quita si su temporal prueba que es el que se puso.
+        // Donde hay dos nombres, uno nuevo siempre se pone así: sin esa
+        // prueba, no es nuestro. Donde no los hay, sólo su identidad lo dice,
+        // y ésa la puede copiar cualquiera en un diario: no se borra, se
+        // aparta junto a él.
         for (auto it = d.sustituciones.rbegin(); it != d.sustituciones.rend() && d.renombrando; ++it) {
+            if (it->copia.empty() && Enlazado(*it)) {
+                BorrarFichero(it->destino);
+                continue;
+            }
             if (!it->temporal.empty() && Existe(it->temporal))
                 continue;
             if (it->copia.empty()) {
-                if (!it->identidad.empty() && IdentidadFichero(it->destino) == it->identidad)
-                    BorrarFichero(it->destino);
+                if (!it->identidad.empty() && IdentidadFichero(it->destino) == it->identidad &&
+                    !AdmiteSegundoNombre(it->destino)) {
+                    const fs::path aparte = NombreJunto(it->destino, "deshecho");
+                    Renombrar(it->destino, aparte);
+                    apartados += (apartados.empty() ? "" : ", ") + RutaCitada(it->destino) + " como " +
+                                 RutaCitada(aparte.filename());
+                }
             } else if (Existe(it->copia)) {
                 Renombrar(it->copia, it->destino);
             }

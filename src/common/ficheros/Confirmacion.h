@@ -103,9 +103,13 @@ private:
         bool quitar = false;            // sin fichero nuevo: el destino desaparece
         bool temporalNuestro = false;   // existe y hay que quitarlo si se deshace
         bool copiaCreada = false;
+        // Sin anterior, puesto con un segundo nombre: su temporal sigue hasta
+        // el final, como prueba de que el destino es de esta confirmación.
+        bool enlazada = false;
     };
 
     void Preparar();
+    void PonerNuevo(Entrada& e);
     void ArmarCopia();
     void QuitarCopiaTemporal() noexcept;
     void DeshacerPreparacion() noexcept;

@@ -160,6 +160,12 @@ void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
     }
 }
 
+bool SegundoNombre(const fs::path& origen, const fs::path& nombre)
+{
+    Contar("crear", nombre);
+    return sistema::Enlazar(origen, nombre);
+}
+
 void CopiarContenido(const fs::path& origen, FicheroAbierto& destino)
 {
     FicheroAbierto entrada = AbrirParaLeer(origen);

@@ -115,6 +115,11 @@ bool BorrarCarpeta(const std::filesystem::path& ruta);
 // fichero si el sistema de ficheros lo permite; si no, una copia volcada.
 void EnlazarOCopiar(const std::filesystem::path& origen, const std::filesystem::path& copia);
 
+// Un segundo nombre para el fichero `origen`, de una vez. Falso si el
+// sistema de ficheros no admite dos nombres para un fichero (FAT, exFAT,
+// Windows aquí); falla si `nombre` ya existe: nunca pisa nada.
+bool SegundoNombre(const std::filesystem::path& origen, const std::filesystem::path& nombre);
+
 // Añade a `destino` todos los bytes de `origen`.
 void CopiarContenido(const std::filesystem::path& origen, FicheroAbierto& destino);
 
