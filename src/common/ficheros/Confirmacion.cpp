@@ -561,6 +561,8 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     std::string lista;
     for (const auto& s : d.sustituciones)
         lista += (lista.empty() ? "" : ", ") + RutaUtf8(s.destino.filename());
+    // Un diario cortado en su cabecera no nombra nada: no se dice "()".
+    const std::string cuales = lista.empty() ? std::string() : " (" + lista + ")";
 
     // Hecha una sustitución si ya no está su temporal, o si el destino es el
     // mismo fichero que él (uno nuevo puesto con un segundo nombre); hecho un
@@ -623,8 +625,7 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
             VolcarCarpeta(carpeta);
             BorrarFichero(ruta);
             VolcarCarpeta(carpeta);
-            return conAviso("Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" + lista +
-                            ").");
+            return conAviso("Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada" + cuales + ".");
         }
 
         // Deshacer. Con renombres hechos, primero se apunta la decisión:
@@ -691,9 +692,8 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     }
     if (!d.renombrando)
         return conAviso("Se han quitado los restos de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada antes de "
-                        "cambiar nada (" + lista + ").");
-    return conAviso("Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada (" +
-                    lista + ").");
+                        "cambiar nada" + cuales + ".");
+    return conAviso("Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada" + cuales + ".");
 }
 
 } // namespace molvaren

@@ -106,7 +106,20 @@ bool TerminaEn(const std::string& s, const std::string& fin)
     return s.size() > fin.size() && Mayusculas(s.substr(s.size() - fin.size())) == fin;
 }
 
-std::string Citado(const fs::path& p) { return "\xC2\xAB" + RutaUtf8(p) + "\xC2\xBB"; }
+// Entre comillas y, si es largo, cortado: un diario estropeado puede traer
+// una línea de un megabyte, y el mensaje es para leerlo.
+std::string Citado(const fs::path& p)
+{
+    constexpr std::size_t Largo = 80;
+    std::string t = RutaUtf8(p);
+    if (t.size() > Largo) {
+        std::size_t corte = Largo;
+        while (corte > 0 && (static_cast<unsigned char>(t[corte]) & 0xC0) == 0x80)
+            --corte;   // sin partir un carácter
+        t = t.substr(0, corte) + "\xE2\x80\xA6";
+    }
+    return "\xC2\xAB" + t + "\xC2\xBB";
+}
 
 } // namespace
 
@@ -146,8 +159,13 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
         lineas.push_back(texto.substr(i, nl - i));
         i = nl + 1;
     }
-    if (lineas.empty())
-        return d;   // cortado en la primera línea: no se llegó a crear nada
+    // Cortado en la primera línea, no se llegó a crear nada; pero sólo es
+    // eso si lo que hay es el principio de la cabecera.
+    if (lineas.empty()) {
+        if ((Cabecera + "\n").compare(0, texto.size(), texto) != 0)
+            NoValido(carpeta, 1, "no empieza por \"" + Cabecera + "\"");
+        return d;
+    }
     if (lineas[0] != Cabecera)
         NoValido(carpeta, 1, "no empieza por \"" + Cabecera + "\"");
     for (size_t n = 1; n < lineas.size(); ++n) {

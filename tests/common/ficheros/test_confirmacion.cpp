@@ -275,6 +275,8 @@ TEST_P(DiarioAjeno, NoSeTocaNada)
     } catch (const ErrorMolvaren& e) {
         EXPECT_NE(std::string(e.what()).find("no es un diario de Molvaren"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(GetParam().motivo), std::string::npos) << e.what();
+        // Lo que cita del diario, cortado: el mensaje es para leerlo.
+        EXPECT_LT(std::string(e.what()).size(), 1000u);
     }
     EXPECT_EQ(Todo(), antes);
     EXPECT_EQ(LeerFichero(documentos / ".entrada.xml.nuevo-1-0000000000000001"), "planta");
@@ -328,8 +330,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDiario{"copia_de_seguridad_ajena", Cabecera + "S A.DBF " + Nuevo + " -\nC ../docs 20261212-120000\nfin\n",
                    "copia de seguridad"},
         CasoDiario{"linea_desconocida", Cabecera + "X algo\nfin\n", "desconocida"},
+        // Sin ningún fin de línea sólo es un diario cortado si es el principio
+        // de la cabecera.
+        CasoDiario{"sin_fin_de_linea", "basura sin fin de l\xC3\xADnea", "l\xC3\xADnea 1"},
+        CasoDiario{"ruta_de_medio_megabyte", Cabecera + "S " + std::string(1 << 19, 'a') + "/A.DBF " + Nuevo + " -\nfin\n",
+                   "no es un fichero de la carpeta"},
         CasoDiario{"algo_tras_renombrando", Cabecera + "fin\nrenombrando\nS a b c\n", "inesperada"}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Cortado mientras se escribía la cabecera: se quita, y el mensaje no
+// trae una lista vacía.
+TEST_F(ConfirmacionPrueba, DiarioCortadoEnLaCabeceraSeQuita)
+{
+    const Foto antes = Todo();
+    EscribirFichero(tablas / NombreDiario, "molvaren-dia");
+    const auto aviso = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_EQ(aviso->find("()"), std::string::npos) << *aviso;
+    EXPECT_EQ(Todo(), antes);
+}
 
 // Un fichero nuevo sin anterior sólo se quita al deshacer si es el que puso
 // la confirmación: un diario que nombra una tabla que ya estaba (sin
