@@ -338,5 +338,101 @@ TEST(ConfirmacionMatada, LaSiguienteOrdenArreglaYLoDice)
     EXPECT_EQ(Instantanea(raiz / "t"), antes);
 }
 
+// Las rutas como se escriben (con "./", "..", barra al final, barras
+// dobles, relativas): cada orden, matada en su escritura, se arregla igual
+// aunque la siguiente orden nombre la carpeta de otra manera. Antes, el
+// diario guardaba la ruta tal cual y la siguiente orden no lo reconocía.
+struct CasoRutas {
+    const char* nombre;
+    const char* orden;        // exportar, importar o restaurar
+    const char* documento;    // relativo a la carpeta de la prueba
+    const char* carpeta;      // la de tablas, como se escribe al ejecutar
+    const char* otraCarpeta;  // y como se escribe al arreglarla
+};
+
+void PrintTo(const CasoRutas& c, std::ostream* os) { *os << c.nombre; }
+
+class RutasEscritasDeOtraManera : public ::testing::TestWithParam<CasoRutas> {};
+
+// La carpeta de trabajo del proceso, mientras dure la prueba.
+class EnCarpeta {
+public:
+    explicit EnCarpeta(const fs::path& carpeta) : antes_(fs::current_path()) { fs::current_path(carpeta); }
+    ~EnCarpeta() { fs::current_path(antes_); }
+
+private:
+    fs::path antes_;
+};
+
+TEST_P(RutasEscritasDeOtraManera, MatadaSeArreglaConOtraRuta)
+{
+    const CasoRutas& c = GetParam();
+    CarpetaTemporal raiz;
+    EnCarpeta en(raiz.Ruta());
+    const fs::path tablas0 = raiz / "kt0";
+    const fs::path documentos0 = raiz / "doc0";
+    fs::create_directories(tablas0);
+    fs::create_directories(documentos0);
+    fs::copy_file(Muestra, documentos0 / "instituto.xml");
+    // Lo de antes, preparado con rutas enteras: tablas (y su copia de
+    // seguridad, para restaurar) y la solución del anfitrión.
+    const std::string documento0 = (documentos0 / "instituto.xml").string();
+    ASSERT_EQ(Lanzar({"exportar", documento0, "--carpeta", tablas0.string(), "--idioma", "castellano"}, 0).estado, 0);
+    ASSERT_EQ(Lanzar({"exportar", documento0, "--carpeta", tablas0.string()}, 0).estado, 0);
+    ASSERT_EQ(EjecutarPrograma(Citar(MOLVAREN_ANFITRION) + " --carpeta " + Citar(tablas0.string()) + " >/dev/null"), 0);
+
+    const std::vector<std::string> orden =
+        std::string(c.orden) == "restaurar"
+            ? std::vector<std::string>{"restaurar", "--carpeta", c.carpeta}
+            : std::vector<std::string>{c.orden, c.documento, "--carpeta", c.carpeta};
+    auto preparar = [&] {
+        for (const char* d : {"kt", "doc"})
+            fs::remove_all(raiz / d);
+        fs::copy(tablas0, raiz / "kt", fs::copy_options::recursive);
+        fs::copy(documentos0, raiz / "doc", fs::copy_options::recursive);
+    };
+    auto foto = [&] {
+        auto f = Instantanea(raiz / "kt");
+        for (const auto& [n, b] : Instantanea(raiz / "doc"))
+            f["doc/" + n] = b;
+        return f;
+    };
+    preparar();
+    const auto antes = foto();
+    ASSERT_EQ(Lanzar(orden, 0).estado, 0);
+    const auto despues = foto();
+    ASSERT_NE(antes, despues);
+
+    int matados = 0;
+    bool terminado = false;
+    for (int k = 1; k <= MaxIntentos && !terminado; k += 2) {
+        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        preparar();
+        const Ejecucion e = Lanzar(orden, k);
+        ASSERT_NE(e.final, Final::Colgado);
+        terminado = e.final == Final::Terminado;
+        matados += terminado ? 0 : 1;
+        // La siguiente orden, con la carpeta escrita de otra manera, lo
+        // reconoce como suyo y lo arregla.
+        EXPECT_EQ(Lanzar({"copias", "--carpeta", c.otraCarpeta}, 0).estado, 0);
+        EXPECT_FALSE(HayConfirmacionPendiente(raiz / "kt"));
+        const auto tras = foto();
+        EXPECT_TRUE(tras == antes || tras == despues) << "mezcla";
+        EXPECT_GE(ConjuntosEnteros(raiz / "kt"), 1);
+    }
+    EXPECT_TRUE(terminado);
+    EXPECT_GT(matados, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RutasEscritasDeOtraManera,
+    ::testing::Values(CasoRutas{"exportar_punto_y_barra", "exportar", "./doc/instituto.xml", "kt/", "./kt"},
+                      CasoRutas{"exportar_vuelta_atras", "exportar", "doc/../doc/instituto.xml", "doc/../kt", "kt//"},
+                      CasoRutas{"importar_punto", "importar", "./doc/instituto.xml", "./kt/", "kt"},
+                      CasoRutas{"importar_vuelta_atras", "importar", "doc/../doc//instituto.xml", "kt//", "./doc/../kt/"},
+                      CasoRutas{"restaurar_barra", "restaurar", "", "kt/", "./kt"},
+                      CasoRutas{"restaurar_vuelta_atras", "restaurar", "", "doc/../kt", "kt/"}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
 } // namespace
 } // namespace molvaren::pruebas
