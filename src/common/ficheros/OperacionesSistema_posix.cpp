@@ -75,11 +75,61 @@ std::intptr_t AbrirParaAnadir(const fs::path& ruta)
     return fd;
 }
 
-std::intptr_t AbrirParaLeer(const fs::path& ruta)
+namespace {
+
+fs::file_type TipoDe(mode_t modo)
 {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        Fallo("leer", ruta, errno);
+    if (S_ISREG(modo))
+        return fs::file_type::regular;
+    if (S_ISDIR(modo))
+        return fs::file_type::directory;
+    if (S_ISLNK(modo))
+        return fs::file_type::symlink;
+    if (S_ISFIFO(modo))
+        return fs::file_type::fifo;
+    if (S_ISCHR(modo))
+        return fs::file_type::character;
+    if (S_ISBLK(modo))
+        return fs::file_type::block;
+    if (S_ISSOCK(modo))
+        return fs::file_type::socket;
+    return fs::file_type::unknown;
+}
+
+[[noreturn]] void NoNormal(const fs::path& ruta, fs::file_type tipo)
+{
+    const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
+    throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".", causa, false);
+}
+
+} // namespace
+
+std::intptr_t AbrirParaLeer(const fs::path& ruta, bool seguirEnlaces)
+{
+    // O_NONBLOCK: abrir una tubería sin escritor no espera. Con fstat se ve
+    // qué se ha abierto de verdad, sin carreras con quien cambie el nombre.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (seguirEnlaces ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        const int e = errno;
+        struct stat st {};
+        if (!seguirEnlaces && e == ELOOP && ::lstat(ruta.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            NoNormal(ruta, fs::file_type::symlink);
+        Fallo("leer", ruta, e);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        Fallo("leer", ruta, e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        NoNormal(ruta, TipoDe(st.st_mode));
+    }
+    // Un fichero normal no hace caso de O_NONBLOCK; se quita igualmente.
+    const int banderas = ::fcntl(fd, F_GETFL);
+    if (banderas >= 0)
+        (void)::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK);
     return fd;
 }
 

@@ -90,14 +90,28 @@ std::intptr_t AbrirParaAnadir(const fs::path& ruta)
     return reinterpret_cast<std::intptr_t>(h);
 }
 
-std::intptr_t AbrirParaLeer(const fs::path& ruta)
+std::intptr_t AbrirParaLeer(const fs::path& ruta, bool seguirEnlaces)
 {
     // Se comparte todo: el anfitrión y la tabla bloqueada por este mismo
-    // programa siguen como estaban.
+    // programa siguen como estaban. Sin seguir enlaces, se abre el enlace
+    // mismo, que después se rechaza.
     HANDLE h = CreateFileW(ruta.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                           nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | (seguirEnlaces ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
     if (h == INVALID_HANDLE_VALUE)
         Fallo("leer", ruta, GetLastError());
+    // Una tubería o un dispositivo con nombre de fichero no se lee nunca.
+    fs::file_type tipo = fs::file_type::regular;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(h) != FILE_TYPE_DISK)
+        tipo = fs::file_type::character;
+    else if (GetFileInformationByHandle(h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        tipo = fs::file_type::symlink;
+    if (tipo != fs::file_type::regular) {
+        CloseHandle(h);
+        const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
+        throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".", causa, false);
+    }
     return reinterpret_cast<std::intptr_t>(h);
 }
 
