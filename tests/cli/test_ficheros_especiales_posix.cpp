@@ -66,7 +66,7 @@ TEST_P(FicheroEspecial, LaOrdenTerminaYDiceQueEs)
     e.ejecutar = [&](const std::string& orden) {
         return EjecutarConLimite(Citar(MOLVAREN_CLI) + " " + orden + " --carpeta " + Citar(e.tablas.string()) +
                                      " </dev/null >" + Citar(salida) + " 2>&1",
-                                 60);
+                                 30);
     };
     c.preparar(e);
     if (HasFatalFailure())
