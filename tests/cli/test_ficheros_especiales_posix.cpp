@@ -111,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Ni se sustituye ni queda una copia que no se podría poner.
         CasoEspecial{"TablaQueSeSustituye", [](const Escena& e) { e.Tuberia(e.tablas / "PROFT.DBF"); },
                      "exportar DOC", 1, Tuberia, 0},
+        CasoEspecial{"TablaQueSeRestaura",
+                     [](const Escena& e) {
+                         e.ConUnaCopia();
+                         e.Tuberia(e.tablas / "PROFT.DBF");
+                     },
+                     "restaurar", 1, Tuberia, 1},
         CasoEspecial{"Diario", [](const Escena& e) { e.Tuberia(e.tablas / ".molvaren-diario"); }, "exportar DOC", 1,
                      "no es un fichero normal", 0}),
     [](const ::testing::TestParamInfo<CasoEspecial>& i) { return std::string(i.param.nombre); });
