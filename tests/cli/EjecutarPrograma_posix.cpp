@@ -1,6 +1,7 @@
 #include "EjecutarPrograma.h"
 
 #include <cstdlib>
+#include <string>
 #include <sys/wait.h>
 
 namespace molvaren::pruebas {
@@ -11,6 +12,13 @@ int EjecutarPrograma(const std::string& orden)
     if (estado == -1 || !WIFEXITED(estado))
         return -1;
     return WEXITSTATUS(estado);
+}
+
+int EjecutarConLimite(const std::string& orden, int segundos)
+{
+    // timeout(1) termina con 124 cuando tiene que parar la orden.
+    const int r = EjecutarPrograma("timeout " + std::to_string(segundos) + " sh -c " + Citar(orden));
+    return r == 124 ? SinTerminarATiempo : r;
 }
 
 void PonerVariable(const std::string& nombre, const std::string& valor)

@@ -10,6 +10,12 @@ int EjecutarPrograma(const std::string& orden)
     return std::system(("\"" + orden + "\"").c_str());
 }
 
+int EjecutarConLimite(const std::string& orden, int)
+{
+    // Sin tuberías con nombre en las carpetas de Windows: nada que esperar.
+    return EjecutarPrograma(orden);
+}
+
 void PonerVariable(const std::string& nombre, const std::string& valor)
 {
     _putenv_s(nombre.c_str(), valor.c_str());

@@ -149,16 +149,16 @@ void Confirmacion::ArmarCopia()
     CrearCarpetaCopias(carpeta_);
     CrearCarpeta(copiaTemporal_);
     copiaCreada_ = true;
-    ContenidoCopia contenido{sentidoCopia_, documentoCopia_, {}};
+    ContenidoCopia contenido{sentidoCopia_, documentoCopia_, {}, {}};
     for (const Entrada& e : entradas_) {
         if (!e.copia.empty())
             EnlazarOCopiar(e.destino, copiaTemporal_ / e.destino.filename());
-        contenido.ficheros.push_back({e.destino, !e.copia.empty()});
+        contenido.ficheros.push_back({e.destino, !e.copia.empty(), {}});
     }
     for (const fs::path& b : borrados_)
         if (Existe(b)) {
             EnlazarOCopiar(b, copiaTemporal_ / b.filename());
-            contenido.ficheros.push_back({b, true});
+            contenido.ficheros.push_back({b, true, {}});
         }
     const std::string texto = contenido.Texto(carpeta_);
     FicheroAbierto f = CrearFicheroExclusivo(copiaTemporal_ / NombreContenidoCopia);

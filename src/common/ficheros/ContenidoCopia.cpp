@@ -1,5 +1,8 @@
 #include "common/ficheros/ContenidoCopia.h"
 
+#include <optional>
+#include <utility>
+
 #include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/OperacionesFichero.h"
 
@@ -37,25 +40,38 @@ std::string ContenidoCopia::Texto(const fs::path& carpeta) const
 
 ContenidoCopia ContenidoCopia::Leer(const std::string& texto, const fs::path& carpeta)
 {
-    // Sólo para contar lo que hay: lo que no se entiende se pasa por alto.
+    // Para la lista, lo que no se entiende se pasa por alto; se apunta para
+    // quien tenga que fiarse del conjunto entero.
     ContenidoCopia c;
     std::size_t i = 0;
+    bool primera = true;
     for (std::size_t nl; (nl = texto.find('\n', i)) != std::string::npos; i = nl + 1) {
-        const std::vector<std::string> p = Palabras(texto.substr(i, nl - i));
-        if (p.size() != 2)
+        const std::string linea = texto.substr(i, nl - i);
+        if (std::exchange(primera, false)) {
+            if (linea != Cabecera)
+                c.sinEntender.push_back(linea);
             continue;
-        const auto valor = DescifrarPalabra(p[1]);
-        if (!valor)
+        }
+        const std::vector<std::string> p = Palabras(linea);
+        const auto valor = p.size() == 2 ? DescifrarPalabra(p[1]) : std::nullopt;
+        if (!valor) {
+            c.sinEntender.push_back(linea);
             continue;
+        }
         if (p[0] == "sentido")
             c.sentido = *valor;
         else if (p[0] == "documento")
             c.documento = *valor == "-" ? "" : *valor;
         else if (p[0] == "G" || p[0] == "N") {
             const fs::path d(std::u8string(valor->begin(), valor->end()));
-            c.ficheros.push_back({d.is_absolute() ? d : carpeta / d, p[0] == "G"});
-        }
+            c.ficheros.push_back({d.is_absolute() ? d : carpeta / d, p[0] == "G", *valor});
+        } else
+            c.sinEntender.push_back(linea);
     }
+    if (i < texto.size())
+        c.sinEntender.push_back(texto.substr(i));
+    else if (primera)
+        c.sinEntender.push_back(texto);   // vacío: ni siquiera la cabecera
     return c;
 }
 

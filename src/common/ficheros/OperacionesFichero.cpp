@@ -68,10 +68,31 @@ FicheroAbierto AbrirParaAnadir(const fs::path& ruta)
     return FicheroAbierto(sistema::AbrirParaAnadir(ruta), ruta);
 }
 
-FicheroAbierto AbrirParaLeer(const fs::path& ruta)
+FicheroAbierto AbrirParaLeer(const fs::path& ruta, Enlaces enlaces)
 {
     Contar("leer", ruta);
-    return FicheroAbierto(sistema::AbrirParaLeer(ruta), ruta);
+    return FicheroAbierto(sistema::AbrirParaLeer(ruta, enlaces == Enlaces::Seguir), ruta);
+}
+
+std::string DescribirNoNormal(fs::file_type tipo)
+{
+    switch (tipo) {
+    case fs::file_type::fifo:
+        return "es una tuber\xC3\xAD" "a";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "es un dispositivo";
+    case fs::file_type::socket:
+        return "es un socket";
+    case fs::file_type::directory:
+        return "es una carpeta";
+    case fs::file_type::symlink:
+        return "es un enlace simb\xC3\xB3lico";
+    case fs::file_type::not_found:
+        return "no existe";
+    default:
+        return "es algo que no es un fichero";
+    }
 }
 
 std::uint64_t TamanoFichero(FicheroAbierto& fichero) { return sistema::Tamano(fichero.Manejador(), fichero.Ruta()); }
@@ -82,9 +103,9 @@ std::size_t LeerEn(FicheroAbierto& fichero, std::uint64_t desde, void* datos, st
     return sistema::LeerEn(fichero.Manejador(), fichero.Ruta(), desde, datos, largo);
 }
 
-std::string LeerEntero(const fs::path& ruta, std::size_t largoMaximo)
+std::string LeerEntero(const fs::path& ruta, std::size_t largoMaximo, Enlaces enlaces)
 {
-    FicheroAbierto f = AbrirParaLeer(ruta);
+    FicheroAbierto f = AbrirParaLeer(ruta, enlaces);
     const std::uint64_t tam = TamanoFichero(f);
     if (tam > largoMaximo)
         throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: es demasiado grande.",
@@ -146,9 +167,19 @@ bool BorrarCarpeta(const fs::path& ruta)
 void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
 {
     Contar("crear", copia);
-    if (sistema::Enlazar(origen, copia))
+    // Un segundo nombre de un enlace simbólico guardaría sólo a dónde lleva:
+    // lo de detrás cambiaría con él. Se copia su contenido de ahora.
+    std::error_code ec;
+    const fs::file_type tipo = fs::symlink_status(origen, ec).type();
+    if (tipo != fs::file_type::regular && tipo != fs::file_type::symlink && tipo != fs::file_type::not_found) {
+        const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
+        throw ErrorFichero("No se puede copiar \xC2\xAB" + RutaUtf8(origen) + "\xC2\xBB: " + causa + ".", causa,
+                           false);
+    }
+    if (tipo != fs::file_type::symlink && sistema::Enlazar(origen, copia))
         return;
-    // Sin enlaces (FAT, algunas carpetas compartidas): copia entera.
+    // Sin enlaces (FAT, algunas carpetas compartidas) o detrás de un enlace
+    // simbólico: copia entera.
     FicheroAbierto f = CrearFicheroExclusivo(copia, origen);
     try {
         CopiarContenido(origen, f);
@@ -166,9 +197,9 @@ bool SegundoNombre(const fs::path& origen, const fs::path& nombre)
     return sistema::Enlazar(origen, nombre);
 }
 
-void CopiarContenido(const fs::path& origen, FicheroAbierto& destino)
+void CopiarContenido(const fs::path& origen, FicheroAbierto& destino, Enlaces enlaces)
 {
-    FicheroAbierto entrada = AbrirParaLeer(origen);
+    FicheroAbierto entrada = AbrirParaLeer(origen, enlaces);
     std::vector<char> trozo(1 << 16);
     std::uint64_t hecho = 0;
     while (const std::size_t n = LeerEn(entrada, hecho, trozo.data(), trozo.size())) {

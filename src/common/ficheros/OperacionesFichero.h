@@ -64,9 +64,20 @@ FicheroAbierto CrearFicheroExclusivo(const std::filesystem::path& ruta,
 // enlace).
 FicheroAbierto AbrirParaAnadir(const std::filesystem::path& ruta);
 
+// Seguir o no un enlace simbólico al abrir: los ficheros propios del
+// programa (diario, CONTENIDO, los de una copia de seguridad) no se leen a
+// través de uno.
+enum class Enlaces { Seguir, NoSeguir };
+
 // Abre un fichero que ya existe sólo para leer, compartiéndolo con quien lo
-// tenga abierto.
-FicheroAbierto AbrirParaLeer(const std::filesystem::path& ruta);
+// tenga abierto. Sin esperar nunca: una tubería, un dispositivo o un socket
+// con ese nombre se rechazan (ErrorFichero "no es un fichero normal (es
+// una tubería)") antes de leer nada.
+FicheroAbierto AbrirParaLeer(const std::filesystem::path& ruta, Enlaces enlaces = Enlaces::Seguir);
+
+// "es una tubería", "es un dispositivo"...: lo que hay en lugar de un
+// fichero normal, para los mensajes.
+std::string DescribirNoNormal(std::filesystem::file_type tipo);
 
 // Bytes que tiene el fichero ahora; falla si no es un fichero normal.
 std::uint64_t TamanoFichero(FicheroAbierto& fichero);
@@ -76,8 +87,10 @@ std::uint64_t TamanoFichero(FicheroAbierto& fichero);
 std::size_t LeerEn(FicheroAbierto& fichero, std::uint64_t desde, void* datos, std::size_t largo);
 
 // Un fichero pequeño entero (diario, INI, marcas); lanza ErrorFichero si no
-// se puede leer o mide más de `largoMaximo`.
-std::string LeerEntero(const std::filesystem::path& ruta, std::size_t largoMaximo = std::size_t{1} << 24);
+// se puede leer o mide más de `largoMaximo`. Casi siempre es uno propio del
+// programa: por omisión no sigue enlaces.
+std::string LeerEntero(const std::filesystem::path& ruta, std::size_t largoMaximo = std::size_t{1} << 24,
+                       Enlaces enlaces = Enlaces::NoSeguir);
 
 // Escribe todos los bytes al final de lo ya escrito.
 void EscribirTodo(FicheroAbierto& fichero, const void* datos, std::size_t largo);
@@ -113,6 +126,8 @@ bool BorrarCarpeta(const std::filesystem::path& ruta);
 
 // Crea `copia` con el contenido de `origen`: un segundo nombre del mismo
 // fichero si el sistema de ficheros lo permite; si no, una copia volcada.
+// Si `origen` es un enlace simbólico, copia lo que hay ahora detrás (nunca
+// un segundo nombre del enlace); lo que no es un fichero normal, lo rechaza.
 void EnlazarOCopiar(const std::filesystem::path& origen, const std::filesystem::path& copia);
 
 // Un segundo nombre para el fichero `origen`, de una vez. Falso si el
@@ -121,7 +136,8 @@ void EnlazarOCopiar(const std::filesystem::path& origen, const std::filesystem::
 bool SegundoNombre(const std::filesystem::path& origen, const std::filesystem::path& nombre);
 
 // Añade a `destino` todos los bytes de `origen`.
-void CopiarContenido(const std::filesystem::path& origen, FicheroAbierto& destino);
+void CopiarContenido(const std::filesystem::path& origen, FicheroAbierto& destino,
+                     Enlaces enlaces = Enlaces::Seguir);
 
 // Abre un fichero que ya existe y lo bloquea entero frente a cualquier otro
 // programa o apertura; nullopt si otro lo tiene bloqueado o en uso.

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 void Cerrar(std::intptr_t manejador);
 std::intptr_t Crear(const fs::path& ruta, const fs::path& permisosDe);
 std::intptr_t AbrirParaAnadir(const fs::path& ruta);
-std::intptr_t AbrirParaLeer(const fs::path& ruta);
+// Sin esperar nunca: lo que no es un fichero normal (tubería, dispositivo)
+// se rechaza antes de leer. Sin seguirEnlaces, tampoco un enlace simbólico.
+std::intptr_t AbrirParaLeer(const fs::path& ruta, bool seguirEnlaces);
 std::uint64_t Tamano(std::intptr_t manejador, const fs::path& ruta);
 // Lee desde `desde` hasta llenar `largo` o hasta el final; los bytes leídos.
 std::size_t LeerEn(std::intptr_t manejador, const fs::path& ruta, std::uint64_t desde, void* datos,

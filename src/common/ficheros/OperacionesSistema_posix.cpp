@@ -97,11 +97,70 @@ std::intptr_t AbrirParaAnadir(const fs::path& ruta)
     return fd;
 }
 
-std::intptr_t AbrirParaLeer(const fs::path& ruta)
+namespace {
+
+fs::file_type TipoDe(mode_t modo)
 {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        Fallo("leer", ruta, errno);
+    if (S_ISREG(modo))
+        return fs::file_type::regular;
+    if (S_ISDIR(modo))
+        return fs::file_type::directory;
+    if (S_ISLNK(modo))
+        return fs::file_type::symlink;
+    if (S_ISFIFO(modo))
+        return fs::file_type::fifo;
+    if (S_ISCHR(modo))
+        return fs::file_type::character;
+    if (S_ISBLK(modo))
+        return fs::file_type::block;
+    if (S_ISSOCK(modo))
+        return fs::file_type::socket;
+    return fs::file_type::unknown;
+}
+
+[[noreturn]] void NoNormal(const char* verbo, const fs::path& ruta, fs::file_type tipo)
+{
+    const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
+    throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa +
+                           ".",
+                       causa, false);
+}
+
+// Lo abierto con O_NONBLOCK ha de ser un fichero normal: se le quita
+// O_NONBLOCK; si no lo es, se cierra y se rechaza.
+void ExigirNormal(int fd, const char* verbo, const fs::path& ruta)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        Fallo(verbo, ruta, e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        NoNormal(verbo, ruta, TipoDe(st.st_mode));
+    }
+    // Un fichero normal no hace caso de O_NONBLOCK; se quita igualmente.
+    const int banderas = ::fcntl(fd, F_GETFL);
+    if (banderas >= 0)
+        (void)::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK);
+}
+
+} // namespace
+
+std::intptr_t AbrirParaLeer(const fs::path& ruta, bool seguirEnlaces)
+{
+    // O_NONBLOCK: abrir una tubería sin escritor no espera. Con fstat se ve
+    // qué se ha abierto de verdad, sin carreras con quien cambie el nombre.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (seguirEnlaces ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        const int e = errno;
+        struct stat st {};
+        if (!seguirEnlaces && e == ELOOP && ::lstat(ruta.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            NoNormal("leer", ruta, fs::file_type::symlink);
+        Fallo("leer", ruta, e);
+    }
+    ExigirNormal(fd, "leer", ruta);
     return fd;
 }
 
@@ -232,14 +291,17 @@ std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
     // Para escribir si se puede: sólo así el bloqueo es de escritura y choca
     // también con quien sólo lee. Una tabla de sólo lectura se bloquea para
     // leer, que al menos choca con quien escribe.
+    // Sin esperar, como al leer: una tubería con el nombre de la tabla se
+    // rechaza.
     short tipo = F_WRLCK;
-    int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC);
+    int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 && (errno == EACCES || errno == EROFS)) {
         tipo = F_RDLCK;
-        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     }
     if (fd < 0)
         Fallo("abrir", ruta, errno);
+    ExigirNormal(fd, "abrir", ruta);
     // Un bloqueo BSD (flock) de otro no choca con los de registro: se mira
     // aparte y se suelta enseguida.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -90,14 +90,44 @@ std::intptr_t AbrirParaAnadir(const fs::path& ruta)
     return reinterpret_cast<std::intptr_t>(h);
 }
 
-std::intptr_t AbrirParaLeer(const fs::path& ruta)
+namespace {
+
+// ¿Es un enlace simbólico o un punto de montaje? Otras marcas de reparación
+// (ficheros de OneDrive, deduplicados) son ficheros normales para quien lee.
+bool EsEnlace(const fs::path& ruta)
 {
+    WIN32_FIND_DATAW d{};
+    HANDLE h = FindFirstFileW(ruta.c_str(), &d);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(h);
+    return (d.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           (d.dwReserved0 == IO_REPARSE_TAG_SYMLINK || d.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+[[noreturn]] void NoNormal(const fs::path& ruta, fs::file_type tipo)
+{
+    const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
+    throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".", causa, false);
+}
+
+} // namespace
+
+std::intptr_t AbrirParaLeer(const fs::path& ruta, bool seguirEnlaces)
+{
+    if (!seguirEnlaces && EsEnlace(ruta))
+        NoNormal(ruta, fs::file_type::symlink);
     // Se comparte todo: el anfitrión y la tabla bloqueada por este mismo
     // programa siguen como estaban.
     HANDLE h = CreateFileW(ruta.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         Fallo("leer", ruta, GetLastError());
+    // Una tubería o un dispositivo con nombre de fichero no se lee nunca.
+    if (const DWORD tipo = GetFileType(h); tipo != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        NoNormal(ruta, tipo == FILE_TYPE_PIPE ? fs::file_type::fifo : fs::file_type::character);
+    }
     return reinterpret_cast<std::intptr_t>(h);
 }
 

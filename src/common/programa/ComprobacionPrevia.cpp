@@ -7,6 +7,7 @@
 #include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/tablas/BaseTablas.h"
+#include "common/tablas/BuscarTabla.h"
 
 namespace molvaren {
 
@@ -73,8 +74,21 @@ std::optional<Rechazo> ComprobarAntes(Sentido sentido, const fs::path& documento
     if (auto r = ComprobarCarpeta(sentido, carpetaTablas))
         return r;
     if (sentido == Sentido::Exportacion) {
-        if (!ExisteTabla(carpetaTablas, "SOLUC"))
+        // Que no esté no es lo mismo que no poder leerla.
+        const TablaBuscada solucion = BuscarTabla(carpetaTablas, "SOLUC.DBF");
+        switch (solucion.estado) {
+        case TablaBuscada::Estado::Esta:
+            break;
+        case TablaBuscada::Estado::NoEsta:
             return Con(sentido, MotivoRechazo::NoExisteSolucion, carpetaTablas / "SOLUC.DBF");
+        case TablaBuscada::Estado::NoEsFichero: {
+            Rechazo r = Con(sentido, MotivoRechazo::SolucionNoEsFichero, solucion.ruta);
+            r.tipo = solucion.tipo;
+            return r;
+        }
+        case TablaBuscada::Estado::NoSeLee:
+            return Con(sentido, MotivoRechazo::SolucionIlegible, solucion.ruta, solucion.error.value());
+        }
         // El resultado se escribe junto al documento.
         fs::path carpetaDocumento = documento.parent_path();
         if (carpetaDocumento.empty())

@@ -158,7 +158,7 @@ void FicheroIni::EscribirTexto(std::string_view seccion, std::string_view clave,
         if (!fs::is_regular_file(estado))
             NoSePuedeEscribir(ruta_);
         try {
-            anterior = LeerEntero(destino);
+            anterior = LeerEntero(destino, std::size_t{1} << 24, Enlaces::Seguir);
         } catch (const ErrorMolvaren&) {
             NoSePuedeEscribir(ruta_);
         }

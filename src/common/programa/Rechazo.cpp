@@ -33,6 +33,7 @@ bool EsFalta(MotivoRechazo motivo)
     case MotivoRechazo::NoExisteCarpetaTablas:
     case MotivoRechazo::CarpetaTablasNoEsCarpeta:
     case MotivoRechazo::NoExisteSolucion:
+    case MotivoRechazo::SolucionNoEsFichero:
         return true;
     default:
         return false;
@@ -61,6 +62,12 @@ std::string DetalleRechazo(const Rechazo& r)
     case MotivoRechazo::NoExisteSolucion:
         return "No existe la soluci\xC3\xB3n de Horavex " + RutaCitada(r.ruta) +
                ": Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario en esta carpeta.";
+    case MotivoRechazo::SolucionNoEsFichero:
+        return "La soluci\xC3\xB3n de Horavex " + RutaCitada(r.ruta) + " no es un fichero normal (" +
+               DescribirNoNormal(r.tipo) + "): no se puede leer.";
+    case MotivoRechazo::SolucionIlegible:
+        return "No se puede saber si hay soluci\xC3\xB3n de Horavex: no se puede leer " + RutaCitada(r.ruta) + ": " +
+               r.causa + ".";
     case MotivoRechazo::CarpetaResultadoSinEscritura:
         return "No se puede escribir el resultado en la carpeta " + RutaCitada(r.ruta) + ": " + r.causa + ".";
     case MotivoRechazo::NombreResultadoDemasiadoLargo:

@@ -21,6 +21,8 @@ enum class MotivoRechazo {
     CarpetaTablasNoEsCarpeta,
     CarpetaTablasSinEscritura,
     NoExisteSolucion,           // falta SOLUC.DBF
+    SolucionNoEsFichero,        // SOLUC.DBF es una tubería, un dispositivo...
+    SolucionIlegible,           // no se sabe si está: la carpeta no se deja leer
     CarpetaResultadoSinEscritura,
     NombreResultadoDemasiadoLargo,   // "ResultadoHoravex" + el nombre no cabe
 };
@@ -30,7 +32,7 @@ struct Rechazo {
     MotivoRechazo motivo = MotivoRechazo::NingunFichero;
     std::filesystem::path ruta;   // lo que falta o no sirve
     std::string causa;            // del sistema, en español (CausaErrorSistema)
-    std::filesystem::file_type tipo = std::filesystem::file_type::none;   // DocumentoNoEsFichero
+    std::filesystem::file_type tipo = std::filesystem::file_type::none;   // DocumentoNoEsFichero, SolucionNoEsFichero
 };
 
 // Lo que falta (el anfitrión lee -1) frente a lo que no se puede usar.

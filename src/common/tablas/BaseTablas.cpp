@@ -6,6 +6,7 @@
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/ficheros/RutaNormal.h"
 #include "common/tablas/BloqueoTabla.h"
+#include "common/tablas/BuscarTabla.h"
 #include "common/tablas/CarpetaTablas.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -34,26 +35,11 @@ struct Entrada {
 
 std::string NombreNormal(const std::string& nombre) { return MayusculasAscii(TrimBoth(nombre)); }
 
-// Busca "NOMBRE.EXT" en la carpeta sin distinguir mayúsculas; prefiere el
-// nombre exacto en mayúsculas.
-// Devuelve el nombre tal como está en la carpeta: donde el sistema de
-// ficheros no distingue mayúsculas (Windows), "PROFT.DBF" abre también
-// "proft.dbf", y reescribirla debe dejarle su nombre.
+// Busca "NOMBRE.EXT" en la carpeta (BuscarTabla.h): nullopt si no está;
+// lo que está pero no se puede usar lo dice con su causa.
 std::optional<fs::path> BuscarFichero(const fs::path& carpeta, const std::string& nombreEnMayusculas)
 {
-    std::error_code ec;
-    std::optional<fs::path> otraCaja;
-    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::u8string u = it->path().filename().u8string();
-        const std::string n(u.begin(), u.end());
-        if (MayusculasAscii(n) != nombreEnMayusculas || !it->is_regular_file(ec))
-            continue;
-        if (n == nombreEnMayusculas)
-            return it->path();
-        if (!otraCaja)
-            otraCaja = it->path();
-    }
-    return otraCaja;
+    return BuscarFicheroTabla(carpeta, nombreEnMayusculas);
 }
 
 // ¿Nombran las dos rutas el mismo fichero? (Windows: la misma con otra caja.)

@@ -106,8 +106,8 @@ FicheroAbierto AbrirTabla(const fs::path& fichero)
 {
     try {
         return AbrirParaLeer(fichero);
-    } catch (const ErrorFichero&) {
-        throw ErrorMolvaren("No se puede abrir el fichero " + RutaUtf8(fichero) + ".");
+    } catch (const ErrorFichero& e) {
+        throw ErrorMolvaren("No se puede abrir el fichero " + RutaUtf8(fichero) + ": " + e.Causa() + ".");
     }
 }
 
@@ -508,6 +508,12 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
     }
     tabla.DarPorGuardada();
     return tabla;
+}
+
+void ComprobarCabeceraDbf(const fs::path& fichero)
+{
+    FicheroAbierto in = AbrirTabla(fichero);
+    (void)LeerCabeceraDe(in, TamanoTabla(in), fichero);
 }
 
 // ---------------------------------------------------------------------------

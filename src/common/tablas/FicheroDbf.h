@@ -19,6 +19,10 @@ namespace molvaren {
 // está cortado.
 Tabla LeerDbf(const std::filesystem::path& fichero, const std::string& nombreTabla);
 
+// Sólo la cabecera, con las mismas reglas que LeerDbf, sin leer las filas:
+// lanza ErrorMolvaren igual que él si no es una tabla que se pueda leer.
+void ComprobarCabeceraDbf(const std::filesystem::path& fichero);
+
 // Lectura de una tabla fila a fila, sin tenerla entera en memoria (SOLUC
 // puede tener cientos de miles de filas). La fila actual se lee como una
 // Tabla de una sola fila, con las mismas reglas que LeerDbf; las filas

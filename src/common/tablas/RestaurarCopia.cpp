@@ -8,6 +8,7 @@
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/ficheros/RutaNormal.h"
 #include "common/tablas/BloqueoTabla.h"
+#include "common/tablas/ComprobarCopia.h"
 #include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren {
@@ -75,8 +76,8 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
                                            : "No hay ninguna copia de seguridad \xC2\xAB" + nombre + "\xC2\xBB en " +
                                                  RutaUtf8(carpeta) + ".");
     const fs::path conjunto = carpeta / NombreCarpetaCopias / elegida->nombre;
-    if (elegida->contenido.ficheros.empty())
-        throw ErrorMolvaren("La copia de seguridad " + RutaUtf8(conjunto) + " no dice qu\xC3\xA9 guarda.");
+    // Lo que se pone es lo comprobado, no lo que leyó la lista.
+    elegida->contenido = ComprobarCopia(carpeta, elegida->nombre);
 
     // Las tablas que se cambian, tomadas como en cualquier ejecución.
     Restauracion r{*elegida, CambiosDeCopia(*elegida, carpeta), {}};
@@ -85,9 +86,6 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
     Confirmacion c(carpeta);
     for (const ContenidoCopia::Fichero& f : elegida->contenido.ficheros) {
         const fs::path guardado = conjunto / f.destino.filename();
-        if (f.guardado && !fs::is_regular_file(guardado, ec))
-            throw ErrorMolvaren("La copia de seguridad " + RutaUtf8(conjunto) + " est\xC3\xA1 incompleta: falta " +
-                                RutaUtf8(f.destino.filename()) + ".");
         const std::size_t i = bloqueos.size();
         bloqueos.push_back(nullptr);
         if (f.destino.parent_path() == carpeta && fs::exists(fs::symlink_status(f.destino, ec))) {
@@ -100,8 +98,8 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
         auto soltar = [&bloqueos, i] { bloqueos[i].reset(); };
         if (f.guardado)
             c.Sustituir(
-                f.destino, Nombre(f.destino, carpeta), [guardado](FicheroAbierto& nuevo) { CopiarContenido(guardado, nuevo); },
-                soltar);
+                f.destino, Nombre(f.destino, carpeta),
+                [guardado](FicheroAbierto& nuevo) { CopiarContenido(guardado, nuevo, Enlaces::NoSeguir); }, soltar);
         else
             c.Quitar(f.destino, Nombre(f.destino, carpeta), soltar);
     }

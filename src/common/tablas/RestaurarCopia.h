@@ -29,8 +29,9 @@ struct Restauracion {
 };
 
 // `nombre`: el del conjunto (AAAAMMDD-HHMMSS[-NNN]); vacío, el más nuevo.
-// Lanza ErrorMolvaren, sin haber cambiado nada, si no hay tal conjunto,
-// está incompleto o un fichero que cambiaría lo tiene otro programa.
+// Lanza ErrorMolvaren, sin haber cambiado nada, si no hay tal conjunto, no
+// pasa ComprobarCopia (incompleto, tocado) o un fichero que cambiaría lo
+// tiene otro programa.
 Restauracion RestaurarCopia(const std::filesystem::path& carpeta, const std::string& nombre);
 
 } // namespace molvaren

@@ -38,6 +38,8 @@ protected:
         EscribirFichero(carpeta / "ktemp" / "SOLUC.DBF", "x");
         EscribirFichero(carpeta / "fichero", "x");
         fs::create_directories(carpeta / "sin-soluc");
+        fs::create_directories(carpeta / "soluc-tuberia");
+        ASSERT_EQ(::mkfifo((carpeta / "soluc-tuberia" / "SOLUC.DBF").c_str(), 0600), 0);
         ASSERT_EQ(::mkfifo((carpeta / "tuberia.xml").c_str(), 0600), 0);
     }
     CarpetaTemporal carpeta;
@@ -73,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                    MotivoRechazo::CarpetaTablasNoEsCarpeta, ""},
         // La carpeta antes que SOLUC: sin carpeta, no se dice que falta SOLUC.
         CasoPrevia{"SinSolucion", Sentido::Exportacion, "centro.xml", "sin-soluc", MotivoRechazo::NoExisteSolucion,
-                   ""}),
+                   ""},
+        // Una tubería con el nombre de SOLUC está, pero no se lee.
+        CasoPrevia{"SolucionQueEsTuberia", Sentido::Exportacion, "centro.xml", "soluc-tuberia",
+                   MotivoRechazo::SolucionNoEsFichero, "", fs::file_type::fifo}),
     [](const ::testing::TestParamInfo<CasoPrevia>& i) { return std::string(i.param.nombre); });
 
 // Sin permiso de escritura: en la carpeta de tablas (las dos direcciones) o
@@ -103,6 +108,27 @@ TEST(ComprobacionPreviaSinPermisos, CarpetasDeSoloLectura)
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->motivo, MotivoRechazo::CarpetaResultadoSinEscritura);
         EXPECT_EQ(r->causa, "permiso denegado");
+    });
+}
+
+// Una carpeta de tablas que no deja ver qué tiene no es una carpeta sin
+// SOLUC: se dice por qué no se puede saber.
+TEST(ComprobacionPreviaSinPermisos, CarpetaDeTablasQueNoSeDejaLeer)
+{
+    CarpetaTemporal carpeta;
+    const fs::path ktemp = carpeta / "ktemp";
+    fs::create_directories(ktemp);
+    EscribirFichero(carpeta / "centro.xml", "<centro/>");
+    EscribirFichero(ktemp / "SOLUC.DBF", "x");
+    fs::permissions(carpeta.Ruta(), fs::perms::others_all, fs::perm_options::add);
+    fs::permissions(carpeta / "centro.xml", fs::perms::others_read, fs::perm_options::add);
+    SinLecturaEn(ktemp, [&] {
+        const auto r = ComprobarAntes(Sentido::Exportacion, carpeta / "centro.xml", ktemp);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->motivo, MotivoRechazo::SolucionIlegible);
+        EXPECT_EQ(r->causa, "permiso denegado");
+        EXPECT_EQ(TextoRechazo(*r), "No se puede saber si hay soluci\xC3\xB3n de Horavex: no se puede leer \xC2\xAB" +
+                                        ktemp.string() + "\xC2\xBB: permiso denegado.");
     });
 }
 

@@ -66,9 +66,40 @@ TEST(RestaurarCopia, CopiaIncompletaNoCambiaNada)
     ASSERT_EQ(lista.size(), 1u);
     std::filesystem::remove(dir / NombreCarpetaCopias / lista[0].nombre / "PROFT.DBF");
     const auto antes = pruebas::Instantanea(dir.Ruta());
-    EXPECT_NE(Motivo(dir.Ruta()).find("est\xC3\xA1 incompleta: falta PROFT.DBF"), std::string::npos);
+    EXPECT_NE(Motivo(dir.Ruta()).find("est\xC3\xA1 incompleta, falta PROFT.DBF"), std::string::npos);
     EXPECT_EQ(pruebas::Instantanea(dir.Ruta()), antes);
     EXPECT_EQ(ListarCopias(dir.Ruta()).size(), 1u);
+}
+
+// Una tabla que es un enlace simbólico se guarda por lo que tiene: volver a
+// ponerla trae lo de entonces, aunque lo de detrás del enlace haya cambiado.
+TEST(RestaurarCopia, TablaQueEsUnEnlaceSeGuardaPorSuContenido)
+{
+    CarpetaTemporal dir;
+    const std::filesystem::path tablas = dir / "ktemp", fuera = dir / "fuera";
+    std::filesystem::create_directories(tablas);
+    std::filesystem::create_directories(fuera);
+    DosVersiones(fuera);
+    std::filesystem::create_symlink(fuera / "PROFT.DBF", tablas / "PROFT.DBF");
+    {
+        BaseTablas base(tablas);
+        base.Recrear("PROFT");
+        base.Confirmar();
+    }
+    const auto lista = ListarCopias(tablas);
+    ASSERT_EQ(lista.size(), 1u);
+    const std::filesystem::path guardado = tablas / NombreCarpetaCopias / lista[0].nombre / "PROFT.DBF";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(guardado)));
+    EXPECT_EQ(LeerDbf(guardado, "PROFT").NumFilas(), 2u);
+
+    // Lo de detrás del enlace cambia después; la copia, no.
+    {
+        BaseTablas base(fuera);
+        base.Recrear("PROFT");
+        base.Confirmar();
+    }
+    EXPECT_EQ(Motivo(tablas), "sin error");
+    EXPECT_EQ(LeerDbf(tablas / "PROFT.DBF", "PROFT").NumFilas(), 2u);
 }
 
 TEST(RestaurarCopia, SinCopiasLoDice)
