@@ -393,8 +393,10 @@ TEST_P(RutasEscritasDeOtraManera, MatadaSeArreglaConOtraRuta)
     };
     auto foto = [&] {
         auto f = Instantanea(raiz / "kt");
+        // Del resultado, sólo que está y su largo: lleva la hora en que se
+        // escribió.
         for (const auto& [n, b] : Instantanea(raiz / "doc"))
-            f["doc/" + n] = b;
+            f["doc/" + n] = n.rfind("ResultadoHoravex", 0) == 0 ? std::to_string(b.size()) : b;
         return f;
     };
     preparar();
