@@ -545,10 +545,11 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     // Un diario de verdad tiene unas pocas líneas.
     constexpr std::uintmax_t LargoMaximo = 1 << 20;
     std::error_code ec;
-    const bool normal = fs::is_regular_file(fs::symlink_status(ruta, ec));
+    const fs::file_type tipo = fs::symlink_status(ruta, ec).type();
+    const bool normal = tipo == fs::file_type::regular;
     if (!normal || fs::file_size(ruta, ec) > LargoMaximo)
         throw ErrorMolvaren("El fichero " + RutaUtf8(ruta) + " no es un diario de Molvaren (" +
-                            (normal ? "es demasiado grande" : "no es un fichero normal") +
+                            (normal ? "es demasiado grande" : "no es un fichero normal: " + DescribirNoNormal(tipo)) +
                             "); no se ha tocado nada. Si no lo ha dejado Molvaren, b\xC3\xB3rrelo.");
     std::string texto;
     try {
@@ -571,6 +572,10 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
                         std::none_of(d.sustituciones.begin(), d.sustituciones.end(), [](const auto& s) {
                             return s.temporal.empty() ? Existe(s.destino) : Existe(s.temporal) && !Enlazado(s);
                         });
+    // El conjunto de copias a medias sólo es nuestro si es una carpeta: un
+    // enlace con su nombre no se sigue, ni se borra, ni se hace conjunto.
+    const bool conjuntoNuestro =
+        !d.copiaTemporal.empty() && fs::symlink_status(d.copiaTemporal, ec).type() == fs::file_type::directory;
     std::vector<fs::path> carpetas{carpeta};
     for (const auto& s : d.sustituciones)
         if (std::find(carpetas.begin(), carpetas.end(), s.destino.parent_path()) == carpetas.end())
@@ -605,7 +610,7 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     try {
         QuitarDiariosNuevos(carpeta);
         if (hechos) {
-            if (!d.copiaTemporal.empty() && Existe(d.copiaTemporal)) {
+            if (conjuntoNuestro) {
                 const fs::path final = d.copiaTemporal.parent_path() / d.copiaNombre;
                 if (Existe(final))
                     QuitarConjuntoCopia(d.copiaTemporal);
@@ -680,7 +685,7 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
                 quitar(s.copia);
         }
         if (!d.copiaTemporal.empty()) {
-            if (Existe(d.copiaTemporal))
+            if (conjuntoNuestro)
                 QuitarConjuntoCopia(d.copiaTemporal);
             QuitarCarpetaCopiasVacia(carpeta);
         }

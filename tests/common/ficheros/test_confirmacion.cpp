@@ -338,6 +338,39 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDiario{"algo_tras_renombrando", Cabecera + "fin\nrenombrando\nS a b c\n", "inesperada"}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// Un diario cuyo conjunto de copias a medias (.nueva-…) es un enlace a otra
+// carpeta: ni se borra lo de detrás, ni el enlace se hace conjunto, ni la
+// carpeta se queda bloqueada.
+struct CasoConjuntoEnlazado {
+    const char* nombre;
+    std::string marcas;   // tras "fin"
+};
+
+class ConjuntoEnlazado : public ConfirmacionPrueba, public ::testing::WithParamInterface<CasoConjuntoEnlazado> {};
+
+TEST_P(ConjuntoEnlazado, NoSeSigueNiSeHaceConjunto)
+{
+    const fs::path fuera = raiz / "fuera";
+    fs::create_directory(fuera);
+    EscribirFichero(fuera / "importante.txt", "de otro");
+    fs::create_directory(tablas / NombreCarpetaCopias);
+    const std::string temporal = ".nueva-0123456789abcdef";
+    fs::create_directory_symlink(fuera, tablas / NombreCarpetaCopias / temporal);
+    EscribirFichero(tablas / NombreDiario,
+                    Cabecera + "S A.DBF " + Nuevo + " -\nC " + temporal + " 000001-20261213-120000\nfin\n" +
+                        GetParam().marcas);
+    ASSERT_TRUE(RecuperarConfirmacion(tablas).has_value());
+    EXPECT_EQ(LeerFichero(fuera / "importante.txt"), "de otro");
+    EXPECT_FALSE(HayConfirmacionPendiente(tablas));
+    EXPECT_TRUE(ListarCopias(tablas).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConjuntoEnlazado,
+                         ::testing::Values(CasoConjuntoEnlazado{"sin_renombres", ""},
+                                           CasoConjuntoEnlazado{"renombres_hechos", "renombrando\n"},
+                                           CasoConjuntoEnlazado{"deshaciendo", "renombrando\ndeshaciendo\n"}),
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
+
 // Cortado mientras se escribía la cabecera: se quita, y el mensaje no
 // trae una lista vacía.
 TEST_F(ConfirmacionPrueba, DiarioCortadoEnLaCabeceraSeQuita)
