@@ -367,14 +367,10 @@ void Confirmacion::PonerNuevo(Entrada& e)
     // el temporal, con un nombre que sólo da esta confirmación, se queda
     // hasta el final y prueba que el destino es nuestro si hay que deshacer
     // (la identidad de un fichero la puede leer cualquiera, y un diario
-    // escrito a mano la copiaría). Donde no hay dos nombres, se renombra.
-    try {
-        e.enlazada = SegundoNombre(e.temporal, e.destino);
-    } catch (const ErrorFichero&) {
-        // Si ha aparecido algo con ese nombre, no se pisa.
-        if (!NoEsta(e.destino))
-            throw;
-    }
+    // escrito a mano la copiaría). Sólo donde el sistema de ficheros no
+    // admite dos nombres, se renombra: la recuperación lo comprueba igual.
+    // Si ya hay algo con ese nombre, falla: no se pisa.
+    e.enlazada = SegundoNombre(e.temporal, e.destino);
     if (!e.enlazada)
         Renombrar(e.temporal, e.destino);
 }

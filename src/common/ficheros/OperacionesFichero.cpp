@@ -194,7 +194,7 @@ void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
 bool SegundoNombre(const fs::path& origen, const fs::path& nombre)
 {
     Contar("crear", nombre);
-    return sistema::Enlazar(origen, nombre);
+    return sistema::SegundoNombre(origen, nombre);
 }
 
 void CopiarContenido(const fs::path& origen, FicheroAbierto& destino, Enlaces enlaces)

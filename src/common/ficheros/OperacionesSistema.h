@@ -37,6 +37,11 @@ bool BorrarCarpeta(const fs::path& ruta);
 bool SustituirPideSoltarElViejo();
 // Falso si el sistema de ficheros no admite dos nombres para un fichero.
 bool Enlazar(const fs::path& origen, const fs::path& copia);
+// El segundo nombre de un fichero nuevo, donde no había nada: falso si el
+// sistema de ficheros no lo admite. (En Windows, Enlazar no enlaza: un
+// fichero con dos nombres no se deja sustituir igual; éste sí, porque no
+// sustituye nada.)
+bool SegundoNombre(const fs::path& origen, const fs::path& nombre);
 std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta);
 void BloquearCreado(std::intptr_t manejador, const fs::path& ruta);
 std::optional<std::intptr_t> BloquearCarpeta(const fs::path& carpeta);

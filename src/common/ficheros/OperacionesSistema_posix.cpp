@@ -286,6 +286,8 @@ bool Enlazar(const fs::path& origen, const fs::path& copia)
     Fallo("crear", copia, e);
 }
 
+bool SegundoNombre(const fs::path& origen, const fs::path& nombre) { return Enlazar(origen, nombre); }
+
 std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
 {
     // Para escribir si se puede: sólo así el bloqueo es de escritura y choca

@@ -271,6 +271,18 @@ bool BorrarCarpeta(const fs::path& ruta)
 // la carpeta.
 bool Enlazar(const fs::path&, const fs::path&) { return false; }
 
+bool SegundoNombre(const fs::path& origen, const fs::path& nombre)
+{
+    if (CreateHardLinkW(nombre.c_str(), origen.c_str(), nullptr))
+        return true;
+    const DWORD e = GetLastError();
+    // FAT, exFAT, carpetas compartidas que no lo admiten.
+    if (e == ERROR_INVALID_FUNCTION || e == ERROR_NOT_SUPPORTED || e == ERROR_NOT_SAME_DEVICE ||
+        e == ERROR_TOO_MANY_LINKS || e == ERROR_CALL_NOT_IMPLEMENTED)
+        return false;
+    Fallo("crear", nombre, e);
+}
+
 std::optional<std::intptr_t> AbrirBloqueado(const fs::path& ruta)
 {
     // Nadie más puede abrirla para escribir mientras dure (y si otro la tiene

@@ -355,7 +355,10 @@ TEST_P(ConjuntoEnlazado, NoSeSigueNiSeHaceConjunto)
     EscribirFichero(fuera / "importante.txt", "de otro");
     fs::create_directory(tablas / NombreCarpetaCopias);
     const std::string temporal = ".nueva-0123456789abcdef";
-    fs::create_directory_symlink(fuera, tablas / NombreCarpetaCopias / temporal);
+    std::error_code ec;
+    fs::create_directory_symlink(fuera, tablas / NombreCarpetaCopias / temporal, ec);
+    if (ec)
+        GTEST_SKIP() << "sin enlaces simb\xC3\xB3licos aqu\xC3\xAD";
     EscribirFichero(tablas / NombreDiario,
                     Cabecera + "S A.DBF " + Nuevo + " -\nC " + temporal + " 000001-20261213-120000\nfin\n" +
                         GetParam().marcas);
