@@ -412,14 +412,9 @@ std::vector<EntradaCarpeta> ListarCarpeta(std::intptr_t, const fs::path& ruta)
 
 bool BorrarEn(std::intptr_t, const fs::path& ruta, const fs::path& nombre)
 {
-    // DeleteFileW quita el propio enlace, no lo que señala.
-    const fs::path p = ruta / nombre;
-    if (DeleteFileW(p.c_str()))
-        return true;
-    const DWORD e = GetLastError();
-    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
-        return false;
-    Fallo("borrar", p, e);
+    // DeleteFileW quita el propio enlace, no lo que señala; Borrar le quita
+    // antes el atributo de sólo lectura (la copia de una tabla que lo tiene).
+    return Borrar(ruta / nombre);
 }
 
 bool BorrarCarpetaEn(std::intptr_t, const fs::path& ruta, const fs::path& nombre)
