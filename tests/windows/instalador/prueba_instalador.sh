@@ -2,7 +2,9 @@
 # Hace el instalador de Windows con CPack (NSIS) y lo prueba con Wine, en un
 # prefijo nuevo, como lo usaría un centro: instalación silenciosa en la
 # carpeta de Horavex (con sus ficheros dentro), los programas y la ayuda en
-# su sitio, las entradas del menú Inicio y la clave de desinstalación,
+# su sitio, las entradas del menú Inicio (la del programa, con su icono) y
+# la clave de desinstalación (con el icono y lo que ocupa lo instalado, no la
+# carpeta entera),
 # molvaren-cli instalado convirtiendo el ejemplo, y la desinstalación, que
 # deja la carpeta de Horavex exactamente como estaba.
 #   prueba_instalador.sh <carpeta de compilación> <ejemplo ITACA> <nombre del instalador> <fichero instalado>...
@@ -109,6 +111,9 @@ for caso in "${casos[@]}"; do
     mkdir -p "$(dirname "$dir/$f")"
     printf '[Transformadores]\r\nTransformado=1\r\n; %s de Horavex\r\n' "$f" >"$dir/$f"
   done
+  # Un Horavex.exe de tamaño de programa: si el tamaño de la clave de
+  # desinstalación midiera la carpeta entera, se notaría.
+  [ ! -f "$dir/Horavex.exe" ] || truncate -s 3M "$dir/Horavex.exe"
   foto "$dir" >"$tmp/antes"
 
   for ((i = 1; i <= veces; i++)); do
@@ -142,12 +147,29 @@ for caso in "${casos[@]}"; do
   done
   (cd "$menu" 2>/dev/null && ls) >"$tmp/menu"
   printf '%s\n' "${accesos[@]}" | sort | diff -u - "$tmp/menu" || falla "el menú Inicio no tiene lo que toca"
+  # La entrada de la ventana lleva su icono (HasIconLocation, 0x40, en las
+  # banderas del .lnk, a partir del byte 20).
+  if [ -f "$menu/Molvaren.lnk" ]; then
+    banderas="$(od -An -tu4 -j20 -N4 "$menu/Molvaren.lnk" | tr -d ' ')"
+    (((banderas & 0x40) != 0)) || falla "la entrada Molvaren del menú Inicio no lleva icono"
+  fi
   # reg export escribe en UTF-16 (reg query, en la página de códigos).
   rm -f "$(unix 'C:\datos\clave.reg')"
   if ejecutar reg export "$CLAVE" 'C:\datos\clave.reg' >/dev/null 2>&1; then
     iconv -f UTF-16 -t UTF-8 "$(unix 'C:\datos\clave.reg')" | tr -d '\r' |
       sed -e 's/\\"/"/g' -e 's/\\\\/\\/g' >"$tmp/reg"
-    for valor in "\"InstallLocation\"=\"$carpeta\"" "\"UninstallString\"=\"\"$carpeta\\$DESINSTALADOR\"\""; do
+    # El icono es el de la ventana (el de la línea de órdenes si no se
+    # instala), y el tamaño, en KB redondeados hacia arriba, el de lo
+    # instalado y el desinstalador.
+    icono=molvaren-cli.exe
+    bytes=0
+    for f in "${ESPERADOS[@]}" "$DESINSTALADOR"; do
+      [ "$f" != molvaren.exe ] || icono=molvaren.exe
+      [ ! -f "$dir/$f" ] || bytes=$((bytes + $(stat -c %s "$dir/$f")))
+    done
+    tamano="$(printf '"EstimatedSize"=dword:%08x' $(((bytes + 1023) / 1024)))"
+    for valor in "\"InstallLocation\"=\"$carpeta\"" "\"UninstallString\"=\"\"$carpeta\\$DESINSTALADOR\"\"" \
+      "\"DisplayIcon\"=\"$carpeta\\$icono\"" "$tamano"; do
       grep -q -x -F "$valor" "$tmp/reg" || { falla "la clave de desinstalación no lleva $valor"; cat "$tmp/reg"; }
     done
   else
