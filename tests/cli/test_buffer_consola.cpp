@@ -66,7 +66,7 @@ TEST(BufferDeLaConsola, InformeLargoPorTrozos)
     });
     std::ostream flujo(&buffer);
     for (int i = 0; i < 2000; ++i)
-        flujo << "Mar\xC3\xADa ";
+        flujo << "Mar\xC3\xAD" "a ";
     EXPECT_GT(entregas, 1);
     flujo.flush();
     std::u16string esperado;
