@@ -24,6 +24,7 @@ Ayuda::Abridor& AbridorActual()
 
 } // namespace
 
+// Con las barras del sistema: la ruta sale en los mensajes de error.
 QString Ayuda::Fichero()
 {
     // Junto al programa (Windows, la compilación) o, instalado en un sistema
@@ -35,9 +36,9 @@ QString Ayuda::Fichero()
         const QDir d(carpeta);
         const QString contenido = d.filePath(CarpetaPaginasAyuda + QStringLiteral("/") + PaginaTema(0));
         if (QFileInfo::exists(d.filePath(nombre)) || QFileInfo::exists(contenido))
-            return QDir::cleanPath(d.filePath(nombre));
+            return QDir::toNativeSeparators(QDir::cleanPath(d.filePath(nombre)));
     }
-    return junto;
+    return QDir::toNativeSeparators(junto);
 }
 
 void Ayuda::PonerAbridor(Abridor abridor)

@@ -1,6 +1,7 @@
 #include "shell/InteraccionQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -57,7 +58,9 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
     QTimer::singleShot(QApplication::doubleClickInterval(), &dialogo, [&dialogo] { EnfocarNombre(dialogo); });
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
-    std::filesystem::path elegido(dialogo.selectedFiles().first().toStdWString());
+    // Qt da la ruta con '/' también en Windows; los mensajes la citan como
+    // la ve el usuario, con las barras del sistema.
+    std::filesystem::path elegido(QDir::toNativeSeparators(dialogo.selectedFiles().first()).toStdWString());
     RecordarCarpeta(QString::fromStdWString(elegido.parent_path().wstring()));
     return elegido;
 }

@@ -175,6 +175,26 @@ private slots:
         }
     }
 
+    // Qt da la ruta elegida con '/' también en Windows: el mensaje la cita
+    // entera con las barras del sistema. Un fichero que no existe, para que
+    // el mensaje sea el de la ruta elegida tal cual.
+    void rutaConBarrasDelSistema()
+    {
+        const QString carpeta = dir->filePath(QStringLiteral("Horarios 2024"));
+        QVERIFY(QDir().mkpath(carpeta));
+        RespondeModales modales;
+        modales.ResponderFichero(carpeta + QStringLiteral("/centro.xml"));
+        TMForm ventana({});
+        ventana.show();
+        Hijo<QPushButton>(ventana, "BExportar")->click();
+        const QStringList textos = modales.Textos();
+        ventana.close();
+        QVERIFY(!textos.isEmpty());
+        const QString esperado = QStringLiteral("No existe archivo\n\nNo existe el fichero \u00AB%1\u00BB.")
+                                     .arg(QDir::toNativeSeparators(carpeta + QStringLiteral("/centro.xml")));
+        QCOMPARE(textos.back(), esperado);
+    }
+
     // Lo recordado en otra vez que se abrió el programa (otro proceso), y
     // que este proceso nunca ha visitado.
     void carpetaDeOtraVez()

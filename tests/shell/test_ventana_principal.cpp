@@ -447,7 +447,8 @@ private slots:
         auto* salir = Hijo<QPushButton>(f, "BClose");
         salir->setFocus();
         QTest::keyClick(salir, Qt::Key_F1);
-        const QString chm = QDir(programa).filePath(QStringLiteral("ITACA.chm"));
+        // Con las barras del sistema: la ruta sale en los mensajes.
+        const QString chm = QDir::toNativeSeparators(QDir(programa).filePath(QStringLiteral("ITACA.chm")));
         QCOMPARE(pedidas, (QList<QPair<QString, int>>{{chm, 0}, {chm, 1}, {chm, 3}}));
     }
 
