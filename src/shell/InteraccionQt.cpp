@@ -1,4 +1,5 @@
 #include "shell/InteraccionQt.h"
+#include "shell/RutaQt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,8 +61,8 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
         return std::nullopt;
     // Qt da la ruta con '/' también en Windows; los mensajes la citan como
     // la ve el usuario, con las barras del sistema.
-    std::filesystem::path elegido(QDir::toNativeSeparators(dialogo.selectedFiles().first()).toStdWString());
-    RecordarCarpeta(QString::fromStdWString(elegido.parent_path().wstring()));
+    std::filesystem::path elegido = RutaDeQt(QDir::toNativeSeparators(dialogo.selectedFiles().first()));
+    RecordarCarpeta(QtDeRuta(elegido.parent_path()));
     return elegido;
 }
 

@@ -24,6 +24,7 @@
 #include "shell/Estilo.h"
 #include "shell/InteraccionQt.h"
 #include "shell/PanelDegradado.h"
+#include "shell/RutaQt.h"
 #include "shell/TextosIdioma.h"
 #include "shell/VentanaAnfitriona.h"
 
@@ -33,6 +34,9 @@ namespace {
 
 const QColor NaranjaClaro{0xF9, 0xD3, 0x7D};
 const QColor Crema{0xFF, 0xEE, 0xDD};
+
+const char* const AyudaBotonesApagados =
+    "Ya se ha hecho una transformaci\xC3\xB3n. Para hacer otra, salga del programa y vuelva a abrirlo.";
 
 } // namespace
 
@@ -233,8 +237,15 @@ void TMForm::TomarIdioma(const QString& texto)
 // El idioma ya lo ha puesto el diálogo de plantillas (IdiomaElegido).
 void TMForm::DespuesDeEjecutar()
 {
-    BExportar->setEnabled(estado_.BotonesHabilitados);
-    BImportar->setEnabled(estado_.BotonesHabilitados);
+    // Una ejecución terminada apaga las dos direcciones hasta que se vuelve a
+    // abrir el programa. Se pintan apagados en seguida (aunque el bucle de
+    // eventos tarde, o cierre la ventana) y el rótulo dice por qué: un botón
+    // gris sin explicación parece un programa colgado.
+    for (QPushButton* b : {BExportar, BImportar}) {
+        b->setEnabled(estado_.BotonesHabilitados);
+        b->setToolTip(estado_.BotonesHabilitados ? QString() : QString::fromUtf8(AyudaBotonesApagados));
+        b->repaint();
+    }
     ListBoxPlanti->clear();
     for (const std::string& l : estado_.LineasSesion)
         ListBoxPlanti->addItem(DeCp1252(l));
@@ -299,7 +310,7 @@ bool TMForm::EscribirBandera(QString* error)
 {
     const QString ruta = QDir::toNativeSeparators(QDir(CarpetaPrograma()).filePath(QStringLiteral("Horavex.ini")));
     try {
-        FicheroIni(std::filesystem::path(ruta.toStdWString()))
+        FicheroIni(RutaDeQt(ruta))
             .EscribirEntero("Transformadores", "Transformado", estado_.ResultadoProceso);
     } catch (const ErrorMolvaren& e) {
         *error = QString::fromStdString(e.what());

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "DialogoNativo.h"
+
 namespace molvaren::pruebas {
 
 struct ModalVisto {
@@ -100,10 +102,25 @@ private:
         }
         enEspera_ = nullptr;
         if (auto* dialogo = qobject_cast<QFileDialog*>(w); dialogo && fichero_) {
+            auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nombre && !dialogo->testOption(QFileDialog::DontUseNativeDialog)) {
+                // El del sistema: se contesta cuando ya está abierto; si no
+                // llega a abrirse, la prueba lo verá en lo que falte después.
+                if (ContestarDialogoNativo(dialogo->windowTitle(), *fichero_) == DialogoNativo::NoHay
+                    && ++esperasNativo_ < 250) {
+                    enEspera_ = w;
+                    return;
+                }
+                if (esperasNativo_ >= 250)
+                    dialogo->reject();
+                esperasNativo_ = 0;
+                carpetas_ << dialogo->directory().absolutePath();
+                return;
+            }
             carpetas_ << dialogo->directory().absolutePath();
             if (fichero_->isEmpty()) {
                 dialogo->reject();
-            } else if (auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            } else if (nombre) {
                 // Como el usuario: escribe la ruta en el nombre y pulsa Abrir.
                 nombre->setText(*fichero_);
                 static_cast<QDialog*>(dialogo)->accept();
@@ -137,6 +154,7 @@ private:
     std::deque<Accion> acciones_;
     std::optional<QString> fichero_;
     QStringList carpetas_;
+    int esperasNativo_ = 0;
     std::vector<ModalVisto> vistos_;
 };
 
