@@ -1,5 +1,5 @@
-// Una carpeta de tablas que no distingue mayúsculas (exFAT aquí; NTFS en
-// Windows), con las tablas como las dejó el anfitrión, en minúsculas: cada
+// Una carpeta de tablas que no distingue mayúsculas (exFAT en Linux; la de
+// siempre en Windows, y bajo Wine), con las tablas como las dejó el anfitrión, en minúsculas: cada
 // orden funciona, y ni la carpeta ni una copia de seguridad tienen nunca dos
 // nombres para la misma tabla.
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "apoyo/CarpetaExfat_posix.h"
 #include "apoyo/Ficheros.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
+#include "CarpetaSinMayusculas.h"
 #include "EjecutarPrograma.h"
 
 namespace molvaren::pruebas {
@@ -39,12 +39,19 @@ void UnNombrePorFichero(const fs::path& carpeta)
 // Las tablas pasan a minúsculas, como las escribe a veces el anfitrión.
 void AMinusculas(const fs::path& carpeta)
 {
+    std::vector<std::string> tablas;
     for (const auto& e : fs::directory_iterator(carpeta)) {
-        std::string n = e.path().filename().string();
-        if (n.size() < 4 || n.substr(n.size() - 4) != ".DBF")
-            continue;
-        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-        fs::rename(e.path(), carpeta / n);
+        const std::string n = e.path().filename().string();
+        if (n.size() >= 4 && n.substr(n.size() - 4) == ".DBF")
+            tablas.push_back(n);
+    }
+    for (const std::string& n : tablas) {
+        std::string minusculas = n;
+        std::transform(n.begin(), n.end(), minusculas.begin(), [](unsigned char c) { return std::tolower(c); });
+        // En dos pasos: en una carpeta que no distingue mayúsculas, cambiar
+        // sólo las mayúsculas puede dejar el nombre como estaba (Wine).
+        fs::rename(carpeta / n, carpeta / (n + ".tmp"));
+        fs::rename(carpeta / (n + ".tmp"), carpeta / minusculas);
     }
 }
 
@@ -55,15 +62,15 @@ struct Orden {
 
 void PrintTo(const Orden& o, std::ostream* os) { *os << o.nombre; }
 
-class CarpetaSinMayusculas : public ::testing::TestWithParam<Orden> {};
+class TablasEnMinusculas : public ::testing::TestWithParam<Orden> {};
 
-TEST_P(CarpetaSinMayusculas, LaOrdenFuncionaYNoDuplicaNombres)
+TEST_P(TablasEnMinusculas, LaOrdenFuncionaYNoDuplicaNombres)
 {
     CarpetaTemporal raiz;
-    CarpetaExfat exfat(raiz.Ruta());
-    if (!exfat.Montada())
-        GTEST_SKIP() << exfat.Motivo();
-    const fs::path tablas = exfat.Ruta() / "ktemp";
+    CarpetaSinMayusculas sinMayusculas(raiz.Ruta());
+    if (!sinMayusculas.Hay())
+        GTEST_SKIP() << sinMayusculas.Motivo();
+    const fs::path tablas = sinMayusculas.Ruta() / "ktemp";
     fs::create_directory(tablas);
     const fs::path documento = raiz / "instituto.xml";
     fs::copy_file(fs::path(MOLVAREN_RAIZ) / "samples" / "instituto.xml", documento);
@@ -81,7 +88,12 @@ TEST_P(CarpetaSinMayusculas, LaOrdenFuncionaYNoDuplicaNombres)
                                Citar(salida)),
               0);
     AMinusculas(tablas);
-    ASSERT_TRUE(fs::exists(tablas / "proft.dbf"));
+    {
+        std::set<std::string> nombres;
+        for (const auto& e : fs::directory_iterator(tablas))
+            nombres.insert(e.path().filename().string());
+        ASSERT_EQ(nombres.count("proft.dbf"), 1u);
+    }
 
     for (const char* orden : GetParam().ordenes) {
         ASSERT_EQ(ejecutar(orden), 0) << orden << "\n" << LeerFichero(salida);
@@ -97,7 +109,7 @@ TEST_P(CarpetaSinMayusculas, LaOrdenFuncionaYNoDuplicaNombres)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, CarpetaSinMayusculas,
+INSTANTIATE_TEST_SUITE_P(Cli, TablasEnMinusculas,
                          ::testing::Values(Orden{"Exportar", {"exportar %D --idioma castellano"}},
                                            Orden{"Importar", {"importar %D"}},
                                            Orden{"Restaurar", {"exportar %D --idioma castellano", "restaurar"}}));
