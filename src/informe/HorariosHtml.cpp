@@ -48,21 +48,21 @@ void Contenido(const AnalisisInforme& a, SalidaHtml& h, Vista v, const Aparicion
     h.Texto(n.Contenido(s.contenido, s.ocupacion));
     h << "</b>";
     if (v != Vista::Grupo && !s.ocupacion) {
-        h << "<br>";
+        h << "\n<br>";
         h.Texto(n.Codigo(s.grupo));
     }
     if (v != Vista::Docente) {
-        h << "<br>";
+        h << "\n<br>";
         if (s.docente)
             h.Texto(n.Docente(s.docente));
         else
             h << "sin profesor";
     }
     if (v != Vista::Aula && s.aula) {
-        h << "<br>";
+        h << "\n<br>";
         h.Texto(n.Codigo(s.aula));
     }
-    h << "</div>";
+    h << "</div>\n";
 }
 
 void Rejilla(const AnalisisInforme& a, SalidaHtml& h, Vista v, const HorarioSemanal& r)
