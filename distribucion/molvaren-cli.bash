@@ -19,10 +19,10 @@ _molvaren_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         palabra="${COMP_WORDS[i]}"
         if [[ -z $orden ]]; then
-            case $palabra in exportar | importar | copias | restaurar) orden=$palabra ;; esac
+            case $palabra in exportar | importar | informe | copias | restaurar) orden=$palabra ;; esac
         elif [[ -z $fichero && $palabra != -* ]]; then
             case ${COMP_WORDS[i - 1]} in
-            --carpeta | --plantilla | --idioma | --curso) ;;
+            --carpeta | --plantilla | --idioma | --curso | --comparar | --salida) ;;
             *) fichero=$palabra ;;
             esac
         fi
@@ -44,17 +44,26 @@ _molvaren_cli()
     --curso)
         return
         ;;
+    --comparar)
+        COMPREPLY=($(compgen -f -X '!*.[xX][mM][lL]' -- "$cur") $(compgen -d -- "$cur"))
+        return
+        ;;
+    --salida)
+        COMPREPLY=($(compgen -f -- "$cur"))
+        return
+        ;;
     esac
 
     if [[ -z $orden ]]; then
-        COMPREPLY=($(compgen -W "exportar importar copias restaurar --help" -- "$cur"))
+        COMPREPLY=($(compgen -W "exportar importar informe copias restaurar --help" -- "$cur"))
         return
     fi
 
     local opciones
     case $orden in
     exportar) opciones="--carpeta --plantilla --idioma --todas-plantillas --dejar-sin-clases --detalle --help" ;;
-    importar) opciones="--carpeta --plantilla --curso --idioma --otro-centro --help" ;;
+    importar) opciones="--carpeta --plantilla --curso --idioma --otro-centro --sin-informe --help" ;;
+    informe) opciones="--comparar --salida --help" ;;
     copias | restaurar) opciones="--carpeta --help" ;;
     esac
     # Sin documento: sólo opciones (la copia de restaurar la dice copias).

@@ -23,6 +23,7 @@ std::string AyudaGeneral()
                "Órdenes:\n"
                "  exportar   de ITACA a Horavex: rehace las tablas de trabajo desde FICHERO.xml\n"
                "  importar   de Horavex a ITACA: escribe el horario de SOLUC como documento de ITACA\n"
+               "  informe    escribe un informe HTML de un documento de ITACA (y qué cambia frente a otro)\n"
                "  copias     lista las copias de seguridad de lo que sustituyeron las ejecuciones\n"
                "  restaurar  vuelve a poner una copia de seguridad (por omisión, la más nueva)\n"
                "\n"
@@ -80,7 +81,7 @@ std::string AyudaImportar()
     return std::string(
                "Uso: molvaren-cli importar FICHERO.xml [--carpeta DIR] [--plantilla COD]\n"
                "                           [--curso AÑO] [--idioma valencia|castellano]\n"
-               "                           [--otro-centro]\n"
+               "                           [--otro-centro] [--sin-informe]\n"
                "\n"
                "Escribe, junto a FICHERO.xml, el horario que Horavex dejó en SOLUC como un\n"
                "documento nuevo de ITACA llamado ResultadoHoravex seguido del nombre del\n"
@@ -103,10 +104,41 @@ std::string AyudaImportar()
                "  --otro-centro        exportar aunque el documento sea de otro centro que el\n"
                "                       de las tablas (el que apuntó la última conversión). Sin\n"
                "                       ella, eso no se exporta.\n"
+               "  --sin-informe        no escribe el informe HTML.\n"
                "  --help               muestra esta ayuda.\n"
                "\n"
                "Al terminar dice el fichero escrito, las sesiones de grupo y de ocupación, y\n"
                "las filas de SOLUC que se dejaron fuera (número de fila y código no encontrado).\n"
+               "Después escribe junto a él el informe InformeHoravex seguido del nombre del\n"
+               "fichero, con extensión .html: qué cambia en ITACA frente a FICHERO.xml, los\n"
+               "puntos que revisar, lo dejado fuera y los horarios; y dice su ruta. Si el\n"
+               "informe no se puede escribir se avisa, pero el documento ya está escrito y la\n"
+               "orden termina bien.\n"
+               "\n") +
+           Estados;
+}
+
+std::string AyudaInforme()
+{
+    return std::string(
+               "Uso: molvaren-cli informe FICHERO.xml [--comparar OTRO.xml] [--salida INFORME.html]\n"
+               "\n"
+               "Escribe un informe HTML del horario de FICHERO.xml, para leer en pantalla o\n"
+               "imprimir: resumen (centro, curso, plantilla y cuentas), puntos que revisar\n"
+               "(profesores o aulas en dos sitios a la vez, desdobles, sesiones sin DNI o sin\n"
+               "aula, sesiones fuera de la rejilla) y el horario semanal de cada grupo,\n"
+               "profesor y aula. No toca las tablas de trabajo.\n"
+               "\n"
+               "Opciones:\n"
+               "  --comparar OTRO.xml  añade qué cambia frente al horario de OTRO.xml (el que\n"
+               "                       tiene ITACA ahora): sesiones nuevas, quitadas y\n"
+               "                       cambiadas de hora, por grupo y por profesor.\n"
+               "  --salida FICHERO     dónde escribir el informe. Por omisión, junto a\n"
+               "                       FICHERO.xml, con el nombre Informe seguido del nombre\n"
+               "                       del fichero y extensión .html.\n"
+               "  --help               muestra esta ayuda.\n"
+               "\n"
+               "Al terminar dice la ruta del informe escrito.\n"
                "\n") +
            Estados;
 }

@@ -7,6 +7,7 @@ namespace molvaren::cli {
 std::string AyudaGeneral();
 std::string AyudaExportar();
 std::string AyudaImportar();
+std::string AyudaInforme();
 std::string AyudaCopias();
 std::string AyudaRestaurar();
 

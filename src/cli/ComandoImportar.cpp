@@ -14,12 +14,13 @@
 #include "common/texto/ErrorMolvaren.h"
 #include "common/programa/EstadoPrograma.h"
 #include "export/EjecucionExportacion.h"
+#include "informe/GenerarInforme.h"
 
 namespace molvaren::cli {
 
 void ComandoImportar::setup(const std::vector<std::string>& argumentos)
 {
-    LectorArgumentos lector(argumentos, {"--carpeta", "--plantilla", "--curso", "--idioma"}, {"--otro-centro"});
+    LectorArgumentos lector(argumentos, {"--carpeta", "--plantilla", "--curso", "--idioma"}, {"--otro-centro", "--sin-informe"});
     fichero_ = DocumentoDeArgumentos(lector);
     carpeta_ = CarpetaDeArgumentos(lector);
     if (auto plantilla = lector.Valor("--plantilla"))
@@ -29,6 +30,7 @@ void ComandoImportar::setup(const std::vector<std::string>& argumentos)
     idiomaPedido_ = lector.Valor("--idioma").has_value();
     idioma_ = IdiomaDeOpcion(lector.Valor("--idioma"));
     otroCentro_ = lector.Bandera("--otro-centro");
+    sinInforme_ = lector.Bandera("--sin-informe");
 }
 
 int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
@@ -75,13 +77,24 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
         salida << "Filas de SOLUC sin colocar (día u hora 0), no se exportan: " << c.sinColocar << "\n";
     if (c.TotalOmitidas() > 0) {
         salida << "Sesiones dejadas fuera: " << c.TotalOmitidas() << "\n";
-        if (c.omitidas.size() < c.TotalOmitidas())
+        const std::vector<const SesionOmitida*> primeras = c.PrimerasOmitidas();
+        if (primeras.size() < c.TotalOmitidas())
             salida << "  (de cada motivo, sólo las " << CuentaSesiones::PrimerasPorMotivo << " primeras)\n";
-        for (const SesionOmitida& o : c.omitidas)
-            salida << "  fila " << o.fila << ": " << TextoMotivo(o.motivo) << ": «" << Cp1252AUtf8(o.codigo)
+        for (const SesionOmitida* o : primeras)
+            salida << "  fila " << o->fila << ": " << TextoMotivo(o->motivo) << ": «" << Cp1252AUtf8(o->codigo)
                    << "»\n";
     }
     salida << MensajeFinExportacion(c, informe.fichero) << "\n";
+
+    // El informe va después de confirmado el resultado: si no se puede
+    // escribir, la exportación ya está hecha y sólo se avisa.
+    if (!sinInforme_) {
+        const InformeEscrito escrito = EscribirInformeExportacion(fichero_, informe);
+        if (escrito.fichero.empty())
+            errores << "molvaren-cli: aviso: " << escrito.aviso << "\n";
+        else
+            salida << "Informe: " << RutaUtf8(escrito.fichero) << "\n";
+    }
     return SalidaBien;
 }
 

@@ -23,6 +23,7 @@ private:
     Idioma idioma_ = Idioma::Valenciano;
     bool idiomaPedido_ = false;   // --idioma dado: manda sobre el de DIASHORAST
     bool otroCentro_ = false;
+    bool sinInforme_ = false;   // --sin-informe: no se escribe el informe HTML
 };
 
 } // namespace molvaren::cli

@@ -9,6 +9,7 @@
 #include "cli/ComandoCopias.h"
 #include "cli/ComandoExportar.h"
 #include "cli/ComandoImportar.h"
+#include "cli/ComandoInforme.h"
 #include "cli/ComandoRestaurar.h"
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
@@ -53,6 +54,9 @@ int Principal(const std::vector<std::string>& argumentos)
     } else if (orden == "importar") {
         comando = std::make_unique<ComandoImportar>();
         ayuda = AyudaImportar();
+    } else if (orden == "informe") {
+        comando = std::make_unique<ComandoInforme>();
+        ayuda = AyudaInforme();
     } else if (orden == "copias") {
         comando = std::make_unique<ComandoCopias>();
         ayuda = AyudaCopias();

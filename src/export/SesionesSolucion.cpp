@@ -112,6 +112,7 @@ public:
         if (tarea != ocupacion)
             return false;
         const int64_t dia = s.LeerEntero(columnas_.dia).value_or(0);
+        dia_ = dia;
         const double hora = s.LeerFlotante(columnas_.hora).value_or(0);
         if (dia == 0 || hora == 0) {
             ++cuenta_.sinColocar;
@@ -145,7 +146,20 @@ public:
 
     bool Omitir(MotivoSesionOmitida motivo, std::string codigo)
     {
-        cuenta_.Omitir({t_.soluc.NumRegistro(), motivo, std::move(codigo)});
+        SesionOmitida o;
+        o.fila = t_.soluc.NumRegistro();
+        o.motivo = motivo;
+        o.codigo = std::move(codigo);
+        // Lo que nombra la fila sólo se lee si se va a guardar.
+        if (cuenta_.SeGuarda(motivo)) {
+            o.grupo = CodGrupo();
+            o.asignatura = asig_;
+            o.profesor = Prof();
+            o.dia = dia_;
+            o.hora = horaTexto_;
+            o.marco = marco_;
+        }
+        cuenta_.Omitir(std::move(o));
         return false;
     }
 
@@ -181,6 +195,7 @@ private:
     } columnas_;
 
     std::string asig_, horaTexto_, letraDia_, marco_;
+    int64_t dia_ = 0;
     const std::string* asignatura_ = nullptr;
     const std::string* tramo_ = nullptr;
 };

@@ -28,6 +28,11 @@ struct SesionOmitida {
     int64_t fila = 0;       // número de registro en SOLUC, desde 1
     MotivoSesionOmitida motivo = MotivoSesionOmitida::Grupo;
     std::string codigo;     // el que no se encontró (Windows-1252)
+    // Lo que nombra la fila, tal como está en SOLUC (Windows-1252): para que
+    // el informe diga de qué clase se trata.
+    std::string grupo, asignatura, profesor;
+    int64_t dia = 0;
+    std::string hora, marco;
 };
 
 // Cuentas de los recorridos.
@@ -42,15 +47,32 @@ struct CuentaSesiones {
 
     // Lo dejado fuera: cuántas por motivo y, de cada motivo, sólo las
     // primeras (por orden de fila): una SOLUC de millones de filas que no se
-    // pueden traducir no llena la memoria ni el informe.
+    // pueden traducir no llena la memoria. Los mensajes listan sólo las
+    // PrimerasPorMotivo; el informe HTML, todas las guardadas.
     static constexpr size_t PrimerasPorMotivo = 20;
-    std::vector<SesionOmitida> omitidas;   // las primeras de cada motivo
+    static constexpr size_t GuardadasPorMotivo = 5000;
+    std::vector<SesionOmitida> omitidas;   // las guardadas de cada motivo
     std::array<size_t, 5> omitidasPorMotivo{};
 
+    // ¿Se guardaría la siguiente de este motivo? Si no, basta contarla.
+    bool SeGuarda(MotivoSesionOmitida motivo) const
+    {
+        return omitidasPorMotivo[static_cast<size_t>(motivo)] < GuardadasPorMotivo;
+    }
     void Omitir(SesionOmitida o)
     {
-        if (omitidasPorMotivo[static_cast<size_t>(o.motivo)]++ < PrimerasPorMotivo)
+        if (omitidasPorMotivo[static_cast<size_t>(o.motivo)]++ < GuardadasPorMotivo)
             omitidas.push_back(std::move(o));
+    }
+    // Las PrimerasPorMotivo de cada motivo, por orden de fila.
+    std::vector<const SesionOmitida*> PrimerasOmitidas() const
+    {
+        std::array<size_t, 5> vistas{};
+        std::vector<const SesionOmitida*> r;
+        for (const SesionOmitida& o : omitidas)
+            if (vistas[static_cast<size_t>(o.motivo)]++ < PrimerasPorMotivo)
+                r.push_back(&o);
+        return r;
     }
     size_t TotalOmitidas() const
     {

@@ -395,8 +395,11 @@ TEST_P(RutasEscritasDeOtraManera, MatadaSeArreglaConOtraRuta)
         auto f = Instantanea(raiz / "kt");
         // Del resultado, sólo que está y su largo: lleva la hora en que se
         // escribió.
+        // El informe HTML (y su temporal) se escribe después de confirmar, aparte:
+        // no es parte del todo o nada, y también lleva la hora.
         for (const auto& [n, b] : Instantanea(raiz / "doc"))
-            f["doc/" + n] = n.rfind("ResultadoHoravex", 0) == 0 ? std::to_string(b.size()) : b;
+            if (n.find("InformeHoravex") == std::string::npos)
+                f["doc/" + n] = n.rfind("ResultadoHoravex", 0) == 0 ? std::to_string(b.size()) : b;
         return f;
     };
     preparar();

@@ -7,7 +7,7 @@ namespace molvaren {
 namespace {
 
 constexpr RutaCatalogo Ruta(std::string_view ruta, std::string_view seccion, std::string_view elemento,
-                            std::array<std::string_view, 8> atributos)
+                            std::array<std::string_view, 10> atributos)
 {
     size_t n = 0;
     while (n < atributos.size() && !atributos[n].empty())
@@ -17,7 +17,7 @@ constexpr RutaCatalogo Ruta(std::string_view ruta, std::string_view seccion, std
 
 // La raíz va la primera (kRutaRaiz).
 constexpr std::array<RutaCatalogo, kNumRutasCatalogo> kCatalogo = {
-    Ruta("/centro", "", "centro", {"codigo", "denominacion", "curso", "version"}),
+    Ruta("/centro", "", "centro", {"codigo", "denominacion", "curso", "version", "fecha_exportacion"}),
     Ruta("/centro/plantillas_horario/plantilla_horario", "plantillas_horario", "plantilla_horario",
          {"codigo", "descripcion_val", "descripcion_cas", "turno"}),
     Ruta("/centro/sesiones_horario/sesion_horario", "sesiones_horario", "sesion_horario",
@@ -34,9 +34,10 @@ constexpr std::array<RutaCatalogo, kNumRutasCatalogo> kCatalogo = {
          {"codigo", "nombre", "turno", "ensenanza", "tutor_ppal", "tutor_sec"}),
     Ruta("/centro/cursos_grupo/curso_grupo", "cursos_grupo", "curso_grupo", {"grupo", "curso"}),
     Ruta("/centro/horarios_grupo/horario_grupo", "horarios_grupo", "horario_grupo",
-         {"plantilla", "grupo", "curso", "contenido", "docente", "aula"}),
+         {"plantilla", "grupo", "curso", "contenido", "docente", "aula", "dia_semana", "sesion_orden", "hora_desde",
+          "hora_hasta"}),
     Ruta("/centro/horarios_ocupaciones/horario_ocupacion", "horarios_ocupaciones", "horario_ocupacion",
-         {"ocupacion", "docente", "plantilla"}),
+         {"ocupacion", "docente", "plantilla", "dia_semana", "sesion_orden", "hora_desde", "hora_hasta"}),
 };
 
 } // namespace

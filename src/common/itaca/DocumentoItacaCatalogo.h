@@ -11,7 +11,7 @@ struct RutaCatalogo {
     std::string_view ruta;        // "/centro/docentes/docente"
     std::string_view seccion;     // "docentes" (vacía en la raíz)
     std::string_view elemento;    // "docente" ("centro" en la raíz)
-    std::array<std::string_view, 8> atributos;   // los vacíos del final no cuentan
+    std::array<std::string_view, 10> atributos;   // los vacíos del final no cuentan
     size_t numAtributos;
 
     // Posición del atributo en `atributos`, o numAtributos si no se guarda.

@@ -1,0 +1,155 @@
+#include "informe/ComparacionHorarios.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <tuple>
+
+namespace molvaren {
+
+namespace {
+
+using Indices = std::vector<uint32_t>;
+
+Indices Todas(size_t n)
+{
+    Indices v(n);
+    std::iota(v.begin(), v.end(), 0u);
+    return v;
+}
+
+// La clase sin hora ni aula: lo que una sesión cambiada de hora conserva.
+auto Clase(const SesionHorario& s)
+{
+    return std::tie(s.ocupacion, s.grupo, s.contenido, s.docente);
+}
+auto ClaseYHora(const SesionHorario& s)
+{
+    return std::tuple_cat(Clase(s), std::tie(s.dia, s.orden));
+}
+auto Completa(const SesionHorario& s)
+{
+    return std::tuple_cat(ClaseYHora(s), std::tie(s.aula));
+}
+
+// Empareja, una a una, las sesiones de `a` y de `b` con la misma clave y
+// les da su estado; las que quedan sin pareja siguen en `a` y `b`.
+template <typename Clave>
+void Emparejar(const std::vector<SesionHorario>& sa, Indices& a, std::vector<EstadoSesion>& ea, EstadoSesion estadoA,
+               const std::vector<SesionHorario>& sb, Indices& b, std::vector<EstadoSesion>& eb, EstadoSesion estadoB,
+               Clave clave)
+{
+    const auto ordenar = [&](const std::vector<SesionHorario>& s, Indices& v) {
+        std::stable_sort(v.begin(), v.end(), [&](uint32_t x, uint32_t y) { return clave(s[x]) < clave(s[y]); });
+    };
+    ordenar(sa, a);
+    ordenar(sb, b);
+    Indices restoA, restoB;
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const auto ka = clave(sa[a[i]]);
+        const auto kb = clave(sb[b[j]]);
+        if (ka < kb) {
+            restoA.push_back(a[i++]);
+        } else if (kb < ka) {
+            restoB.push_back(b[j++]);
+        } else {
+            ea[a[i++]] = estadoA;
+            eb[b[j++]] = estadoB;
+        }
+    }
+    restoA.insert(restoA.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
+    restoB.insert(restoB.end(), b.begin() + static_cast<std::ptrdiff_t>(j), b.end());
+    a = std::move(restoA);
+    b = std::move(restoB);
+}
+
+void Sumar(CuentaCambios& c, EstadoSesion e, bool delNuevo)
+{
+    switch (e) {
+    case EstadoSesion::Igual:
+        c.iguales += delNuevo;
+        break;
+    case EstadoSesion::Nueva:
+        ++c.nuevas;
+        break;
+    case EstadoSesion::Quitada:
+        ++c.quitadas;
+        break;
+    case EstadoSesion::OtraHora:
+        ++c.otraHora;
+        break;
+    case EstadoSesion::OtraAula:
+        ++c.otraAula;
+        break;
+    case EstadoSesion::DeOtraHora:
+    case EstadoSesion::DeOtraAula:
+        break;   // contadas por su pareja del horario nuevo
+    }
+}
+
+struct PorCodigo {
+    std::map<uint32_t, CuentaCambios> cuentas;
+    std::map<uint32_t, size_t> enNuevo, enAnterior;
+};
+
+std::vector<CambiosDe> Ordenados(const PorCodigo& p, size_t& sinCambios)
+{
+    std::vector<CambiosDe> v;
+    sinCambios = 0;
+    for (const auto& [codigo, c] : p.cuentas) {
+        if (c.Cambios() == 0) {
+            ++sinCambios;
+            continue;
+        }
+        const bool desaparece = p.enAnterior.count(codigo) && !p.enNuevo.count(codigo);
+        v.push_back({codigo, c, desaparece});
+    }
+    std::stable_sort(v.begin(), v.end(), [](const CambiosDe& x, const CambiosDe& y) {
+        if (x.desaparece != y.desaparece)
+            return x.desaparece;
+        return x.cuenta.Cambios() > y.cuenta.Cambios();
+    });
+    return v;
+}
+
+} // namespace
+
+ComparacionHorarios CompararHorarios(const HorarioLeido& nuevo, const HorarioLeido& anterior)
+{
+    ComparacionHorarios r;
+    r.nuevo.assign(nuevo.sesiones.size(), EstadoSesion::Nueva);
+    r.anterior.assign(anterior.sesiones.size(), EstadoSesion::Quitada);
+    Indices a = Todas(nuevo.sesiones.size());
+    Indices b = Todas(anterior.sesiones.size());
+    const auto& sa = nuevo.sesiones;
+    const auto& sb = anterior.sesiones;
+    Emparejar(sa, a, r.nuevo, EstadoSesion::Igual, sb, b, r.anterior, EstadoSesion::Igual,
+              [](const SesionHorario& s) { return Completa(s); });
+    Emparejar(sa, a, r.nuevo, EstadoSesion::OtraAula, sb, b, r.anterior, EstadoSesion::DeOtraAula,
+              [](const SesionHorario& s) { return ClaseYHora(s); });
+    Emparejar(sa, a, r.nuevo, EstadoSesion::OtraHora, sb, b, r.anterior, EstadoSesion::DeOtraHora,
+              [](const SesionHorario& s) { return Clase(s); });
+
+    PorCodigo grupos, docentes;
+    const auto contar = [&](const SesionHorario& s, EstadoSesion e, bool delNuevo) {
+        Sumar(r.total, e, delNuevo);
+        if (!s.ocupacion && s.grupo) {
+            Sumar(grupos.cuentas[s.grupo], e, delNuevo);
+            ++(delNuevo ? grupos.enNuevo : grupos.enAnterior)[s.grupo];
+        }
+        if (s.docente) {
+            Sumar(docentes.cuentas[s.docente], e, delNuevo);
+            ++(delNuevo ? docentes.enNuevo : docentes.enAnterior)[s.docente];
+        }
+    };
+    for (size_t i = 0; i < sa.size(); ++i)
+        contar(sa[i], r.nuevo[i], true);
+    for (size_t i = 0; i < sb.size(); ++i)
+        contar(sb[i], r.anterior[i], false);
+    r.grupos = Ordenados(grupos, r.gruposSinCambios);
+    r.docentes = Ordenados(docentes, r.docentesSinCambios);
+    return r;
+}
+
+} // namespace molvaren

@@ -1,0 +1,142 @@
+#include "informe/HorarioLeido.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "common/texto/TextHelpers.h"
+
+namespace molvaren {
+
+namespace {
+
+int32_t Orden(const std::string& texto)
+{
+    int32_t n = 0;
+    const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    return r.ec == std::errc() ? n : 0;
+}
+
+std::string NombreDocente(const ElementoItaca& d)
+{
+    std::string apellidos = LeerAtributo(d, "apellido1");
+    const std::string segundo = LeerAtributo(d, "apellido2");
+    if (!segundo.empty())
+        apellidos += (apellidos.empty() ? "" : " ") + segundo;
+    const std::string nombre = LeerAtributo(d, "nombre");
+    if (nombre.empty())
+        return apellidos;
+    return apellidos.empty() ? nombre : apellidos + ", " + nombre;
+}
+
+// El nombre en castellano; si falta, el valenciano.
+std::string NombreCas(const ElementoItaca& e, const char* cas, const char* val)
+{
+    std::string n = LeerAtributo(e, cas);
+    return n.empty() ? LeerAtributo(e, val) : n;
+}
+
+} // namespace
+
+int DiaDeLetra(std::string_view letra)
+{
+    static const std::string_view letras = "LMXJVSD";
+    if (letra.size() != 1)
+        return kDiaDesconocido;
+    const size_t p = letras.find(letra[0]);
+    return p == std::string_view::npos ? kDiaDesconocido : static_cast<int>(p);
+}
+
+const char* LetraDeDia(int dia)
+{
+    static const char* const letras[] = {"L", "M", "X", "J", "V", "S", "D", "?"};
+    return letras[dia >= 0 && dia <= kDiasSemana ? dia : kDiasSemana];
+}
+
+int PlantillaLeida::SesionesPorDia() const
+{
+    std::array<int, kDiasSemana + 1> porDia{};
+    for (const auto& [clave, tramo] : tramos)
+        ++porDia[static_cast<size_t>(clave.first)];
+    return *std::max_element(porDia.begin(), porDia.end());
+}
+
+const PlantillaLeida* HorarioLeido::Plantilla(const std::string& codigo) const
+{
+    for (const PlantillaLeida& p : plantillas)
+        if (p.codigo == codigo)
+            return &p;
+    return nullptr;
+}
+
+HorarioLeido LeerHorario(const DocumentoItaca& documento, Vocabulario& v)
+{
+    HorarioLeido h;
+    if (const SeleccionItaca raiz = documento.Seleccionar("/centro"); !raiz.empty()) {
+        h.centro = LeerAtributo(raiz.front(), "codigo");
+        h.denominacion = LeerAtributo(raiz.front(), "denominacion");
+        h.curso = LeerAtributo(raiz.front(), "curso");
+        h.fecha = LeerAtributo(raiz.front(), "fecha_exportacion");
+    }
+    for (const ElementoItaca p : documento.Seleccionar("/centro/plantillas_horario/plantilla_horario"))
+        h.plantillas.push_back({LeerAtributo(p, "codigo"), NombreCas(p, "descripcion_cas", "descripcion_val"), {}});
+    for (const ElementoItaca s : documento.Seleccionar("/centro/sesiones_horario/sesion_horario")) {
+        const std::string plantilla = LeerAtributo(s, "plantilla");
+        auto it = std::find_if(h.plantillas.begin(), h.plantillas.end(),
+                               [&](const PlantillaLeida& p) { return p.codigo == plantilla; });
+        if (it == h.plantillas.end()) {
+            h.plantillas.push_back({plantilla, "", {}});
+            it = h.plantillas.end() - 1;
+        }
+        it->tramos[{DiaDeLetra(LeerAtributo(s, "dia_semana")), Orden(LeerAtributo(s, "sesion_orden"))}] =
+            TramoRejilla{LeerAtributo(s, "hora_desde"), LeerAtributo(s, "hora_hasta")};
+    }
+
+    const auto comun = [&](const ElementoItaca& e, SesionHorario& s) {
+        s.docente = v.Numero(LeerAtributo(e, "docente"));
+        s.plantilla = v.Numero(LeerAtributo(e, "plantilla"));
+        s.dia = static_cast<uint8_t>(DiaDeLetra(LeerAtributo(e, "dia_semana")));
+        s.orden = Orden(LeerAtributo(e, "sesion_orden"));
+        s.horaDesde = v.Numero(LeerAtributo(e, "hora_desde"));
+        s.horaHasta = v.Numero(LeerAtributo(e, "hora_hasta"));
+    };
+    const SeleccionItaca grupo = documento.Seleccionar("/centro/horarios_grupo/horario_grupo");
+    const SeleccionItaca ocupacion = documento.Seleccionar("/centro/horarios_ocupaciones/horario_ocupacion");
+    h.sesiones.reserve(grupo.size() + ocupacion.size());
+    for (const ElementoItaca e : grupo) {
+        SesionHorario s;
+        comun(e, s);
+        s.grupo = v.Numero(LeerAtributo(e, "grupo"));
+        s.curso = v.Numero(LeerAtributo(e, "curso"));
+        s.contenido = v.Numero(LeerAtributo(e, "contenido"));
+        s.aula = v.Numero(LeerAtributo(e, "aula"));
+        h.sesiones.push_back(s);
+    }
+    h.sesionesGrupo = h.sesiones.size();
+    for (const ElementoItaca e : ocupacion) {
+        SesionHorario s;
+        comun(e, s);
+        s.contenido = v.Numero(LeerAtributo(e, "ocupacion"));
+        s.ocupacion = true;
+        h.sesiones.push_back(s);
+    }
+
+    // Nombres: el primero que aparece de cada código.
+    for (const ElementoItaca d : documento.Seleccionar("/centro/docentes/docente"))
+        h.docentes.emplace(v.Numero(LeerAtributo(d, "documento")), NombreDocente(d));
+    for (const ElementoItaca c : documento.Seleccionar("/centro/contenidos/contenido"))
+        h.contenidos.emplace(v.Numero(LeerAtributo(c, "codigo")), NombreCas(c, "nombre_cas", "nombre_val"));
+    for (const ElementoItaca o : documento.Seleccionar("/centro/ocupaciones/ocupacion"))
+        h.ocupaciones.emplace(v.Numero(LeerAtributo(o, "codigo")), NombreCas(o, "nombre_cas", "nombre_val"));
+    for (const ElementoItaca a : documento.Seleccionar("/centro/aulas/aula"))
+        h.aulas.emplace(v.Numero(LeerAtributo(a, "codigo")), LeerAtributo(a, "nombre"));
+    for (const ElementoItaca g : documento.Seleccionar("/centro/grupos/grupo"))
+        h.grupos.emplace(v.Numero(LeerAtributo(g, "codigo")), LeerAtributo(g, "nombre"));
+    for (const ElementoItaca c : documento.Seleccionar("/centro/cursos/curso"))
+        h.cursos.emplace(v.Numero(LeerAtributo(c, "codigo")), LeerAtributo(c, "abreviatura"));
+    for (const ElementoItaca c : documento.Seleccionar("/centro/cursos_grupo/curso_grupo"))
+        h.cursoDeGrupo.emplace(v.Numero(LeerAtributo(c, "grupo")), v.Numero(LeerAtributo(c, "curso")));
+    return h;
+}
+
+} // namespace molvaren
