@@ -7,8 +7,9 @@ namespace molvaren::ventanas {
 
 namespace {
 
-void Aviso(QWidget* padre, const QString& texto, QMessageBox::Icon icono, const QString& nombre,
-           const QString& detalle = {})
+// Devuelve verdadero si se pulsó el botón `otro` (si lo hay).
+bool Aviso(QWidget* padre, const QString& texto, QMessageBox::Icon icono, const QString& nombre,
+           const QString& detalle = {}, const QString& otro = {})
 {
     QMessageBox caja(padre);
     caja.setObjectName(nombre);
@@ -20,7 +21,9 @@ void Aviso(QWidget* padre, const QString& texto, QMessageBox::Icon icono, const 
     QPushButton* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     caja.setDefaultButton(aceptar);
     caja.setEscapeButton(aceptar);
+    QPushButton* boton = otro.isEmpty() ? nullptr : caja.addButton(otro, QMessageBox::ActionRole);
     caja.exec();
+    return boton && caja.clickedButton() == boton;
 }
 
 } // namespace
@@ -28,6 +31,12 @@ void Aviso(QWidget* padre, const QString& texto, QMessageBox::Icon icono, const 
 void MostrarMensaje(QWidget* padre, const QString& texto, const QString& detalle)
 {
     Aviso(padre, texto, QMessageBox::NoIcon, QStringLiteral("CajaMensaje"), detalle);
+}
+
+bool MostrarMensajeConInforme(QWidget* padre, const QString& texto, const QString& detalle)
+{
+    return Aviso(padre, texto, QMessageBox::NoIcon, QStringLiteral("CajaMensaje"), detalle,
+                 QStringLiteral("Ver informe"));
 }
 
 void MostrarError(QWidget* padre, const QString& texto)

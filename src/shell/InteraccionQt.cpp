@@ -1,4 +1,5 @@
 #include "shell/InteraccionQt.h"
+#include "shell/AbrirInforme.h"
 #include "shell/RutaQt.h"
 
 #include <QApplication>
@@ -101,8 +102,20 @@ void InteraccionQt::Terminado(const MensajeFinal& final)
 {
     const bool cursor = cursorPuesto_;
     CursorOcupado(false);
-    MostrarMensaje(ventana_, QString::fromStdString(TextoMensajeFinal(final, true)),
-                   QString::fromStdString(final.detalle));
+    InformeEscrito informe;
+    if (informe_)
+        informe = informe_();
+    MensajeFinal conAviso = final;
+    if (!informe.aviso.empty())
+        conAviso.avisos.push_back(informe.aviso);
+    const QString texto = QString::fromStdString(TextoMensajeFinal(conAviso, true));
+    const QString detalle = QString::fromStdString(final.detalle);
+    if (informe.fichero.empty()) {
+        MostrarMensaje(ventana_, texto, detalle);
+    } else if (MostrarMensajeConInforme(ventana_, texto, detalle)) {
+        if (const auto fallo = AbrirInformeSistema(QtDeRuta(informe.fichero)))
+            MostrarError(ventana_, *fallo);
+    }
     CursorOcupado(cursor);
 }
 

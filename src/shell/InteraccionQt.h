@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/programa/Interaccion.h"
+#include "informe/GenerarInforme.h"
 
 class QWidget;
 
@@ -21,6 +22,10 @@ public:
     // Texto del combo de idioma de la ventana principal: el diálogo de
     // plantillas empieza con él.
     void PonerTextoIdioma(std::string cp1252) { textoIdioma_ = std::move(cp1252); }
+    // Tras una exportación terminada, antes de su mensaje final: escribe el
+    // informe, y el mensaje ofrece "Ver informe" (o dice por qué no lo hay).
+    // Vale para la siguiente ejecución; vacío: ninguno.
+    void OfrecerInforme(std::function<InformeEscrito()> escribir) { informe_ = std::move(escribir); }
     ~InteraccionQt() override;
 
     std::optional<std::filesystem::path> ElegirFichero() override;
@@ -42,6 +47,7 @@ private:
     bool cursorPuesto_ = false;
     std::string textoIdioma_;
     std::function<void(const std::string&)> alElegirIdioma_;
+    std::function<InformeEscrito()> informe_;
 };
 
 } // namespace molvaren::ventanas

@@ -284,7 +284,13 @@ void TMForm::BImportarClick()
         return;
     AntesDeEjecutar();
     ejecutando_ = true;
-    EjecutarExportacion(estado_, *interaccion_);
+    InformeExportacion exportacion;
+    interaccion_->OfrecerInforme([this, &exportacion] {
+        return exportacion.fichero.empty() ? InformeEscrito{}
+                                           : EscribirInformeExportacion(estado_.FicheroXML, exportacion);
+    });
+    EjecutarExportacion(estado_, *interaccion_, &exportacion);
+    interaccion_->OfrecerInforme({});
     ejecutando_ = false;
     DespuesDeEjecutar();
 }
