@@ -57,6 +57,8 @@ std::string CausaErrorSistema(int codigo)
         return "el nombre es demasiado largo";
     case ERROR_DIRECTORY:
         return "el nombre no es v\xC3\xA1lido como carpeta";
+    case 336:   // ERROR_DIRECTORY_NOT_SUPPORTED, que los encabezados de MinGW no traen
+        return "es una carpeta";
     case ERROR_DIR_NOT_EMPTY:
         return "la carpeta no est\xC3\xA1 vac\xC3\xAD" "a";
     case ERROR_NOT_ENOUGH_MEMORY:

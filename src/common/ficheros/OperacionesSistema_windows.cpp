@@ -206,6 +206,11 @@ void Renombrar(const fs::path& origen, const fs::path& destino)
     // todos los sistemas de ficheros lo hacen igual.
     if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_READONLY))
         Fallo("sustituir", destino, ERROR_ACCESS_DENIED);
+    // Una carpeta con ese nombre no se sustituye nunca: Windows se niega
+    // diciendo sólo "acceso denegado" (que parecería un fichero en uso), y
+    // Wine llega a quitar una carpeta vacía para poner el fichero.
+    if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY))
+        Fallo("sustituir", destino, 336);   // ERROR_DIRECTORY_NOT_SUPPORTED: "es una carpeta"
     if (atributos != INVALID_FILE_ATTRIBUTES) {
         if (ReplaceFileW(destino.c_str(), origen.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                          nullptr))
