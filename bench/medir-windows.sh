@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # La compilación para Windows frente a la de Linux, en la misma máquina: la
 # de Windows bajo Wine. Para cada tamaño, "exportar" (ITACA → tablas) y, con
-# la SOLUC del anfitrión simulado, "importar" (tablas → ITACA), con cada
+# la SOLUC del anfitrión simulado, "importar" (tablas → ITACA; el informe
+# se mide aparte, en medir-informe.sh), con cada
 # compilación; del tiempo bajo Wine se quita lo que tarda Wine en arrancar
 # un programa que no hace nada (molvaren-cli.exe --help), medido igual.
 # Objetivo: nada del programa más lento en Windows por una razón nuestra;
@@ -33,10 +34,11 @@ WINESERVER=wineserver
 for c in wineserver /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver; do
   if command -v "$c" >/dev/null 2>&1; then WINESERVER="$c"; break; fi
 done
-mkdir -p "$WINEPREFIX"
+# Primero el prefijo (wine-ejecutar lo crea y espera a que su servidor
+# acabe); después el servidor que se queda.
+scripts/wine-ejecutar "$CLI_EXE" --help >/dev/null 2>&1 || true
 "$WINESERVER" -p 600 </dev/null >/dev/null 2>&1 &
 sleep 1
-scripts/wine-ejecutar "$CLI_EXE" --help >/dev/null 2>&1 || true
 trap '"$WINESERVER" -k 2>/dev/null; rm -rf "$tmp"' EXIT
 
 menor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
@@ -71,8 +73,8 @@ for megas in "${TAMANOS[@]}"; do
   "$ANFITRION" --carpeta "$kt" >/dev/null
   cp "$kt/SOLUC.DBF" "$tmp/SOLUC.DBF"
   quitar="rm -f $tmp/ResultadoHoravex*.xml && cp $tmp/SOLUC.DBF $kt/SOLUC.DBF && rm -rf $kt/.molvaren-copias"
-  linux_i=$(mejor "$quitar" "$CLI" importar "$doc" --carpeta "$kt")
-  windows_i=$(mejor "$quitar" scripts/wine-ejecutar "$CLI_EXE" importar "$wdoc" --carpeta "$wkt")
+  linux_i=$(mejor "$quitar" "$CLI" importar "$doc" --carpeta "$kt" --sin-informe)
+  windows_i=$(mejor "$quitar" scripts/wine-ejecutar "$CLI_EXE" importar "$wdoc" --carpeta "$wkt" --sin-informe)
 
   for fila in "exportar $linux_e $windows_e" "importar $linux_i $windows_i"; do
     read -r orden l w <<<"$fila"
