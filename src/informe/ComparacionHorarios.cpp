@@ -1,7 +1,6 @@
 #include "informe/ComparacionHorarios.h"
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 #include <tuple>
 
@@ -88,21 +87,29 @@ void Sumar(CuentaCambios& c, EstadoSesion e, bool delNuevo)
     }
 }
 
+// Por número del vocabulario (los códigos son pocos y seguidos): cuenta y
+// en qué horario sale.
 struct PorCodigo {
-    std::map<uint32_t, CuentaCambios> cuentas;
-    std::map<uint32_t, size_t> enNuevo, enAnterior;
+    std::vector<CuentaCambios> cuentas;
+    std::vector<uint8_t> sale;   // kEnNuevo | kEnAnterior
+    static constexpr uint8_t kEnNuevo = 1, kEnAnterior = 2;
+
+    explicit PorCodigo(size_t tamano) : cuentas(tamano), sale(tamano, 0) {}
 };
 
 std::vector<CambiosDe> Ordenados(const PorCodigo& p, size_t& sinCambios)
 {
     std::vector<CambiosDe> v;
     sinCambios = 0;
-    for (const auto& [codigo, c] : p.cuentas) {
+    for (uint32_t codigo = 0; codigo < p.sale.size(); ++codigo) {
+        if (!p.sale[codigo])
+            continue;
+        const CuentaCambios& c = p.cuentas[codigo];
         if (c.Cambios() == 0) {
             ++sinCambios;
             continue;
         }
-        const bool desaparece = p.enAnterior.count(codigo) && !p.enNuevo.count(codigo);
+        const bool desaparece = p.sale[codigo] == PorCodigo::kEnAnterior;
         v.push_back({codigo, c, desaparece});
     }
     std::stable_sort(v.begin(), v.end(), [](const CambiosDe& x, const CambiosDe& y) {
@@ -131,16 +138,21 @@ ComparacionHorarios CompararHorarios(const HorarioLeido& nuevo, const HorarioLei
     Emparejar(sa, a, r.nuevo, EstadoSesion::OtraHora, sb, b, r.anterior, EstadoSesion::DeOtraHora,
               [](const SesionHorario& s) { return Clase(s); });
 
-    PorCodigo grupos, docentes;
+    uint32_t mayor = 0;
+    for (const auto* v : {&sa, &sb})
+        for (const SesionHorario& s : *v)
+            mayor = std::max({mayor, s.grupo, s.docente});
+    PorCodigo grupos(mayor + 1), docentes(mayor + 1);
     const auto contar = [&](const SesionHorario& s, EstadoSesion e, bool delNuevo) {
         Sumar(r.total, e, delNuevo);
+        const uint8_t donde = delNuevo ? PorCodigo::kEnNuevo : PorCodigo::kEnAnterior;
         if (!s.ocupacion && s.grupo) {
             Sumar(grupos.cuentas[s.grupo], e, delNuevo);
-            ++(delNuevo ? grupos.enNuevo : grupos.enAnterior)[s.grupo];
+            grupos.sale[s.grupo] |= donde;
         }
         if (s.docente) {
             Sumar(docentes.cuentas[s.docente], e, delNuevo);
-            ++(delNuevo ? docentes.enNuevo : docentes.enAnterior)[s.docente];
+            docentes.sale[s.docente] |= donde;
         }
     };
     for (size_t i = 0; i < sa.size(); ++i)

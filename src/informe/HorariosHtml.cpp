@@ -2,8 +2,16 @@
 // sesiones en filas) por grupo, por profesor y por aula. Lo que cambia
 // frente a la comparación lleva color y símbolo (se ve también impreso en
 // blanco y negro).
+// Las rejillas son casi todo el informe: marcado corto (clases de una letra,
+// sin las etiquetas de cierre que HTML da por puestas) y los nombres, hechos
+// una vez (TextosHtml). Se escriben un tipo cada vez, según se arman.
 #include "informe/SeccionesHtml.h"
+#include "informe/TextosHtml.h"
 #include "informe/TextosInforme.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 #include "common/texto/Codificacion.h"
 
@@ -11,97 +19,108 @@ namespace molvaren {
 
 namespace {
 
-enum class Vista { Grupo, Docente, Aula };
-
-std::string Ancla(Vista v, uint32_t codigo)
+std::string Ancla(TipoRejilla v, uint32_t codigo)
 {
-    return v == Vista::Grupo ? AnclaGrupo(codigo) : v == Vista::Docente ? AnclaDocente(codigo) : AnclaAula(codigo);
+    return v == TipoRejilla::Grupo     ? AnclaGrupo(codigo)
+           : v == TipoRejilla::Docente ? AnclaDocente(codigo)
+                                       : AnclaAula(codigo);
 }
 
-void Titulo(const AnalisisInforme& a, SalidaHtml& h, Vista v, uint32_t codigo)
+void Titulo(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h, TipoRejilla v, uint32_t codigo)
 {
     const NombresInforme& n = *a.nombres;
-    if (v == Vista::Docente) {
-        h.Texto(n.Docente(codigo));
+    if (v == TipoRejilla::Docente) {
+        h << t.Docente(codigo);
     } else {
-        h.Texto(n.Codigo(codigo));
-        if (v == Vista::Aula && n.Aula(codigo) != n.Codigo(codigo)) {
+        h << t.Codigo(codigo);
+        if (v == TipoRejilla::Aula && n.Aula(codigo) != n.Codigo(codigo)) {
             h << " \xE2\x80\x94 ";
             h.Texto(n.Aula(codigo));
         }
     }
 }
 
-// Lo que dice una sesión en la rejilla de `v`: la materia y lo que no es la
-// propia rejilla (profesor, grupo, aula).
-void Contenido(const AnalisisInforme& a, SalidaHtml& h, Vista v, const Aparicion& ap)
+// El principio de una sesión según su estado: la clase y la marca.
+std::string Principio(EstadoSesion e)
 {
-    const NombresInforme& n = *a.nombres;
-    const SesionHorario& s = a.Sesion(ap);
-    const EstadoSesion e = a.Estado(ap);
-    const char* clase = ClaseEstado(e);
-    h << "<div class=\"ses" << (*clase ? " " : "") << clase << "\">";
-    if (*clase) {
-        h << "<span class=\"marca\">" << SimboloEstado(e) << "</span> ";
-    }
-    h << "<b>";
-    h.Texto(n.Contenido(s.contenido, s.ocupacion));
-    h << "</b>";
-    if (v != Vista::Grupo && !s.ocupacion) {
-        h << "\n<br>";
-        h.Texto(n.Codigo(s.grupo));
-    }
-    if (v != Vista::Docente) {
-        h << "\n<br>";
-        if (s.docente)
-            h.Texto(n.Docente(s.docente));
-        else
-            h << "sin profesor";
-    }
-    if (v != Vista::Aula && s.aula) {
-        h << "\n<br>";
-        h.Texto(n.Codigo(s.aula));
-    }
-    h << "</div>\n";
+    const std::string clase = ClaseEstado(e);
+    if (clase.empty())
+        return "<p><b>";
+    return "<p class=" + clase + "><i>" + SimboloEstado(e) + "</i> <b>";
 }
 
-void Rejilla(const AnalisisInforme& a, SalidaHtml& h, Vista v, const HorarioSemanal& r)
-{
-    const HorariosSemanales& hs = a.horarios;
-    h << "<div class=\"horario\" id=\"" << Ancla(v, r.codigo) << "\"><h4>"
-      << (v == Vista::Grupo ? "Grupo " : v == Vista::Aula ? "Aula " : "");
-    Titulo(a, h, v, r.codigo);
-    h << "</h4>\n<table class=\"rejilla\"><thead><tr><th>Sesi\xC3\xB3n</th>";
-    for (int d = 0; d <= kDiasSemana; ++d)
-        if (hs.dias[static_cast<size_t>(d)])
-            h << "<th>" << (d < kDiasSemana ? NombreDia(d) : "\xC2\xBF" "d\xC3\xAD" "a?") << "</th>";
-    h << "</tr></thead><tbody>\n";
-    // Las apariciones van por día y sesión: se recorren una vez por fila.
-    for (const FilaRejilla& f : hs.filas) {
-        h << "<tr><th>" << f.orden << ".\xC2\xAA";
-        if (f.desde || f.hasta) {
-            h << "<br><small>";
-            h.Texto(a.vocabulario.Texto(f.desde));
-            h << "\xE2\x80\x93";
-            h.Texto(a.vocabulario.Texto(f.hasta));
-            h << "</small>";
+class EscritorRejillas {
+public:
+    EscritorRejillas(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h) : a_(a), t_(t), h_(h)
+    {
+        for (int e = 0; e <= static_cast<int>(EstadoSesion::DeOtraAula); ++e)
+            principio_[static_cast<size_t>(e)] = Principio(static_cast<EstadoSesion>(e));
+        // La cabecera y la primera columna son las mismas en todas.
+        cabecera_ = "<table><thead><tr><th>Sesi\xC3\xB3n";
+        for (int d = 0; d <= kDiasSemana; ++d)
+            if (a.horarios.dias[static_cast<size_t>(d)])
+                cabecera_ += std::string("<th>") + (d < kDiasSemana ? NombreDia(d) : "\xC2\xBF" "d\xC3\xAD" "a?");
+        cabecera_ += "<tbody>\n";
+        for (const FilaRejilla& f : a.horarios.filas) {
+            std::string fila = "<tr><th>" + std::to_string(f.orden) + ".\xC2\xAA";
+            if (f.desde || f.hasta)
+                fila += "<br><small>" + EscaparHtml(Cp1252AUtf8(a.vocabulario.Texto(f.desde))) + "\xE2\x80\x93" +
+                        EscaparHtml(Cp1252AUtf8(a.vocabulario.Texto(f.hasta))) + "</small>";
+            filas_.push_back(std::move(fila));
         }
-        h << "</th>";
-        for (int d = 0; d <= kDiasSemana; ++d) {
-            if (!hs.dias[static_cast<size_t>(d)])
-                continue;
-            h << "<td>";
-            for (size_t i = r.desde; i < r.hasta; ++i) {
-                const SesionHorario& s = a.Sesion(hs.apariciones[i]);
-                if (s.dia == d && s.orden == f.orden)
-                    Contenido(a, h, v, hs.apariciones[i]);
-            }
-            h << "</td>";
-        }
-        h << "</tr>\n";
     }
-    h << "</tbody></table></div>\n";
-}
+
+    void Escribir(TipoRejilla v, const HorarioSemanal& r, const Aparicion* desde, const Aparicion* hasta)
+    {
+        const HorariosSemanales& hs = a_.horarios;
+        h_ << "<div class=h id=" << Ancla(v, r.codigo) << "><h4>"
+           << (v == TipoRejilla::Grupo ? "Grupo " : v == TipoRejilla::Aula ? "Aula " : "");
+        Titulo(a_, t_, h_, v, r.codigo);
+        h_ << "</h4>\n" << cabecera_;
+        // Las apariciones van por fila y día: una sola pasada.
+        const Aparicion* i = desde;
+        for (size_t k = 0; k < hs.filas.size(); ++k) {
+            h_ << filas_[k];
+            for (int d = 0; d <= kDiasSemana; ++d) {
+                if (!hs.dias[static_cast<size_t>(d)])
+                    continue;
+                h_ << "<td>";
+                for (; i != hasta; ++i) {
+                    const SesionHorario& s = a_.Sesion(*i);
+                    if (s.dia != d || s.orden != hs.filas[k].orden)
+                        break;
+                    Sesion(v, s, a_.Estado(*i));
+                }
+            }
+            h_ << "\n";
+        }
+        h_ << "</table></div>\n";
+    }
+
+private:
+    // Lo que dice una sesión en la rejilla de `v`: la materia y lo que no es
+    // la propia rejilla (profesor, grupo, aula).
+    void Sesion(TipoRejilla v, const SesionHorario& s, EstadoSesion e)
+    {
+        h_ << principio_[static_cast<size_t>(e)] << t_.Contenido(s.contenido, s.ocupacion) << "</b>";
+        if (v != TipoRejilla::Grupo && !s.ocupacion)
+            h_ << "\n<br>" << t_.Codigo(s.grupo);
+        if (v != TipoRejilla::Docente) {
+            h_ << "\n<br>";
+            h_ << (s.docente ? t_.Docente(s.docente) : std::string_view("sin profesor"));
+        }
+        if (v != TipoRejilla::Aula && s.aula)
+            h_ << "\n<br>" << t_.Codigo(s.aula);
+        h_ << "\n";
+    }
+
+    const AnalisisInforme& a_;
+    TextosHtml& t_;
+    SalidaHtml& h_;
+    std::array<std::string, static_cast<size_t>(EstadoSesion::DeOtraAula) + 1> principio_;
+    std::string cabecera_;
+    std::vector<std::string> filas_;
+};
 
 } // namespace
 
@@ -109,11 +128,11 @@ void EscribirHorariosHtml(const AnalisisInforme& a, SalidaHtml& h)
 {
     const HorariosSemanales& hs = a.horarios;
     const NombresInforme& n = *a.nombres;
+    TextosHtml t(a.vocabulario, n);
     h << "<section id=\"horarios\"><h2>Horarios</h2>\n";
     if (a.comparacion)
-        h << "<p class=\"leyenda\">Frente al horario que tiene ITACA ahora: <span class=\"ses nueva\"><span "
-             "class=\"marca\">+</span> nueva</span> <span class=\"ses cambiada\"><span class=\"marca\">~</span> "
-             "cambiada de hora o de aula</span> <span class=\"ses quitada\"><span class=\"marca\">\xE2\x88\x92</span> "
+        h << "<p class=\"leyenda\">Frente al horario que tiene ITACA ahora: <span class=n><i>+</i> nueva</span> "
+             "<span class=c><i>~</i> cambiada de hora o de aula</span> <span class=q><i>\xE2\x88\x92</i> "
              "quitada o movida de aqu\xC3\xAD</span></p>\n";
 
     // El índice primero.
@@ -128,44 +147,37 @@ void EscribirHorariosHtml(const AnalisisInforme& a, SalidaHtml& h)
                 h.Texto(cursoDe(hs.grupos[i]));
             h << ":</span> ";
         }
-        h << "<a href=\"#" << AnclaGrupo(hs.grupos[i].codigo) << "\">";
-        h.Texto(n.Codigo(hs.grupos[i].codigo));
-        h << "</a> ";
+        h << "<a href=\"#" << AnclaGrupo(hs.grupos[i].codigo) << "\">" << t.Codigo(hs.grupos[i].codigo) << "</a> ";
     }
     if (!hs.grupos.empty())
         h << "</p>\n";
     h << "<h4>Profesores</h4>\n<p>";
-    for (const HorarioSemanal& p : hs.docentes) {
-        h << "<a href=\"#" << AnclaDocente(p.codigo) << "\">";
-        h.Texto(n.Docente(p.codigo));
-        h << "</a> \xC2\xB7 ";
-    }
+    for (const HorarioSemanal& p : hs.docentes)
+        h << "<a href=\"#" << AnclaDocente(p.codigo) << "\">" << t.Docente(p.codigo) << "</a> \xC2\xB7 ";
     h << "</p>\n<h4>Aulas</h4>\n<p>";
-    for (const HorarioSemanal& r : hs.aulas) {
-        h << "<a href=\"#" << AnclaAula(r.codigo) << "\">";
-        h.Texto(n.Codigo(r.codigo));
-        h << "</a> ";
-    }
+    for (const HorarioSemanal& r : hs.aulas)
+        h << "<a href=\"#" << AnclaAula(r.codigo) << "\">" << t.Codigo(r.codigo) << "</a> ";
     h << "</p></nav>\n";
 
-    h << "<h3 class=\"nueva-pagina\">Horarios de los grupos</h3>\n";
-    for (size_t i = 0; i < hs.grupos.size(); ++i) {
-        if (i == 0 || cursoDe(hs.grupos[i]) != cursoDe(hs.grupos[i - 1])) {
-            h << "<h3 class=\"curso\">Curso ";
-            if (cursoDe(hs.grupos[i]).empty())
-                h << "sin nombre";
-            else
-                h.Texto(cursoDe(hs.grupos[i]));
-            h << "</h3>\n";
+    EscritorRejillas rejillas(a, t, h);
+    const char* const titulos[] = {"Horarios de los grupos", "Horarios de los profesores", "Horarios de las aulas"};
+    for (const TipoRejilla v : {TipoRejilla::Grupo, TipoRejilla::Docente, TipoRejilla::Aula}) {
+        h << "<h3 class=\"nueva-pagina\">" << titulos[static_cast<int>(v)] << "</h3>\n";
+        const std::vector<HorarioSemanal>& lista = hs.De(v);
+        const RejillasArmadas armadas = a.Rejillas(v);
+        const Aparicion* base = armadas.apariciones.data();
+        for (size_t i = 0; i < lista.size(); ++i) {
+            if (v == TipoRejilla::Grupo && (i == 0 || cursoDe(lista[i]) != cursoDe(lista[i - 1]))) {
+                h << "<h3 class=\"curso\">Curso ";
+                if (cursoDe(lista[i]).empty())
+                    h << "sin nombre";
+                else
+                    h.Texto(cursoDe(lista[i]));
+                h << "</h3>\n";
+            }
+            rejillas.Escribir(v, lista[i], base + armadas.desde[i], base + armadas.desde[i + 1]);
         }
-        Rejilla(a, h, Vista::Grupo, hs.grupos[i]);
     }
-    h << "<h3 class=\"nueva-pagina\">Horarios de los profesores</h3>\n";
-    for (const HorarioSemanal& p : hs.docentes)
-        Rejilla(a, h, Vista::Docente, p);
-    h << "<h3 class=\"nueva-pagina\">Horarios de las aulas</h3>\n";
-    for (const HorarioSemanal& r : hs.aulas)
-        Rejilla(a, h, Vista::Aula, r);
     h << "</section>\n";
 }
 

@@ -19,12 +19,10 @@ TEST_F(PruebaInforme, DocumentoSinCompararNoTieneCambiosNiDejadoFuera)
     ASSERT_TRUE(html.Valido());
     EXPECT_EQ(html.Textos("//section/@id"), (std::vector<std::string>{"resumen", "revisar", "horarios"}));
     EXPECT_EQ(html.Texto("//table[@class='resumen']//tr[th='Sesiones de grupo']/td"), "3");
-    EXPECT_TRUE(html.Textos("//div[contains(@class,'nueva') or contains(@class,'quitada') or "
-                            "contains(@class,'cambiada')]")
-                    .empty());
+    EXPECT_TRUE(html.Textos("//div[@class='h']//p[@class]").empty());
     // Las tres clases están dentro de la rejilla de su plantilla.
     EXPECT_TRUE(html.Textos("//div[@data-tipo='5']//li").empty());
-    EXPECT_EQ(html.Textos("//div[@class='horario']/h4[starts-with(., 'Grupo ')]"),
+    EXPECT_EQ(html.Textos("//div[@class='h']/h4[starts-with(., 'Grupo ')]"),
               (std::vector<std::string>{"Grupo G1A", "Grupo G2B"}));
 }
 
