@@ -3,8 +3,9 @@
 // frente a la comparación lleva color y símbolo (se ve también impreso en
 // blanco y negro).
 // Las rejillas son casi todo el informe: marcado corto (clases de una letra,
-// sin las etiquetas de cierre que HTML da por puestas) y los nombres, hechos
-// una vez (TextosHtml). Se escriben un tipo cada vez, según se arman.
+// sin las etiquetas de cierre que HTML da por puestas, saltos de línea en vez
+// de <br>) y los nombres, hechos una vez (TextosHtml). Se escriben un tipo
+// cada vez, según se arman.
 #include "informe/SeccionesHtml.h"
 #include "informe/TextosHtml.h"
 #include "informe/TextosInforme.h"
@@ -99,18 +100,19 @@ public:
 
 private:
     // Lo que dice una sesión en la rejilla de `v`: la materia y lo que no es
-    // la propia rejilla (profesor, grupo, aula).
+    // la propia rejilla (profesor, grupo, aula), una cosa por línea (la
+    // sesión guarda sus saltos de línea: no hace falta <br>).
     void Sesion(TipoRejilla v, const SesionHorario& s, EstadoSesion e)
     {
         h_ << principio_[static_cast<size_t>(e)] << t_.Contenido(s.contenido, s.ocupacion) << "</b>";
         if (v != TipoRejilla::Grupo && !s.ocupacion)
-            h_ << "\n<br>" << t_.Codigo(s.grupo);
+            h_ << "\n" << t_.Codigo(s.grupo);
         if (v != TipoRejilla::Docente) {
-            h_ << "\n<br>";
+            h_ << "\n";
             h_ << (s.docente ? t_.Docente(s.docente) : std::string_view("sin profesor"));
         }
         if (v != TipoRejilla::Aula && s.aula)
-            h_ << "\n<br>" << t_.Codigo(s.aula);
+            h_ << "\n" << t_.Codigo(s.aula);
         h_ << "\n";
     }
 

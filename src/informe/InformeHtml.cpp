@@ -23,6 +23,7 @@ tr.sin-horario td { font-weight: bold; }
 .h th:first-child { width: 5.5em; }
 .h td { height: 2.4em; font-size: 8.5pt; }
 .h p, .leyenda span { padding: 1px 2px; margin: 1px 0; }
+.h p { white-space: pre-line; }
 .h i, .leyenda i { font-style: normal; font-weight: bold; font-family: monospace; }
 .n { background: #d8f5d0; border-left: 3px solid #2a7a1a; }
 .c { background: #fff0c0; border-left: 3px dashed #a07000; }
