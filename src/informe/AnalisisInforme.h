@@ -2,8 +2,9 @@
 // Todo lo que dice el informe de un horario, calculado una vez y sin
 // formato: el resumen, la comparación con otro documento (el que tiene ITACA
 // ahora), los puntos que revisar, lo que la exportación dejó fuera y las
-// rejillas semanales. Quien escribe el informe (HTML u otro formato) sólo lo
-// recorre.
+// rejillas semanales (quién tiene rejilla; lo que va en ellas se arma al
+// pedirlo, un tipo cada vez). Quien escribe el informe (HTML u otro formato)
+// sólo lo recorre.
 #include <filesystem>
 #include <memory>
 #include <optional>
