@@ -41,19 +41,25 @@ std::string NombreCas(const ElementoItaca& e, const char* cas, const char* val)
 // recorta y se busca en el vocabulario una sola vez.
 class Recordados {
 public:
-    template <typename Leer>
-    uint32_t De(const ElementoItaca& e, std::string_view nombre, Leer leer)
+    Recordados(const SeleccionItaca& seccion, std::string_view nombre)
+        : nombre_(nombre), columna_(seccion.Columna(nombre))
     {
-        const uint32_t n = e.NumeroValor(nombre);
+    }
+    template <typename Leer>
+    uint32_t De(const ElementoItaca& e, Leer leer)
+    {
+        const uint32_t n = e.NumeroValorEn(columna_);
         if (n >= hechos_.size())
             hechos_.resize(n + 1, kSinLeer);
         if (hechos_[n] == kSinLeer)
-            hechos_[n] = leer(LeerAtributo(e, nombre));
+            hechos_[n] = leer(LeerAtributo(e, nombre_));
         return hechos_[n];
     }
 
 private:
     static constexpr uint32_t kSinLeer = 0xFFFFFFFF;
+    std::string_view nombre_;
+    size_t columna_;
     std::vector<uint32_t> hechos_;
 };
 
@@ -116,38 +122,44 @@ HorarioLeido LeerHorario(const DocumentoItaca& documento, Vocabulario& v)
     // Cada atributo con sus valores ya leídos, uno por sección: los números
     // de valor son de cada ruta.
     struct Atributos {
+        explicit Atributos(const SeleccionItaca& s, const char* contenido)
+            : docente(s, "docente"), plantilla(s, "plantilla"), dia(s, "dia_semana"), orden(s, "sesion_orden"),
+              desde(s, "hora_desde"), hasta(s, "hora_hasta"), grupo(s, "grupo"), curso(s, "curso"),
+              contenido(s, contenido), aula(s, "aula")
+        {
+        }
         Recordados docente, plantilla, dia, orden, desde, hasta, grupo, curso, contenido, aula;
     };
     const auto numero = [&](const std::string& t) { return v.Numero(t); };
     const auto comun = [&](Atributos& r, const ElementoItaca& e, SesionHorario& s) {
-        s.docente = r.docente.De(e, "docente", numero);
-        s.plantilla = r.plantilla.De(e, "plantilla", numero);
+        s.docente = r.docente.De(e, numero);
+        s.plantilla = r.plantilla.De(e, numero);
         s.dia = static_cast<uint8_t>(
-            r.dia.De(e, "dia_semana", [](const std::string& t) { return static_cast<uint32_t>(DiaDeLetra(t)); }));
+            r.dia.De(e, [](const std::string& t) { return static_cast<uint32_t>(DiaDeLetra(t)); }));
         s.orden = static_cast<int32_t>(
-            r.orden.De(e, "sesion_orden", [](const std::string& t) { return static_cast<uint32_t>(Orden(t)); }));
-        s.horaDesde = r.desde.De(e, "hora_desde", numero);
-        s.horaHasta = r.hasta.De(e, "hora_hasta", numero);
+            r.orden.De(e, [](const std::string& t) { return static_cast<uint32_t>(Orden(t)); }));
+        s.horaDesde = r.desde.De(e, numero);
+        s.horaHasta = r.hasta.De(e, numero);
     };
     const SeleccionItaca grupo = documento.Seleccionar("/centro/horarios_grupo/horario_grupo");
     const SeleccionItaca ocupacion = documento.Seleccionar("/centro/horarios_ocupaciones/horario_ocupacion");
     h.sesiones.reserve(grupo.size() + ocupacion.size());
-    Atributos deGrupo;
+    Atributos deGrupo(grupo, "contenido");
     for (const ElementoItaca e : grupo) {
         SesionHorario s;
         comun(deGrupo, e, s);
-        s.grupo = deGrupo.grupo.De(e, "grupo", numero);
-        s.curso = deGrupo.curso.De(e, "curso", numero);
-        s.contenido = deGrupo.contenido.De(e, "contenido", numero);
-        s.aula = deGrupo.aula.De(e, "aula", numero);
+        s.grupo = deGrupo.grupo.De(e, numero);
+        s.curso = deGrupo.curso.De(e, numero);
+        s.contenido = deGrupo.contenido.De(e, numero);
+        s.aula = deGrupo.aula.De(e, numero);
         h.sesiones.push_back(s);
     }
     h.sesionesGrupo = h.sesiones.size();
-    Atributos deOcupacion;
+    Atributos deOcupacion(ocupacion, "ocupacion");
     for (const ElementoItaca e : ocupacion) {
         SesionHorario s;
         comun(deOcupacion, e, s);
-        s.contenido = deOcupacion.contenido.De(e, "ocupacion", numero);
+        s.contenido = deOcupacion.contenido.De(e, numero);
         s.ocupacion = true;
         h.sesiones.push_back(s);
     }

@@ -10,11 +10,10 @@
 
 namespace molvaren {
 
-void EscribirHorariosHtml(const AnalisisInforme& a, SalidaHtml& h)
+void EscribirHorariosHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h)
 {
     const HorariosSemanales& hs = a.horarios;
     const NombresInforme& n = *a.nombres;
-    TextosHtml t(a.vocabulario, n);
     h << "<section id=\"horarios\"><h2>Horarios</h2>\n";
     if (a.comparacion)
         h << "<p class=\"leyenda\">Frente al horario que tiene ITACA ahora: <span class=n><i>+</i> nueva</span> "

@@ -39,8 +39,8 @@ uint32_t CodigoEn(TipoRejilla tipo, const SesionHorario& s)
 }
 
 // Quién tiene rejilla de un tipo, en el orden en que se listan (`clave` de
-// su código y del curso de su primera sesión). Su curso es el de su primera
-// sesión de la semana.
+// su código y del curso de su primera sesión). El curso de un grupo es el de
+// su primera sesión de la semana.
 template <typename Clave>
 std::vector<HorarioSemanal> Listar(TipoRejilla tipo, const HorarioLeido& nuevo, const HorarioLeido* anterior,
                                    const ComparacionHorarios* comparacion, size_t tamano,
@@ -58,17 +58,20 @@ std::vector<HorarioSemanal> Listar(TipoRejilla tipo, const HorarioLeido& nuevo, 
         ++posicion;
         if (!c)
             return;
-        const uint32_t curso = s.ocupacion ? 0 : nombres.CursoDeGrupo(s.grupo, s.curso);
+        // El curso sólo cuenta en los grupos.
+        const auto curso = [&] {
+            return tipo != TipoRejilla::Grupo || s.ocupacion ? 0u : nombres.CursoDeGrupo(s.grupo, s.curso);
+        };
         const auto m = std::make_tuple(s.dia, s.orden, a.anterior);
         if (primera[c] == kNinguna) {
             primera[c] = posicion;
-            cursoPrimera[c] = curso;
+            cursoPrimera[c] = curso();
             codigos.push_back(c);
         }
         if (temprana[c] == kNinguna || m < momento[c]) {
             temprana[c] = posicion;
             momento[c] = m;
-            cursoTemprana[c] = curso;
+            cursoTemprana[c] = curso();
         }
     });
     std::vector<std::pair<decltype(clave(uint32_t{}, uint32_t{})), uint32_t>> claves;
@@ -135,41 +138,42 @@ RejillasArmadas ArmarRejillas(const HorariosSemanales& h, TipoRejilla tipo, cons
     std::vector<uint32_t> puesto(tamano, kNinguna);   // código → su rejilla
     for (uint32_t k = 0; k < lista.size(); ++k)
         puesto[lista[k].codigo] = k;
-
-    // Por rejilla, de una vez (en orden de documento dentro de cada una).
-    RejillasArmadas r;
-    r.desde.assign(lista.size() + 1, 0);
-    Recorrer(nuevo, anterior, comparacion, [&](const Aparicion&, const SesionHorario& s) {
-        if (const uint32_t c = CodigoEn(tipo, s))
-            ++r.desde[puesto[c] + 1];
-    });
-    for (size_t k = 1; k < r.desde.size(); ++k)
-        r.desde[k] += r.desde[k - 1];
-    r.apariciones.resize(r.desde.back());
-    std::vector<uint32_t> libre(r.desde.begin(), r.desde.end() - 1);
-    Recorrer(nuevo, anterior, comparacion, [&](const Aparicion& a, const SesionHorario& s) {
-        if (const uint32_t c = CodigoEn(tipo, s))
-            r.apariciones[libre[puesto[c]]++] = a;
-    });
-
-    // Dentro de cada rejilla, por fila y día, como se escriben.
+    // La celda de una sesión: su fila y su día.
     std::vector<int32_t> ordenes;
     for (const FilaRejilla& f : h.filas)
         ordenes.push_back(f.orden);
-    std::vector<std::pair<uint32_t, Aparicion>> celda;
-    for (size_t k = 0; k + 1 < r.desde.size(); ++k) {
-        celda.clear();
-        for (uint32_t i = r.desde[k]; i < r.desde[k + 1]; ++i) {
-            const Aparicion& a = r.apariciones[i];
-            const SesionHorario& s = a.anterior ? anterior->sesiones[a.indice] : nuevo.sesiones[a.indice];
-            const auto fila = static_cast<uint32_t>(
-                std::lower_bound(ordenes.begin(), ordenes.end(), s.orden) - ordenes.begin());
-            celda.emplace_back(fila * (kDiasSemana + 1) + s.dia, a);
+    const auto celda = [&](const SesionHorario& s) {
+        const auto fila =
+            static_cast<size_t>(std::lower_bound(ordenes.begin(), ordenes.end(), s.orden) - ordenes.begin());
+        return fila * (kDiasSemana + 1) + s.dia;
+    };
+
+    // Dos pasadas de ordenación por cuentas, las dos estables: por celda y
+    // después por rejilla. Quedan por rejilla, fila y día y, dentro de una
+    // celda, en el orden en que se recorren (el horario nuevo primero).
+    std::vector<uint32_t> porCelda((ordenes.size() + 1) * (kDiasSemana + 1) + 1, 0);
+    RejillasArmadas r;
+    r.desde.assign(lista.size() + 1, 0);
+    Recorrer(nuevo, anterior, comparacion, [&](const Aparicion&, const SesionHorario& s) {
+        if (const uint32_t c = CodigoEn(tipo, s)) {
+            ++porCelda[celda(s) + 1];
+            ++r.desde[puesto[c] + 1];
         }
-        std::stable_sort(celda.begin(), celda.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (size_t i = 0; i < celda.size(); ++i)
-            r.apariciones[r.desde[k] + i] = celda[i].second;
+    });
+    for (size_t k = 1; k < porCelda.size(); ++k)
+        porCelda[k] += porCelda[k - 1];
+    for (size_t k = 1; k < r.desde.size(); ++k)
+        r.desde[k] += r.desde[k - 1];
+    std::vector<Aparicion> enCelda(r.desde.back());
+    Recorrer(nuevo, anterior, comparacion, [&](const Aparicion& a, const SesionHorario& s) {
+        if (CodigoEn(tipo, s))
+            enCelda[porCelda[celda(s)]++] = a;
+    });
+    r.apariciones.resize(enCelda.size());
+    std::vector<uint32_t> libre(r.desde.begin(), r.desde.end() - 1);
+    for (const Aparicion& a : enCelda) {
+        const SesionHorario& s = a.anterior ? anterior->sesiones[a.indice] : nuevo.sesiones[a.indice];
+        r.apariciones[libre[puesto[CodigoEn(tipo, s)]]++] = a;
     }
     return r;
 }

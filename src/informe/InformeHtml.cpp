@@ -56,11 +56,12 @@ void EscribirInformeHtml(const AnalisisInforme& a, SalidaHtml& h)
     if (a.omitidas)
         h << " \xC2\xB7 <a href=\"#fuera\">Dejado fuera</a>";
     h << " \xC2\xB7 <a href=\"#horarios\">Horarios</a></p>\n";
+    TextosHtml t(a.vocabulario, *a.nombres);
     EscribirResumenHtml(a, h);
-    EscribirCambiosHtml(a, h);
-    EscribirRevisionHtml(a, h);
+    EscribirCambiosHtml(a, t, h);
+    EscribirRevisionHtml(a, t, h);
     EscribirDejadoFueraHtml(a, h);
-    EscribirHorariosHtml(a, h);
+    EscribirHorariosHtml(a, t, h);
     h << "</body>\n</html>\n";
     h.Vaciar();
 }

@@ -8,8 +8,6 @@ namespace molvaren {
 
 namespace {
 
-constexpr size_t kBloque = 1 << 16;
-
 void Escapar(std::string_view utf8, std::string& destino)
 {
     // Los trozos sin nada que escapar, de una vez.
@@ -44,11 +42,13 @@ void Escapar(std::string_view utf8, std::string& destino)
 
 } // namespace
 
-SalidaHtml& SalidaHtml::operator<<(std::string_view marcado)
+SalidaHtml& SalidaHtml::Largo(std::string_view marcado)
 {
-    bufer_ += marcado;
-    if (bufer_.size() >= kBloque)
-        Vaciar();
+    Vaciar();
+    if (marcado.size() >= kBloque)
+        destino_(marcado.data(), marcado.size());
+    else
+        *this << marcado;
     return *this;
 }
 
@@ -86,16 +86,16 @@ SalidaHtml& SalidaHtml::TextoUtf8(std::string_view utf8)
 
 void SalidaHtml::Escapado(std::string_view utf8)
 {
-    Escapar(utf8, bufer_);
-    if (bufer_.size() >= kBloque)
-        Vaciar();
+    escapado_.clear();
+    Escapar(utf8, escapado_);
+    *this << std::string_view(escapado_);
 }
 
 void SalidaHtml::Vaciar()
 {
-    if (!bufer_.empty())
-        destino_(bufer_.data(), bufer_.size());
-    bufer_.clear();
+    if (lleno_ > 0)
+        destino_(bufer_.get(), lleno_);
+    lleno_ = 0;
 }
 
 std::string EscaparHtml(std::string_view utf8)

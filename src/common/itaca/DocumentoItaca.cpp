@@ -5,6 +5,7 @@
 #include "common/texto/TextHelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace molvaren {
@@ -119,6 +120,18 @@ uint32_t ElementoItaca::NumeroValor(std::string_view nombre) const
     if (k == d_->ruta->numAtributos)
         return 0;
     return d_->columnas[k].Leer(indice_);
+}
+
+uint32_t ElementoItaca::NumeroValorEn(size_t columna) const
+{
+    if (d_ == nullptr || columna >= d_->ruta->numAtributos)
+        return 0;
+    return d_->columnas[columna].Leer(indice_);
+}
+
+size_t SeleccionItaca::Columna(std::string_view nombre) const
+{
+    return d_ ? d_->ruta->PosicionAtributo(nombre) : SIZE_MAX;
 }
 
 std::string ElementoItaca::Atributo(std::string_view nombre) const { return std::string(VistaAtributo(nombre)); }
