@@ -165,6 +165,13 @@ DocumentoItaca DocumentoItaca::Cargar(const std::filesystem::path& fichero, cons
     return documento;
 }
 
+DocumentoItaca DocumentoItaca::CargarSin(const std::filesystem::path& fichero, const AtributosSaltados& saltar)
+{
+    DocumentoItaca documento;
+    documento.d_ = LeerDocumentoItacaSin(fichero, saltar);
+    return documento;
+}
+
 SeleccionItaca DocumentoItaca::Seleccionar(std::string_view ruta) const
 {
     if (!d_)

@@ -96,6 +96,10 @@ public:
     // secciones de las demás se saltan (se leen como vacías). Para quien
     // necesita poco de un documento grande.
     static DocumentoItaca Cargar(const std::filesystem::path& fichero, const std::vector<std::string_view>& rutas);
+    // Todo el catálogo salvo los atributos dados (ruta, atributo), que se
+    // leen como ausentes: no se guarda lo que quien carga no va a leer.
+    using AtributosSaltados = std::vector<std::pair<std::string_view, std::string_view>>;
+    static DocumentoItaca CargarSin(const std::filesystem::path& fichero, const AtributosSaltados& saltar);
 
     DocumentoItaca();
     ~DocumentoItaca();
