@@ -45,6 +45,20 @@ const Paso Pasos[] = {
     [](ContextoConversion& ctx) { CrearDiasHoras(ctx.estado, ctx.tablas); },
 };
 
+// Lo que del documento sólo lee el informe (la hora de cada sesión de los
+// horarios, la fecha de exportación): la conversión no lo guarda.
+const DocumentoItaca::AtributosSaltados& AtributosSoloDelInforme()
+{
+    static const DocumentoItaca::AtributosSaltados atributos = [] {
+        DocumentoItaca::AtributosSaltados r = {{"/centro", "fecha_exportacion"}};
+        for (const char* ruta : {"/centro/horarios_grupo/horario_grupo", "/centro/horarios_ocupaciones/horario_ocupacion"})
+            for (const char* atributo : {"dia_semana", "sesion_orden", "hora_desde", "hora_hasta"})
+                r.emplace_back(ruta, atributo);
+        return r;
+    }();
+    return atributos;
+}
+
 } // namespace
 
 FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, InformeConversion* informe)
@@ -72,7 +86,8 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         // Un fichero que no es XML, o no es de ITACA, se rechaza antes de
         // tocar ninguna tabla; uno que no trae con qué hacer las tablas (el
         // resultado de una exportación), antes de ningún diálogo.
-        estado.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(estado.FicheroXML));
+        estado.DocXML = std::make_shared<const DocumentoItaca>(
+            DocumentoItaca::CargarSin(estado.FicheroXML, AtributosSoloDelInforme()));
         ComprobarDocumentoConvertible(*estado.DocXML, estado.FicheroXML);
         // Una tabla que otro programa tiene se dice ya, no tras los diálogos.
         ComprobarTablasLibres(estado.CarpetaTablas,

@@ -1,19 +1,17 @@
 #include "informe/AnalisisInforme.h"
 
-#include <map>
-#include <set>
+#include <string_view>
+#include <vector>
 
 #include "export/FechaExportacion.h"
 
 namespace molvaren {
 
-std::unique_ptr<AnalisisInforme> AnalizarHorario(const DocumentoItaca& documento, const DocumentoItaca* anterior,
-                                                 const CuentaSesiones* omitidas)
+namespace {
+
+// Lo que no depende de dónde salen los horarios, ya leídos.
+void Analizar(AnalisisInforme* a, const CuentaSesiones* omitidas)
 {
-    auto a = std::make_unique<AnalisisInforme>();
-    a->horario = LeerHorario(documento, a->vocabulario);
-    if (anterior)
-        a->anterior = LeerHorario(*anterior, a->vocabulario);
     const HorarioLeido* otro = a->anterior ? &*a->anterior : nullptr;
     a->nombres.emplace(a->vocabulario, a->horario, otro);
     if (omitidas)
@@ -22,24 +20,29 @@ std::unique_ptr<AnalisisInforme> AnalizarHorario(const DocumentoItaca& documento
 
     // La plantilla más usada por las sesiones; si no hay sesiones, la única
     // que haya.
-    std::map<uint32_t, size_t> usos;
-    std::set<uint32_t> grupos, docentes, aulas;
+    // Por número del vocabulario: los códigos son pocos y seguidos.
+    const size_t tamano = a->vocabulario.Cuantos();
+    std::vector<size_t> usos(tamano, 0);
+    std::vector<uint8_t> visto(tamano, 0);   // 1 grupo, 2 profesor, 4 aula
+    const auto contar = [&](uint32_t codigo, uint8_t como, size_t& cuenta) {
+        if (!(visto[codigo] & como)) {
+            visto[codigo] |= como;
+            ++cuenta;
+        }
+    };
     for (const SesionHorario& s : a->horario.sesiones) {
         ++usos[s.plantilla];
         if (!s.ocupacion && s.grupo)
-            grupos.insert(s.grupo);
+            contar(s.grupo, 1, a->grupos);
         if (s.docente)
-            docentes.insert(s.docente);
+            contar(s.docente, 2, a->docentes);
         if (!s.ocupacion && s.aula)
-            aulas.insert(s.aula);
+            contar(s.aula, 4, a->aulas);
     }
-    a->grupos = grupos.size();
-    a->docentes = docentes.size();
-    a->aulas = aulas.size();
     size_t masUsos = 0;
-    for (const auto& [plantilla, n] : usos)
-        if (n > masUsos) {
-            masUsos = n;
+    for (uint32_t plantilla = 0; plantilla < tamano; ++plantilla)
+        if (usos[plantilla] > masUsos) {
+            masUsos = usos[plantilla];
             a->codigoPlantilla = a->vocabulario.Texto(plantilla);
         }
     const HorarioLeido& conPlantillas = a->horario.plantillas.empty() && otro ? *otro : a->horario;
@@ -52,6 +55,41 @@ std::unique_ptr<AnalisisInforme> AnalizarHorario(const DocumentoItaca& documento
     a->revision = BuscarPuntosRevision(a->horario, otro ? *otro : a->horario, a->vocabulario);
     a->horarios = ArmarHorarios(a->horario, otro, a->comparacion ? &*a->comparacion : nullptr, a->plantilla,
                                 a->vocabulario, *a->nombres);
+}
+
+// Las rutas que lee LeerHorario: las demás secciones se saltan al cargar.
+const std::vector<std::string_view> kRutasHorario = {
+    "/centro/plantillas_horario/plantilla_horario", "/centro/sesiones_horario/sesion_horario",
+    "/centro/horarios_grupo/horario_grupo",         "/centro/horarios_ocupaciones/horario_ocupacion",
+    "/centro/docentes/docente",                     "/centro/contenidos/contenido",
+    "/centro/ocupaciones/ocupacion",                "/centro/aulas/aula",
+    "/centro/grupos/grupo",                         "/centro/cursos/curso",
+    "/centro/cursos_grupo/curso_grupo"};
+
+} // namespace
+
+std::unique_ptr<AnalisisInforme> AnalizarHorario(const DocumentoItaca& documento, const DocumentoItaca* anterior,
+                                                 const CuentaSesiones* omitidas)
+{
+    auto a = std::make_unique<AnalisisInforme>();
+    a->horario = LeerHorario(documento, a->vocabulario);
+    if (anterior)
+        a->anterior = LeerHorario(*anterior, a->vocabulario);
+    Analizar(a.get(), omitidas);
+    return a;
+}
+
+std::unique_ptr<AnalisisInforme> AnalizarHorario(const std::filesystem::path& documento,
+                                                 const std::filesystem::path& comparar,
+                                                 const CuentaSesiones* omitidas)
+{
+    // El mismo orden que arriba: los números del vocabulario deciden el
+    // orden de los empates en las listas.
+    auto a = std::make_unique<AnalisisInforme>();
+    a->horario = LeerHorario(DocumentoItaca::Cargar(documento, kRutasHorario), a->vocabulario);
+    if (!comparar.empty())
+        a->anterior = LeerHorario(DocumentoItaca::Cargar(comparar, kRutasHorario), a->vocabulario);
+    Analizar(a.get(), omitidas);
     return a;
 }
 

@@ -2,8 +2,10 @@
 // Todo lo que dice el informe de un horario, calculado una vez y sin
 // formato: el resumen, la comparación con otro documento (el que tiene ITACA
 // ahora), los puntos que revisar, lo que la exportación dejó fuera y las
-// rejillas semanales. Quien escribe el informe (HTML u otro formato) sólo lo
-// recorre.
+// rejillas semanales (quién tiene rejilla; lo que va en ellas se arma al
+// pedirlo, un tipo cada vez). Quien escribe el informe (HTML u otro formato)
+// sólo lo recorre.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,11 +50,23 @@ struct AnalisisInforme {
             return EstadoSesion::Igual;
         return a.anterior ? comparacion->anterior[a.indice] : comparacion->nuevo[a.indice];
     }
+    // Lo que va en las rejillas de un tipo, armado al pedirlo.
+    RejillasArmadas Rejillas(TipoRejilla tipo) const
+    {
+        return ArmarRejillas(horarios, tipo, horario, anterior ? &*anterior : nullptr,
+                             comparacion ? &*comparacion : nullptr, vocabulario.Cuantos());
+    }
 };
 
 // `anterior` y `omitidas` pueden ser nulos. No se mueve: los nombres miran
 // dentro de sí mismo.
 std::unique_ptr<AnalisisInforme> AnalizarHorario(const DocumentoItaca& documento, const DocumentoItaca* anterior,
+                                                 const CuentaSesiones* omitidas);
+// Lo mismo desde los ficheros (`comparar` vacío: sin comparación), cargando
+// un documento cada vez: de cada uno sólo queda lo que el informe lee.
+// Lanza ErrorMolvaren si un documento no se lee.
+std::unique_ptr<AnalisisInforme> AnalizarHorario(const std::filesystem::path& documento,
+                                                 const std::filesystem::path& comparar,
                                                  const CuentaSesiones* omitidas);
 
 } // namespace molvaren

@@ -7,7 +7,7 @@ namespace molvaren {
 
 namespace {
 
-void TablaCambios(const AnalisisInforme& a, SalidaHtml& h, const std::vector<CambiosDe>& cambios, bool grupos,
+void TablaCambios(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h, const std::vector<CambiosDe>& cambios, bool grupos,
            size_t sinCambios)
 {
     const NombresInforme& n = *a.nombres;
@@ -23,14 +23,11 @@ void TablaCambios(const AnalisisInforme& a, SalidaHtml& h, const std::vector<Cam
         h << "<tr" << (c.desaparece ? " class=\"sin-horario\"" : "") << "><td><a href=\"#"
           << (grupos ? AnclaGrupo(c.codigo) : AnclaDocente(c.codigo)) << "\">";
         if (grupos) {
-            h.Texto(n.Codigo(c.codigo));
+            h << t.Codigo(c.codigo);
         } else {
-            h.Texto(n.Docente(c.codigo));
-            if (n.Docente(c.codigo) != n.Codigo(c.codigo)) {
-                h << " (";
-                h.Texto(n.Codigo(c.codigo));
-                h << ")";
-            }
+            h << t.Docente(c.codigo);
+            if (n.Docente(c.codigo) != n.Codigo(c.codigo))
+                h << " (" << t.Codigo(c.codigo) << ")";
         }
         h << "</a>" << (c.desaparece ? " \xE2\x80\x94 se queda sin horario" : "") << "</td><td>" << c.cuenta.nuevas
           << "</td><td>" << c.cuenta.quitadas << "</td><td>" << c.cuenta.otraHora << "</td><td>"
@@ -44,12 +41,11 @@ void TablaCambios(const AnalisisInforme& a, SalidaHtml& h, const std::vector<Cam
 
 } // namespace
 
-void EscribirCambiosHtml(const AnalisisInforme& a, SalidaHtml& h)
+void EscribirCambiosHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h)
 {
     if (!a.comparacion)
         return;
     const ComparacionHorarios& c = *a.comparacion;
-    const NombresInforme& n = *a.nombres;
     h << "<section id=\"cambios\"><h2>Qu\xC3\xA9 cambia en ITACA</h2>\n";
     h << "<p class=\"veredicto\">ITACA recibir\xC3\xA1 " << a.horario.sesiones.size() << " sesiones; " << c.total.nuevas
       << " nuevas, " << c.total.quitadas << " quitadas, " << c.total.otraHora << " cambiadas de hora</p>\n";
@@ -71,14 +67,14 @@ void EscribirCambiosHtml(const AnalisisInforme& a, SalidaHtml& h)
         for (const CambiosDe* x : sinHorario) {
             const bool grupo = x >= c.grupos.data() && x < c.grupos.data() + c.grupos.size();
             h << "<li>" << (grupo ? "El grupo " : "El profesor ");
-            h.Texto(grupo ? n.Codigo(x->codigo) : n.Docente(x->codigo));
+            h << (grupo ? t.Codigo(x->codigo) : t.Docente(x->codigo));
             h << ": ten\xC3\xAD" "a " << Cuantas(x->cuenta.quitadas + x->cuenta.otraHora, "sesi\xC3\xB3n", "sesiones")
               << " y ITACA se las quitar\xC3\xA1 todas.</li>\n";
         }
         h << "</ul></div>\n";
     }
-    TablaCambios(a, h, c.grupos, true, c.gruposSinCambios);
-    TablaCambios(a, h, c.docentes, false, c.docentesSinCambios);
+    TablaCambios(a, t, h, c.grupos, true, c.gruposSinCambios);
+    TablaCambios(a, t, h, c.docentes, false, c.docentesSinCambios);
     h << "</section>\n";
 }
 

@@ -1,7 +1,6 @@
 #include "informe/ComparacionHorarios.h"
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 #include <tuple>
 
@@ -33,35 +32,32 @@ auto Completa(const SesionHorario& s)
 }
 
 // Empareja, una a una, las sesiones de `a` y de `b` con la misma clave y
-// les da su estado; las que quedan sin pareja siguen en `a` y `b`.
+// les da su estado; las que quedan sin pareja siguen en `a` y `b`, en su
+// orden. `a` y `b` ya van ordenadas por `clave`.
 template <typename Clave>
 void Emparejar(const std::vector<SesionHorario>& sa, Indices& a, std::vector<EstadoSesion>& ea, EstadoSesion estadoA,
                const std::vector<SesionHorario>& sb, Indices& b, std::vector<EstadoSesion>& eb, EstadoSesion estadoB,
                Clave clave)
 {
-    const auto ordenar = [&](const std::vector<SesionHorario>& s, Indices& v) {
-        std::stable_sort(v.begin(), v.end(), [&](uint32_t x, uint32_t y) { return clave(s[x]) < clave(s[y]); });
-    };
-    ordenar(sa, a);
-    ordenar(sb, b);
-    Indices restoA, restoB;
-    size_t i = 0, j = 0;
+    size_t i = 0, j = 0, restoA = 0, restoB = 0;
     while (i < a.size() && j < b.size()) {
         const auto ka = clave(sa[a[i]]);
         const auto kb = clave(sb[b[j]]);
         if (ka < kb) {
-            restoA.push_back(a[i++]);
+            a[restoA++] = a[i++];
         } else if (kb < ka) {
-            restoB.push_back(b[j++]);
+            b[restoB++] = b[j++];
         } else {
             ea[a[i++]] = estadoA;
             eb[b[j++]] = estadoB;
         }
     }
-    restoA.insert(restoA.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
-    restoB.insert(restoB.end(), b.begin() + static_cast<std::ptrdiff_t>(j), b.end());
-    a = std::move(restoA);
-    b = std::move(restoB);
+    while (i < a.size())
+        a[restoA++] = a[i++];
+    while (j < b.size())
+        b[restoB++] = b[j++];
+    a.resize(restoA);
+    b.resize(restoB);
 }
 
 void Sumar(CuentaCambios& c, EstadoSesion e, bool delNuevo)
@@ -88,21 +84,29 @@ void Sumar(CuentaCambios& c, EstadoSesion e, bool delNuevo)
     }
 }
 
+// Por número del vocabulario (los códigos son pocos y seguidos): cuenta y
+// en qué horario sale.
 struct PorCodigo {
-    std::map<uint32_t, CuentaCambios> cuentas;
-    std::map<uint32_t, size_t> enNuevo, enAnterior;
+    std::vector<CuentaCambios> cuentas;
+    std::vector<uint8_t> sale;   // kEnNuevo | kEnAnterior
+    static constexpr uint8_t kEnNuevo = 1, kEnAnterior = 2;
+
+    explicit PorCodigo(size_t tamano) : cuentas(tamano), sale(tamano, 0) {}
 };
 
 std::vector<CambiosDe> Ordenados(const PorCodigo& p, size_t& sinCambios)
 {
     std::vector<CambiosDe> v;
     sinCambios = 0;
-    for (const auto& [codigo, c] : p.cuentas) {
+    for (uint32_t codigo = 0; codigo < p.sale.size(); ++codigo) {
+        if (!p.sale[codigo])
+            continue;
+        const CuentaCambios& c = p.cuentas[codigo];
         if (c.Cambios() == 0) {
             ++sinCambios;
             continue;
         }
-        const bool desaparece = p.enAnterior.count(codigo) && !p.enNuevo.count(codigo);
+        const bool desaparece = p.sale[codigo] == PorCodigo::kEnAnterior;
         v.push_back({codigo, c, desaparece});
     }
     std::stable_sort(v.begin(), v.end(), [](const CambiosDe& x, const CambiosDe& y) {
@@ -120,27 +124,57 @@ ComparacionHorarios CompararHorarios(const HorarioLeido& nuevo, const HorarioLei
     ComparacionHorarios r;
     r.nuevo.assign(nuevo.sesiones.size(), EstadoSesion::Nueva);
     r.anterior.assign(anterior.sesiones.size(), EstadoSesion::Quitada);
-    Indices a = Todas(nuevo.sesiones.size());
-    Indices b = Todas(anterior.sesiones.size());
     const auto& sa = nuevo.sesiones;
     const auto& sb = anterior.sesiones;
-    Emparejar(sa, a, r.nuevo, EstadoSesion::Igual, sb, b, r.anterior, EstadoSesion::Igual,
-              [](const SesionHorario& s) { return Completa(s); });
-    Emparejar(sa, a, r.nuevo, EstadoSesion::OtraAula, sb, b, r.anterior, EstadoSesion::DeOtraAula,
-              [](const SesionHorario& s) { return ClaseYHora(s); });
-    Emparejar(sa, a, r.nuevo, EstadoSesion::OtraHora, sb, b, r.anterior, EstadoSesion::DeOtraHora,
-              [](const SesionHorario& s) { return Clase(s); });
+    // Una sola ordenación por la clave completa: así quedan juntas las de
+    // cada clase y, dentro, por hora y aula. Cada clase se empareja aparte:
+    // primero lo igual, después a la misma hora en otra aula y, de lo que
+    // queda, a otra hora, en ese orden.
+    Indices a = Todas(sa.size());
+    Indices b = Todas(sb.size());
+    std::stable_sort(a.begin(), a.end(), [&](uint32_t x, uint32_t y) { return Completa(sa[x]) < Completa(sa[y]); });
+    std::stable_sort(b.begin(), b.end(), [&](uint32_t x, uint32_t y) { return Completa(sb[x]) < Completa(sb[y]); });
+    Indices ca, cb;
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        const auto ka = Clase(sa[a[i]]);
+        const auto kb = Clase(sb[b[j]]);
+        if (ka < kb) {
+            ++i;
+            continue;
+        }
+        if (kb < ka) {
+            ++j;
+            continue;
+        }
+        ca.clear();
+        cb.clear();
+        for (; i < a.size() && Clase(sa[a[i]]) == ka; ++i)
+            ca.push_back(a[i]);
+        for (; j < b.size() && Clase(sb[b[j]]) == kb; ++j)
+            cb.push_back(b[j]);
+        Emparejar(sa, ca, r.nuevo, EstadoSesion::Igual, sb, cb, r.anterior, EstadoSesion::Igual,
+                  [](const SesionHorario& s) { return Completa(s); });
+        Emparejar(sa, ca, r.nuevo, EstadoSesion::OtraAula, sb, cb, r.anterior, EstadoSesion::DeOtraAula,
+                  [](const SesionHorario& s) { return ClaseYHora(s); });
+        Emparejar(sa, ca, r.nuevo, EstadoSesion::OtraHora, sb, cb, r.anterior, EstadoSesion::DeOtraHora,
+                  [](const SesionHorario& s) { return Clase(s); });
+    }
 
-    PorCodigo grupos, docentes;
+    uint32_t mayor = 0;
+    for (const auto* v : {&sa, &sb})
+        for (const SesionHorario& s : *v)
+            mayor = std::max({mayor, s.grupo, s.docente});
+    PorCodigo grupos(mayor + 1), docentes(mayor + 1);
     const auto contar = [&](const SesionHorario& s, EstadoSesion e, bool delNuevo) {
         Sumar(r.total, e, delNuevo);
+        const uint8_t donde = delNuevo ? PorCodigo::kEnNuevo : PorCodigo::kEnAnterior;
         if (!s.ocupacion && s.grupo) {
             Sumar(grupos.cuentas[s.grupo], e, delNuevo);
-            ++(delNuevo ? grupos.enNuevo : grupos.enAnterior)[s.grupo];
+            grupos.sale[s.grupo] |= donde;
         }
         if (s.docente) {
             Sumar(docentes.cuentas[s.docente], e, delNuevo);
-            ++(delNuevo ? docentes.enNuevo : docentes.enAnterior)[s.docente];
+            docentes.sale[s.docente] |= donde;
         }
     };
     for (size_t i = 0; i < sa.size(); ++i)

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "common/ficheros/SalidaAtomica.h"
-#include "common/itaca/DocumentoItaca.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "informe/AnalisisInforme.h"
@@ -38,11 +37,7 @@ fs::path FicheroInformeExportacion(const fs::path& origen)
 void EscribirInforme(const fs::path& documento, const fs::path& comparar, const fs::path& destino,
                      const CuentaSesiones* omitidas)
 {
-    const DocumentoItaca doc = DocumentoItaca::Cargar(documento);
-    DocumentoItaca otro;
-    if (!comparar.empty())
-        otro = DocumentoItaca::Cargar(comparar);
-    const auto analisis = AnalizarHorario(doc, comparar.empty() ? nullptr : &otro, omitidas);
+    const auto analisis = AnalizarHorario(documento, comparar, omitidas);
     SalidaAtomica fichero(destino);
     SalidaHtml html([&](const char* datos, size_t largo) { fichero.Escribir(datos, largo); });
     EscribirInformeHtml(*analisis, html);

@@ -36,6 +36,33 @@ std::string NombreCas(const ElementoItaca& e, const char* cas, const char* val)
     return n.empty() ? LeerAtributo(e, val) : n;
 }
 
+// Lo ya leído de un atributo, por el número de su valor en el documento:
+// un horario repite pocos valores muchísimas veces, y así cada uno se
+// recorta y se busca en el vocabulario una sola vez.
+class Recordados {
+public:
+    Recordados(const SeleccionItaca& seccion, std::string_view nombre)
+        : nombre_(nombre), columna_(seccion.Columna(nombre))
+    {
+    }
+    template <typename Leer>
+    uint32_t De(const ElementoItaca& e, Leer leer)
+    {
+        const uint32_t n = e.NumeroValorEn(columna_);
+        if (n >= hechos_.size())
+            hechos_.resize(n + 1, kSinLeer);
+        if (hechos_[n] == kSinLeer)
+            hechos_[n] = leer(LeerAtributo(e, nombre_));
+        return hechos_[n];
+    }
+
+private:
+    static constexpr uint32_t kSinLeer = 0xFFFFFFFF;
+    std::string_view nombre_;
+    size_t columna_;
+    std::vector<uint32_t> hechos_;
+};
+
 } // namespace
 
 int DiaDeLetra(std::string_view letra)
@@ -92,31 +119,47 @@ HorarioLeido LeerHorario(const DocumentoItaca& documento, Vocabulario& v)
             TramoRejilla{LeerAtributo(s, "hora_desde"), LeerAtributo(s, "hora_hasta")};
     }
 
-    const auto comun = [&](const ElementoItaca& e, SesionHorario& s) {
-        s.docente = v.Numero(LeerAtributo(e, "docente"));
-        s.plantilla = v.Numero(LeerAtributo(e, "plantilla"));
-        s.dia = static_cast<uint8_t>(DiaDeLetra(LeerAtributo(e, "dia_semana")));
-        s.orden = Orden(LeerAtributo(e, "sesion_orden"));
-        s.horaDesde = v.Numero(LeerAtributo(e, "hora_desde"));
-        s.horaHasta = v.Numero(LeerAtributo(e, "hora_hasta"));
+    // Cada atributo con sus valores ya leídos, uno por sección: los números
+    // de valor son de cada ruta.
+    struct Atributos {
+        explicit Atributos(const SeleccionItaca& s, const char* contenido)
+            : docente(s, "docente"), plantilla(s, "plantilla"), dia(s, "dia_semana"), orden(s, "sesion_orden"),
+              desde(s, "hora_desde"), hasta(s, "hora_hasta"), grupo(s, "grupo"), curso(s, "curso"),
+              contenido(s, contenido), aula(s, "aula")
+        {
+        }
+        Recordados docente, plantilla, dia, orden, desde, hasta, grupo, curso, contenido, aula;
+    };
+    const auto numero = [&](const std::string& t) { return v.Numero(t); };
+    const auto comun = [&](Atributos& r, const ElementoItaca& e, SesionHorario& s) {
+        s.docente = r.docente.De(e, numero);
+        s.plantilla = r.plantilla.De(e, numero);
+        s.dia = static_cast<uint8_t>(
+            r.dia.De(e, [](const std::string& t) { return static_cast<uint32_t>(DiaDeLetra(t)); }));
+        s.orden = static_cast<int32_t>(
+            r.orden.De(e, [](const std::string& t) { return static_cast<uint32_t>(Orden(t)); }));
+        s.horaDesde = r.desde.De(e, numero);
+        s.horaHasta = r.hasta.De(e, numero);
     };
     const SeleccionItaca grupo = documento.Seleccionar("/centro/horarios_grupo/horario_grupo");
     const SeleccionItaca ocupacion = documento.Seleccionar("/centro/horarios_ocupaciones/horario_ocupacion");
     h.sesiones.reserve(grupo.size() + ocupacion.size());
+    Atributos deGrupo(grupo, "contenido");
     for (const ElementoItaca e : grupo) {
         SesionHorario s;
-        comun(e, s);
-        s.grupo = v.Numero(LeerAtributo(e, "grupo"));
-        s.curso = v.Numero(LeerAtributo(e, "curso"));
-        s.contenido = v.Numero(LeerAtributo(e, "contenido"));
-        s.aula = v.Numero(LeerAtributo(e, "aula"));
+        comun(deGrupo, e, s);
+        s.grupo = deGrupo.grupo.De(e, numero);
+        s.curso = deGrupo.curso.De(e, numero);
+        s.contenido = deGrupo.contenido.De(e, numero);
+        s.aula = deGrupo.aula.De(e, numero);
         h.sesiones.push_back(s);
     }
     h.sesionesGrupo = h.sesiones.size();
+    Atributos deOcupacion(ocupacion, "ocupacion");
     for (const ElementoItaca e : ocupacion) {
         SesionHorario s;
-        comun(e, s);
-        s.contenido = v.Numero(LeerAtributo(e, "ocupacion"));
+        comun(deOcupacion, e, s);
+        s.contenido = deOcupacion.contenido.De(e, numero);
         s.ocupacion = true;
         h.sesiones.push_back(s);
     }

@@ -6,6 +6,8 @@ namespace molvaren {
 
 namespace {
 
+// Las rejillas (.h) usan clases de una letra: .n nueva, .c cambiada, .q
+// quitada; la marca (+, ~, −) va en <i>, para verse también sin color.
 const char* const Estilo = R"(
 body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 10pt; margin: 1.5em; color: #000; }
 h1 { font-size: 16pt; } h2 { font-size: 14pt; border-bottom: 2px solid #333; } h3 { font-size: 12pt; }
@@ -17,15 +19,16 @@ thead th { background: #e8e8e8; }
 .veredicto { font-size: 13pt; font-weight: bold; padding: 0.4em; border: 2px solid #333; }
 .aviso { border: 2px solid #b00; padding: 0 0.6em; margin: 0.6em 0; }
 tr.sin-horario td { font-weight: bold; }
-.rejilla { width: 100%; table-layout: fixed; }
-.rejilla th:first-child { width: 5.5em; }
-.rejilla td { height: 2.4em; font-size: 8.5pt; }
-.ses { padding: 1px 2px; margin: 1px 0; }
-.marca { font-weight: bold; font-family: monospace; }
-.nueva { background: #d8f5d0; border-left: 3px solid #2a7a1a; }
-.cambiada { background: #fff0c0; border-left: 3px dashed #a07000; }
-.quitada { background: #f8d8d8; border-left: 3px dotted #a00; text-decoration: line-through; color: #555; }
-.horario { break-inside: avoid; page-break-inside: avoid; margin-bottom: 1em; }
+.h table { width: 100%; table-layout: fixed; }
+.h th:first-child { width: 5.5em; }
+.h td { height: 2.4em; font-size: 8.5pt; }
+.h p, .leyenda span { padding: 1px 2px; margin: 1px 0; }
+.h p { white-space: pre-line; }
+.h i, .leyenda i { font-style: normal; font-weight: bold; font-family: monospace; }
+.n { background: #d8f5d0; border-left: 3px solid #2a7a1a; }
+.c { background: #fff0c0; border-left: 3px dashed #a07000; }
+.q { background: #f8d8d8; border-left: 3px dotted #a00; text-decoration: line-through; color: #555; }
+.h { break-inside: avoid; page-break-inside: avoid; margin-bottom: 1em; }
 .indice a { white-space: nowrap; }
 .curso { font-weight: bold; }
 @page { size: A4; margin: 12mm; }
@@ -53,11 +56,12 @@ void EscribirInformeHtml(const AnalisisInforme& a, SalidaHtml& h)
     if (a.omitidas)
         h << " \xC2\xB7 <a href=\"#fuera\">Dejado fuera</a>";
     h << " \xC2\xB7 <a href=\"#horarios\">Horarios</a></p>\n";
+    TextosHtml t(a.vocabulario, *a.nombres);
     EscribirResumenHtml(a, h);
-    EscribirCambiosHtml(a, h);
-    EscribirRevisionHtml(a, h);
+    EscribirCambiosHtml(a, t, h);
+    EscribirRevisionHtml(a, t, h);
     EscribirDejadoFueraHtml(a, h);
-    EscribirHorariosHtml(a, h);
+    EscribirHorariosHtml(a, t, h);
     h << "</body>\n</html>\n";
     h.Vaciar();
 }

@@ -32,30 +32,22 @@ const Apartado Apartados[] = {
      "El d\xC3\xAD" "a y la sesi\xC3\xB3n no est\xC3\xA1n entre los de su plantilla horaria."},
 };
 
-void Sesion(const AnalisisInforme& a, SalidaHtml& h, const SesionHorario& s)
+void Sesion(TextosHtml& t, SalidaHtml& h, const SesionHorario& s)
 {
-    const NombresInforme& n = *a.nombres;
     if (!s.ocupacion) {
-        h << "grupo ";
-        h.Texto(n.Codigo(s.grupo));
-        h << ", ";
+        h << "grupo " << t.Codigo(s.grupo) << ", ";
     }
-    h.Texto(n.Contenido(s.contenido, s.ocupacion));
-    if (s.docente) {
-        h << ", ";
-        h.Texto(n.Docente(s.docente));
-    }
-    if (s.aula) {
-        h << ", aula ";
-        h.Texto(n.Codigo(s.aula));
-    }
+    h << t.Contenido(s.contenido, s.ocupacion);
+    if (s.docente)
+        h << ", " << t.Docente(s.docente);
+    if (s.aula)
+        h << ", aula " << t.Codigo(s.aula);
 }
 
 } // namespace
 
-void EscribirRevisionHtml(const AnalisisInforme& a, SalidaHtml& h)
+void EscribirRevisionHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h)
 {
-    const NombresInforme& n = *a.nombres;
     const PuntosRevision& r = a.revision;
     h << "<section id=\"revisar\"><h2>Puntos que revisar</h2>\n";
     for (const Apartado& ap : Apartados) {
@@ -81,23 +73,17 @@ void EscribirRevisionHtml(const AnalisisInforme& a, SalidaHtml& h)
             const SesionHorario& primera = a.horario.sesiones[p.sesiones[0]];
             h << "<li>";
             if (p.tipo == TipoPunto::ProfesorEnDosSitios) {
-                h << "<a href=\"#" << AnclaDocente(p.codigo) << "\">";
-                h.Texto(n.Docente(p.codigo));
-                h << "</a>, ";
+                h << "<a href=\"#" << AnclaDocente(p.codigo) << "\">" << t.Docente(p.codigo) << "</a>, ";
             } else if (p.tipo == TipoPunto::AulaConDosProfesores) {
-                h << "aula <a href=\"#" << AnclaAula(p.codigo) << "\">";
-                h.Texto(n.Codigo(p.codigo));
-                h << "</a>, ";
+                h << "aula <a href=\"#" << AnclaAula(p.codigo) << "\">" << t.Codigo(p.codigo) << "</a>, ";
             } else if (p.tipo == TipoPunto::Desdoble) {
-                h << "grupo <a href=\"#" << AnclaGrupo(p.codigo) << "\">";
-                h.Texto(n.Codigo(p.codigo));
-                h << "</a>, ";
+                h << "grupo <a href=\"#" << AnclaGrupo(p.codigo) << "\">" << t.Codigo(p.codigo) << "</a>, ";
             }
             h.TextoUtf8(CuandoSesion(a, primera));
             h << ": ";
             for (size_t i = 0; i < p.sesiones.size(); ++i) {
                 h << (i ? "; " : "");
-                Sesion(a, h, a.horario.sesiones[p.sesiones[i]]);
+                Sesion(t, h, a.horario.sesiones[p.sesiones[i]]);
             }
             h << "</li>\n";
         }

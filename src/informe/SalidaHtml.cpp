@@ -1,56 +1,69 @@
 #include "informe/SalidaHtml.h"
 
+#include <charconv>
+
 #include "common/texto/Codificacion.h"
 
 namespace molvaren {
 
 namespace {
 
-constexpr size_t kBloque = 1 << 16;
-
 void Escapar(std::string_view utf8, std::string& destino)
 {
-    for (char c : utf8) {
-        switch (c) {
+    // Los trozos sin nada que escapar, de una vez.
+    size_t desde = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const char* escape = nullptr;
+        switch (utf8[i]) {
         case '<':
-            destino += "&lt;";
+            escape = "&lt;";
             break;
         case '>':
-            destino += "&gt;";
+            escape = "&gt;";
             break;
         case '&':
-            destino += "&amp;";
+            escape = "&amp;";
             break;
         case '"':
-            destino += "&quot;";
+            escape = "&quot;";
             break;
         case '\'':
-            destino += "&#39;";
+            escape = "&#39;";
             break;
         default:
-            destino += c;
+            continue;
         }
+        destino.append(utf8.data() + desde, i - desde);
+        destino += escape;
+        desde = i + 1;
     }
+    destino.append(utf8.data() + desde, utf8.size() - desde);
 }
 
 } // namespace
 
-SalidaHtml& SalidaHtml::operator<<(std::string_view marcado)
+SalidaHtml& SalidaHtml::Largo(std::string_view marcado)
 {
-    bufer_ += marcado;
-    if (bufer_.size() >= kBloque)
-        Vaciar();
+    Vaciar();
+    if (marcado.size() >= kBloque)
+        destino_(marcado.data(), marcado.size());
+    else
+        *this << marcado;
     return *this;
 }
 
 SalidaHtml& SalidaHtml::operator<<(size_t numero)
 {
-    return *this << std::string_view(std::to_string(numero));
+    char cifras[24];
+    const auto r = std::to_chars(cifras, cifras + sizeof cifras, numero);
+    return *this << std::string_view(cifras, static_cast<size_t>(r.ptr - cifras));
 }
 
 SalidaHtml& SalidaHtml::operator<<(int numero)
 {
-    return *this << std::string_view(std::to_string(numero));
+    char cifras[16];
+    const auto r = std::to_chars(cifras, cifras + sizeof cifras, numero);
+    return *this << std::string_view(cifras, static_cast<size_t>(r.ptr - cifras));
 }
 
 SalidaHtml& SalidaHtml::Texto(std::string_view cp1252)
@@ -73,16 +86,16 @@ SalidaHtml& SalidaHtml::TextoUtf8(std::string_view utf8)
 
 void SalidaHtml::Escapado(std::string_view utf8)
 {
-    Escapar(utf8, bufer_);
-    if (bufer_.size() >= kBloque)
-        Vaciar();
+    escapado_.clear();
+    Escapar(utf8, escapado_);
+    *this << std::string_view(escapado_);
 }
 
 void SalidaHtml::Vaciar()
 {
-    if (!bufer_.empty())
-        destino_(bufer_.data(), bufer_.size());
-    bufer_.clear();
+    if (lleno_ > 0)
+        destino_(bufer_.get(), lleno_);
+    lleno_ = 0;
 }
 
 std::string EscaparHtml(std::string_view utf8)

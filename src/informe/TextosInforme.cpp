@@ -49,14 +49,14 @@ const char* ClaseEstado(EstadoSesion e)
     case EstadoSesion::Igual:
         return "";
     case EstadoSesion::Nueva:
-        return "nueva";
+        return "n";
     case EstadoSesion::OtraHora:
     case EstadoSesion::OtraAula:
-        return "cambiada";
+        return "c";
     case EstadoSesion::Quitada:
     case EstadoSesion::DeOtraHora:
     case EstadoSesion::DeOtraAula:
-        return "quitada";
+        return "q";
     }
     return "";
 }

@@ -13,7 +13,8 @@ const char* NombreDia(int dia);
 std::string CuandoSesion(const AnalisisInforme& a, const SesionHorario& s);
 // "1 sesión", "3 sesiones" y parecidos.
 std::string Cuantas(size_t n, const char* una, const char* varias);
-// Símbolo y clase CSS de una sesión según la comparación ("" si no cambia).
+// Símbolo y clase CSS de una sesión según la comparación ("" si no cambia):
+// "n" nueva, "c" cambiada, "q" quitada (cortas: van en cada sesión).
 const char* SimboloEstado(EstadoSesion e);
 const char* ClaseEstado(EstadoSesion e);
 // Identificadores de las anclas del índice.

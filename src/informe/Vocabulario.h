@@ -27,6 +27,8 @@ public:
     }
     // Texto del número (Windows-1252).
     const std::string& Texto(uint32_t numero) const { return textos_[numero]; }
+    // Los números van de 0 a Cuantos() - 1.
+    size_t Cuantos() const { return textos_.size(); }
 
 private:
     // deque: las claves del mapa apuntan a sus textos, que no se mueven.

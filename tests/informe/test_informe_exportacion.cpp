@@ -141,7 +141,7 @@ struct CasoCelda {
     std::string rejilla;   // texto de su título
     int fila;              // 1: 1.ª sesión, 2: 2.ª, 3: 4.ª
     int dia;               // 1 lunes ... 6 sábado
-    std::string clases;    // las clases de sus sesiones, separadas por blancos
+    std::string clases;    // la clase de cada sesión (n nueva, c cambiada, q quitada, - igual)
     std::string texto;
 };
 
@@ -150,30 +150,33 @@ class Celdas : public InformeExportacion, public ::testing::WithParamInterface<C
 TEST_P(Celdas, MarcaYContenido)
 {
     const CasoCelda& c = GetParam();
-    const std::string celda = "//div[@class='horario'][h4=\"" + c.rejilla + "\"]//tbody/tr[" + std::to_string(c.fila) +
+    const std::string celda = "//div[@class='h'][h4=\"" + c.rejilla + "\"]//tbody/tr[" + std::to_string(c.fila) +
                               "]/td[" + std::to_string(c.dia) + "]";
     EXPECT_EQ(html->Texto(celda), c.texto);
     std::string clases;
-    for (const std::string& cl : html->Textos(celda + "/div/@class"))
-        clases += (clases.empty() ? "" : " ") + cl;
+    const size_t sesiones = html->Textos(celda + "/p").size();
+    for (size_t i = 1; i <= sesiones; ++i) {
+        const Textos cl = html->Textos(celda + "/p[" + std::to_string(i) + "]/@class");
+        clases += (clases.empty() ? "" : " ") + (cl.empty() ? std::string("-") : cl[0]);
+    }
     EXPECT_EQ(clases, c.clases);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Informe, Celdas,
     ::testing::Values(
-        CasoCelda{"Igual", "Grupo G1A", 1, 1, "ses", NombreMat + " " + NombreAna + " AULA-1"},
-        CasoCelda{"SeVaDeAqui", "Grupo G1A", 2, 1, "ses quitada", "\xE2\x88\x92 Lengua Sanz, Luis AULA-1"},
-        CasoCelda{"LlegaDeOtraHora", "Grupo G1A", 2, 2, "ses cambiada", "~ Lengua Sanz, Luis AULA-1"},
-        CasoCelda{"DesdobleNuevo", "Grupo G1A", 1, 3, "ses nueva ses nueva",
+        CasoCelda{"Igual", "Grupo G1A", 1, 1, "-", NombreMat + " " + NombreAna + " AULA-1"},
+        CasoCelda{"SeVaDeAqui", "Grupo G1A", 2, 1, "q", "\xE2\x88\x92 Lengua Sanz, Luis AULA-1"},
+        CasoCelda{"LlegaDeOtraHora", "Grupo G1A", 2, 2, "c", "~ Lengua Sanz, Luis AULA-1"},
+        CasoCelda{"DesdobleNuevo", "Grupo G1A", 1, 3, "n n",
                   "+ " + NombreMat + " " + NombreAna + " AULA-1 + Lengua Sanz, Luis AULA-2"},
-        CasoCelda{"GrupoQueSeQuedaSinNada", "Grupo G2B", 2, 3, "ses quitada",
+        CasoCelda{"GrupoQueSeQuedaSinNada", "Grupo G2B", 2, 3, "q",
                   "\xE2\x88\x92 " + NombreMat + " " + NombreAna + " AULA-1"},
-        CasoCelda{"Sabado", "Grupo G3C", 1, 6, "ses nueva", "+ Lengua Sanz, Luis AULA-2"},
-        CasoCelda{"ProfesorVeGrupoYAula", "Sanz, Luis", 2, 2, "ses cambiada", "~ Lengua G1A AULA-1"},
-        CasoCelda{"AulaVeGrupoYProfesor", "Aula AULA-1", 1, 5, "ses nueva ses nueva",
+        CasoCelda{"Sabado", "Grupo G3C", 1, 6, "n", "+ Lengua Sanz, Luis AULA-2"},
+        CasoCelda{"ProfesorVeGrupoYAula", "Sanz, Luis", 2, 2, "c", "~ Lengua G1A AULA-1"},
+        CasoCelda{"AulaVeGrupoYProfesor", "Aula AULA-1", 1, 5, "n n",
                   "+ " + NombreMat + " G1A " + NombreAna + " + Lengua G3C Sanz, Luis"},
-        CasoCelda{"SinProfesor", "Grupo G3C", 1, 4, "ses nueva", "+ " + NombreMat + " sin profesor AULA-1"}),
+        CasoCelda{"SinProfesor", "Grupo G3C", 1, 4, "n", "+ " + NombreMat + " sin profesor AULA-1"}),
     [](const ::testing::TestParamInfo<CasoCelda>& i) { return std::string(i.param.nombre); });
 
 TEST_F(InformeExportacion, ResumenYSecciones)
@@ -200,7 +203,7 @@ TEST_F(InformeExportacion, TextosEscapadosYEnUtf8)
     EXPECT_FALSE(Contiene(bruto, "ticas <b>")) << "una etiqueta salida de los datos";
     EXPECT_TRUE(Contiene(bruto, "Matem\xC3\xA1ticas &lt;b&gt;&amp;amp;"));
     EXPECT_TRUE(Contiene(bruto, "N\xC3\xBA\xC3\xB1" "ez &lt;&amp;&quot;&#39;&gt;"));
-    const Textos profesores = html->Textos("//div[@class='horario']/h4");
+    const Textos profesores = html->Textos("//div[@class='h']/h4");
     EXPECT_EQ(std::count(profesores.begin(), profesores.end(), NombreAna), 1);
     // Nada de guiones ni de la red.
     EXPECT_FALSE(Contiene(bruto, "<script"));

@@ -5,6 +5,7 @@
 #include "common/texto/TextHelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace molvaren {
@@ -121,6 +122,18 @@ uint32_t ElementoItaca::NumeroValor(std::string_view nombre) const
     return d_->columnas[k].Leer(indice_);
 }
 
+uint32_t ElementoItaca::NumeroValorEn(size_t columna) const
+{
+    if (d_ == nullptr || columna >= d_->ruta->numAtributos)
+        return 0;
+    return d_->columnas[columna].Leer(indice_);
+}
+
+size_t SeleccionItaca::Columna(std::string_view nombre) const
+{
+    return d_ ? d_->ruta->PosicionAtributo(nombre) : SIZE_MAX;
+}
+
 std::string ElementoItaca::Atributo(std::string_view nombre) const { return std::string(VistaAtributo(nombre)); }
 
 bool ElementoItaca::TieneAtributo(std::string_view nombre) const
@@ -149,6 +162,13 @@ DocumentoItaca DocumentoItaca::Cargar(const std::filesystem::path& fichero, cons
 {
     DocumentoItaca documento;
     documento.d_ = LeerDocumentoItaca(fichero, rutas);
+    return documento;
+}
+
+DocumentoItaca DocumentoItaca::CargarSin(const std::filesystem::path& fichero, const AtributosSaltados& saltar)
+{
+    DocumentoItaca documento;
+    documento.d_ = LeerDocumentoItacaSin(fichero, saltar);
     return documento;
 }
 

@@ -29,6 +29,9 @@ public:
     // falta): dos elementos de la misma ruta tienen el mismo número si y
     // sólo si tienen el mismo valor. Para recordar lo ya buscado.
     uint32_t NumeroValor(std::string_view nombre) const;
+    // Lo mismo por la posición del atributo (SeleccionItaca::Columna), sin
+    // buscar su nombre: para leer el mismo atributo de muchos elementos.
+    uint32_t NumeroValorEn(size_t columna) const;
 
     struct Datos;
     explicit ElementoItaca(const Datos* d) : d_(d) {}
@@ -50,6 +53,9 @@ public:
     bool empty() const { return n_ == 0; }
     ElementoItaca operator[](size_t i) const { return ElementoItaca(d_, static_cast<uint32_t>(i)); }
     ElementoItaca front() const { return (*this)[0]; }
+    // Posición de un atributo entre los que se guardan de esta ruta (para
+    // ElementoItaca::NumeroValorEn); una que no se guarda se lee como ausente.
+    size_t Columna(std::string_view nombre) const;
     ElementoItaca at(size_t i) const
     {
         if (i >= n_)
@@ -90,6 +96,10 @@ public:
     // secciones de las demás se saltan (se leen como vacías). Para quien
     // necesita poco de un documento grande.
     static DocumentoItaca Cargar(const std::filesystem::path& fichero, const std::vector<std::string_view>& rutas);
+    // Todo el catálogo salvo los atributos dados (ruta, atributo), que se
+    // leen como ausentes: no se guarda lo que quien carga no va a leer.
+    using AtributosSaltados = std::vector<std::pair<std::string_view, std::string_view>>;
+    static DocumentoItaca CargarSin(const std::filesystem::path& fichero, const AtributosSaltados& saltar);
 
     DocumentoItaca();
     ~DocumentoItaca();

@@ -354,6 +354,15 @@ public:
                 guardar_[i] = true;
     }
 
+    // Los atributos que no se guardan: se leen como ausentes.
+    void Saltar(const DocumentoItaca::AtributosSaltados& saltar)
+    {
+        for (const auto& [ruta, atributo] : saltar)
+            if (const size_t i = BuscarRutaCatalogo(ruta); i < kNumRutasCatalogo)
+                if (const size_t k = CatalogoItaca()[i].PosicionAtributo(atributo); k < saltar_[i].size())
+                    saltar_[i][k] = true;
+    }
+
     std::unique_ptr<DocumentoItaca::Datos> Leer();
 
 private:
@@ -471,7 +480,7 @@ private:
             if (a[1] != nullptr)
                 continue;
             const size_t k = PosicionAtributo(ruta, a[0]);
-            if (k == catalogo.numAtributos)
+            if (k == catalogo.numAtributos || saltar_[ruta][k])
                 continue;
             const auto largo = static_cast<size_t>(a[4] - a[3]);
             std::string_view valor(reinterpret_cast<const char*>(a[3]), largo);
@@ -519,6 +528,7 @@ private:
     std::string nombre_;
     std::unique_ptr<DocumentoItaca::Datos> datos_;
     std::array<bool, kNumRutasCatalogo> guardar_{};
+    std::array<std::array<bool, std::tuple_size_v<decltype(RutaCatalogo::atributos)>>, kNumRutasCatalogo> saltar_{};
     xmlParserCtxtPtr ctxt_ = nullptr;
     int profundidad_ = 0;
     size_t seccion_ = kNumRutasCatalogo;
@@ -617,6 +627,17 @@ std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem:
     for (const auto& r : CatalogoItaca())
         todas.push_back(r.ruta);
     LecturaSax lectura(fichero, todas);
+    return lectura.Leer();
+}
+
+std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItacaSin(const std::filesystem::path& fichero,
+                                                             const DocumentoItaca::AtributosSaltados& saltar)
+{
+    std::vector<std::string_view> todas;
+    for (const auto& r : CatalogoItaca())
+        todas.push_back(r.ruta);
+    LecturaSax lectura(fichero, todas);
+    lectura.Saltar(saltar);
     return lectura.Leer();
 }
 

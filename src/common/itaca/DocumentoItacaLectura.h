@@ -14,5 +14,8 @@ std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem:
 // Sólo las rutas dadas y la raíz; las demás quedan vacías.
 std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItaca(const std::filesystem::path& fichero,
                                                           const std::vector<std::string_view>& rutas);
+// Todas las rutas, sin los atributos (ruta, atributo) dados.
+std::unique_ptr<DocumentoItaca::Datos> LeerDocumentoItacaSin(const std::filesystem::path& fichero,
+                                                             const DocumentoItaca::AtributosSaltados& saltar);
 
 } // namespace molvaren

@@ -294,6 +294,20 @@ TEST(DocumentoItaca, LecturaDeAtributos)
     }
 }
 
+// Los atributos que se saltan se leen como ausentes; los demás del mismo
+// elemento, y el del mismo nombre en otra ruta, se guardan igual. Lo que no
+// es del catálogo no estorba.
+TEST(DocumentoItaca, CargarSinLosAtributosDados)
+{
+    const DocumentoItaca doc = DocumentoItaca::CargarSin(
+        kDatos / "estructura.xml",
+        {{"/centro/docentes/docente", "nombre"}, {"/centro/docentes/docente", "otro"}, {"/centro/otra", "codigo"}});
+    const ElementoItaca docente = doc.Seleccionar("/centro/docentes/docente").at(0);
+    EXPECT_FALSE(docente.TieneAtributo("nombre"));
+    EXPECT_EQ(docente.Atributo("documento"), "  012345678Z ");
+    EXPECT_EQ(doc.Seleccionar("/centro/grupos/grupo").at(0).Atributo("nombre"), "1r & 2n <ESO> \"A\"");
+}
+
 TEST(DocumentoItaca, ElDocumentoMovidoConservaSusElementos)
 {
     DocumentoItaca doc = DocumentoItaca::Cargar(kDatos / "utf8.xml");
