@@ -23,3 +23,7 @@ medir() {
   echo "$(awk -v a="$inicio" -v b="$fin" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')" \
        "$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }')" "$m"
 }
+
+# El menor y el mayor de dos números; el segundo vacío, la primera vez.
+menor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
+mayor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a > b) ? a : b }'; }

@@ -29,9 +29,6 @@ if [ ! -x "$CLI" ]; then
 fi
 source bench/comun.sh
 
-menor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
-mayor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a > b) ? a : b }'; }
-
 declare -A tiempoCli
 printf "%-7s %10s | %9s %9s | %9s %9s | %7s %8s\n" \
   "megas" "bytes" "xmllint s" "KB" "cli s" "KB" "tiempo" "memoria"

@@ -34,9 +34,6 @@ for p in "$CLI" "$ANFITRION"; do
 done
 source bench/comun.sh
 
-menor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
-mayor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a > b) ? a : b }'; }
-
 printf "%-6s %8s %10s | %8s %8s | %8s %8s %9s | %9s %9s %8s\n" \
   "megas" "sesiones" "bytes" "xml rel" "xml cpu" "cli rel" "cli cpu" "cli KB" "rel" "cpu" "memoria"
 for megas in "${TAMANOS[@]}"; do

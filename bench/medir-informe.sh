@@ -30,9 +30,6 @@ for p in "$CLI" "$ANFITRION"; do
 done
 source bench/comun.sh
 
-menor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
-mayor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a > b) ? a : b }'; }
-
 printf "%-6s %8s | %8s %8s %9s | %8s %8s %9s %10s | %8s\n" \
   "megas" "sesiones" "exp rel" "exp cpu" "exp KB" "inf rel" "inf cpu" "inf KB" "html bytes" "cpu inf/exp"
 for megas in "${TAMANOS[@]}"; do

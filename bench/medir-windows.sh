@@ -41,7 +41,6 @@ scripts/wine-ejecutar "$CLI_EXE" --help >/dev/null 2>&1 || true
 sleep 1
 trap '"$WINESERVER" -k 2>/dev/null; rm -rf "$tmp"' EXIT
 
-menor() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
 
 # El menor tiempo de reloj de una orden, repetida; antes de cada vez se
 # ejecuta la preparación dada (vaciar la carpeta de tablas...).
