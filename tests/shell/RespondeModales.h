@@ -104,17 +104,20 @@ private:
         if (auto* dialogo = qobject_cast<QFileDialog*>(w); dialogo && fichero_) {
             auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!nombre && !dialogo->testOption(QFileDialog::DontUseNativeDialog)) {
-                // El del sistema: se contesta cuando ya está abierto; si no
-                // llega a abrirse, la prueba lo verá en lo que falte después.
-                if (ContestarDialogoNativo(dialogo->windowTitle(), *fichero_) == DialogoNativo::NoHay
-                    && ++esperasNativo_ < 250) {
+                // El del sistema: se contesta cuando ya está abierto. Si en
+                // unos segundos no se abre, se cancela sin contarlo como
+                // abierto: la prueba lo ve en los diálogos que faltan.
+                const bool contestado =
+                    ContestarDialogoNativo(dialogo->windowTitle(), *fichero_) == DialogoNativo::Contestado;
+                if (!contestado && ++esperasNativo_ < 250) {
                     enEspera_ = w;
                     return;
                 }
-                if (esperasNativo_ >= 250)
-                    dialogo->reject();
                 esperasNativo_ = 0;
-                carpetas_ << dialogo->directory().absolutePath();
+                if (contestado)
+                    carpetas_ << dialogo->directory().absolutePath();
+                else
+                    dialogo->reject();
                 return;
             }
             carpetas_ << dialogo->directory().absolutePath();
