@@ -48,7 +48,7 @@ int main()
                         std::vector<std::string>{"P" + std::to_string(n % 700), "A" + std::to_string(n)}))
             ++halladas;
     }
-    std::printf("b\xC3\xBAsquedas: %6d (%d halladas) %8.3f s\n", kBusquedas, halladas, Segundos(inicio));
+    std::printf("búsquedas: %6d (%d halladas) %8.3f s\n", kBusquedas, halladas, Segundos(inicio));
 
     const auto fichero = std::filesystem::temp_directory_path() / "MEDIDA_ASIGT.DBF";
     inicio = Reloj::now();

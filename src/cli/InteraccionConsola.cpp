@@ -73,7 +73,7 @@ void InteraccionConsola::Terminado(const MensajeFinal& final)
     sinAvisos.avisos.clear();
     mensajes_.push_back(TextoMensajeFinal(sinAvisos, false));
     for (const std::string& a : final.avisos)
-        avisos_.push_back("atenci\xC3\xB3n: " + a);
+        avisos_.push_back("atención: " + a);
 }
 
 void InteraccionConsola::MensajeError(const std::string& texto)
@@ -104,26 +104,26 @@ bool InteraccionConsola::Preguntar(const Pregunta& pregunta)
         return true;
     case TipoPregunta::OtroCentro:
         if (!otroCentro_)
-            throw ErrorMolvaren("Las tablas se hicieron con los datos del centro \xC2\xAB" + pregunta.centroTablas +
-                                "\xC2\xBB, y el documento es del centro \xC2\xAB" + pregunta.centroDocumento +
-                                "\xC2\xBB: el resultado mezclar\xC3\xAD" "a los dos. Si es lo que quiere, "
-                                "rep\xC3\xAD" "talo con --otro-centro.");
-        avisos_.push_back("atenci\xC3\xB3n: las tablas son del centro \xC2\xAB" + pregunta.centroTablas +
-                          "\xC2\xBB y el documento, del centro \xC2\xAB" + pregunta.centroDocumento +
-                          "\xC2\xBB; se exporta igual, como pide --otro-centro");
+            throw ErrorMolvaren("Las tablas se hicieron con los datos del centro «" + pregunta.centroTablas +
+                                "», y el documento es del centro «" + pregunta.centroDocumento +
+                                "»: el resultado mezclaría los dos. Si es lo que quiere, "
+                                "repítalo con --otro-centro.");
+        avisos_.push_back("atención: las tablas son del centro «" + pregunta.centroTablas +
+                          "» y el documento, del centro «" + pregunta.centroDocumento +
+                          "»; se exporta igual, como pide --otro-centro");
         return true;
     case TipoPregunta::RestaurarCopia:
         // La línea de órdenes restaura con su propia orden, sin preguntar.
         break;
     }
     // Contestar a ciegas podría dejar unas tablas que nadie ha pedido.
-    throw ErrorMolvaren("Pregunta no prevista en la l\xC3\xADnea de \xC3\xB3rdenes.");
+    throw ErrorMolvaren("Pregunta no prevista en la línea de órdenes.");
 }
 
 std::optional<std::string> InteraccionConsola::ElegirCopia(const std::vector<CopiaGuardada>&)
 {
     // molvaren-cli restaurar nombra la copia en su orden: no se elige aquí.
-    throw ErrorMolvaren("Elecci\xC3\xB3n de copia no prevista en la l\xC3\xADnea de \xC3\xB3rdenes.");
+    throw ErrorMolvaren("Elección de copia no prevista en la línea de órdenes.");
 }
 
 void InteraccionConsola::IdiomaElegido(Idioma) {}

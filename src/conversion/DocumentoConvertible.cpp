@@ -56,9 +56,9 @@ void ComprobarDocumentoConvertible(const DocumentoItaca& doc, const std::filesys
     const bool conHorarios = !doc.Seleccionar("/centro/horarios_grupo/horario_grupo").empty() ||
                              !doc.Seleccionar("/centro/horarios_ocupaciones/horario_ocupacion").empty();
     if (nombre.rfind(PrefijoDocumentoFuera, 0) == 0 || conHorarios)
-        m += "\nParece el resultado de una exportaci\xC3\xB3n anterior a ITACA, que s\xC3\xB3lo lleva los horarios. "
-             "Elija el fichero de ITACA del que sali\xC3\xB3 (el mismo nombre, sin \xC2\xAB" +
-             std::string(PrefijoDocumentoFuera) + "\xC2\xBB delante).";
+        m += "\nParece el resultado de una exportación anterior a ITACA, que sólo lleva los horarios. "
+             "Elija el fichero de ITACA del que salió (el mismo nombre, sin «" +
+             std::string(PrefijoDocumentoFuera) + "» delante).";
     m += "\nNo se ha cambiado ninguna tabla de Horavex.";
     throw ErrorMolvaren(m);
 }

@@ -116,7 +116,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         estado.VaciarListas();
         estado.SoloPlantillaElegida = false;
         BaseTablas tablas(estado.CarpetaTablas);
-        tablas.DescribirEjecucion("ITACA \xE2\x86\x92 Horavex", estado.FicheroXML);
+        tablas.DescribirEjecucion("ITACA → Horavex", estado.FicheroXML);
         if (tablas.Recuperacion())
             ui.Mensaje(*tablas.Recuperacion());
         ContextoConversion ctx{estado, tablas, ui};

@@ -18,32 +18,32 @@ std::string Plantilla(const EstadoPrograma& estado)
     std::string t = "Plantilla horaria: " + Cp1252AUtf8(estado.PlantillaElegida);
     if (!estado.TurnoPlantilla.empty() && estado.TurnoPlantilla != "-")
         t += ", turno " + Cp1252AUtf8(estado.TurnoPlantilla);
-    return t + ", " + Contar(estado.LineasSesion.size(), "sesi\xC3\xB3n", "sesiones") + " por d\xC3\xAD" "a.";
+    return t + ", " + Contar(estado.LineasSesion.size(), "sesión", "sesiones") + " por día.";
 }
 
 std::string PreguntaPlantillas(const RegistroConversion& r, const EstadoPrograma& estado)
 {
-    const std::string pregunta = "\xC2\xBF" "Cargar los datos de todas las plantillas? ";
+    const std::string pregunta = "¿Cargar los datos de todas las plantillas? ";
     if (!r.preguntadoPlantillas)
         return pregunta + "No se ha preguntado: el documento no tiene horario de grupos; las asignaciones "
                           "quedan con 4 horas, sin profesor ni aula.";
     if (r.respuestaTodasPlantillas)
-        return pregunta + "S\xC3\xAD: no se ha cargado ning\xC3\xBAn horario de grupo; las " +
+        return pregunta + "Sí: no se ha cargado ningún horario de grupo; las " +
                std::to_string(r.filasOferta) + " asignaciones quedan con 4 horas, sin profesor ni aula.";
-    return pregunta + "No: se ha cargado s\xC3\xB3lo el horario de la plantilla " +
+    return pregunta + "No: se ha cargado sólo el horario de la plantilla " +
            Cp1252AUtf8(estado.PlantillaElegida) + " (" +
            Contar(r.entradasGrupoContadas, "entrada contada", "entradas contadas") + "; " +
-           Contar(r.filasSinUsar, "asignaci\xC3\xB3n", "asignaciones") + " sin clases en ella, quitadas).";
+           Contar(r.filasSinUsar, "asignación", "asignaciones") + " sin clases en ella, quitadas).";
 }
 
 std::string PreguntaSinClases(const RegistroConversion& r)
 {
-    const std::string pregunta = "\xC2\xBFQuitar los grupos y profesores sin clases? ";
+    const std::string pregunta = "¿Quitar los grupos y profesores sin clases? ";
     if (!r.horarioGrupoCargado)
-        return pregunta + "No se ha preguntado: no se ha cargado ning\xC3\xBAn horario de grupo.";
+        return pregunta + "No se ha preguntado: no se ha cargado ningún horario de grupo.";
     std::string t = pregunta;
     if (r.preguntadoSinClases)
-        t += r.respuestaQuitar ? "S\xC3\xAD: " : "No: ";
+        t += r.respuestaQuitar ? "Sí: " : "No: ";
     else
         t += "No se ha preguntado (todos los grupos tienen clases); ";
     if (!r.quitadoSinClases)
@@ -60,7 +60,7 @@ std::string Omitidas(const RegistroConversion& r)
         for (std::size_t m = 0; m < kNumMotivosOmision; ++m)
             if (const std::size_t n = r.Omitidas(s, static_cast<MotivoOmision>(m))) {
                 total += n;
-                motivos += std::string("\n  ") + (s == SeccionHorario::Grupo ? "de grupo" : "de ocupaci\xC3\xB3n") +
+                motivos += std::string("\n  ") + (s == SeccionHorario::Grupo ? "de grupo" : "de ocupación") +
                            ", " + NombreMotivoOmision(static_cast<MotivoOmision>(m)) + ": " + std::to_string(n);
             }
     if (total == 0)
@@ -82,7 +82,7 @@ const char* NombreMotivoOmision(MotivoOmision m)
     case MotivoOmision::AulaNoEncontrada:
         return "aula no encontrada";
     case MotivoOmision::OcupacionNoEncontrada:
-        return "ocupaci\xC3\xB3n no encontrada";
+        return "ocupación no encontrada";
     }
     return "";
 }
@@ -106,10 +106,10 @@ std::string DetalleConversion(const RegistroConversion& r)
 {
     if (r.detalle.empty())
         return {};
-    std::string d = "Entradas de horario pasadas por alto (secci\xC3\xB3n, posici\xC3\xB3n, motivo, c\xC3\xB3" "digo):";
+    std::string d = "Entradas de horario pasadas por alto (sección, posición, motivo, código):";
     for (const EntradaOmitida& e : r.detalle)
         d += std::string("\n") + NombreSeccionHorario(e.seccion) + " " + std::to_string(e.posicion) + ": " +
-             NombreMotivoOmision(e.motivo) + ": " + (e.codigo.empty() ? "(vac\xC3\xAD" "o)" : "\"" + Cp1252AUtf8(e.codigo) + "\"");
+             NombreMotivoOmision(e.motivo) + ": " + (e.codigo.empty() ? "(vacío)" : "\"" + Cp1252AUtf8(e.codigo) + "\"");
     return d;
 }
 

@@ -39,13 +39,13 @@ bool SinLeer(const std::string& tabla)
 std::string SinPlantillas(const std::filesystem::path& fichero)
 {
     return "El documento " + RutaCitada(fichero) +
-           " no tiene plantillas horarias: no es el fichero de ITACA desde el que se hizo la conversi\xC3\xB3n "
-           "a Horavex (\xC2\xBF" "es el resultado de una exportaci\xC3\xB3n anterior?).\nNo se ha exportado nada.";
+           " no tiene plantillas horarias: no es el fichero de ITACA desde el que se hizo la conversión "
+           "a Horavex (¿es el resultado de una exportación anterior?).\nNo se ha exportado nada.";
 }
 
 std::string Sesiones(size_t n)
 {
-    return std::to_string(n) + (n == 1 ? " sesi\xC3\xB3n" : " sesiones");
+    return std::to_string(n) + (n == 1 ? " sesión" : " sesiones");
 }
 
 // Las filas dejadas fuera, contadas por motivo.
@@ -122,7 +122,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         estado.LineasSesion = r.Lineas;
 
         BaseTablas tablas(estado.CarpetaTablas);
-        tablas.DescribirEjecucion("Horavex \xE2\x86\x92 ITACA", estado.FicheroXML);
+        tablas.DescribirEjecucion("Horavex → ITACA", estado.FicheroXML);
         CrearDiasHoras(estado, tablas);
 
         ui.CursorOcupado(true);
@@ -203,7 +203,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
 std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito)
 {
     std::string m = "Proceso finalizado\n\nSe ha escrito el documento " + RutaCitada(escrito);
-    m += "\ncon " + Sesiones(cuenta.grupo) + " de grupo y " + Sesiones(cuenta.ocupacion) + " de ocupaci\xC3\xB3n.";
+    m += "\ncon " + Sesiones(cuenta.grupo) + " de grupo y " + Sesiones(cuenta.ocupacion) + " de ocupación.";
     if (const size_t n = cuenta.TotalOmitidas(); n > 0) {
         m += "\n\n" + std::string(n == 1 ? "Se ha dejado fuera 1 sesión" : "Se han dejado fuera " + std::to_string(n) + " sesiones") +
              " que no se han podido traducir a ITACA:";
@@ -214,25 +214,25 @@ std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::files
 
 std::string MensajeSinSesiones(const CuentaSesiones& cuenta)
 {
-    std::string m = "No se ha exportado nada: ninguna clase ni ocupaci\xC3\xB3n del horario de Horavex (SOLUC) "
+    std::string m = "No se ha exportado nada: ninguna clase ni ocupación del horario de Horavex (SOLUC) "
                     "se puede escribir en ITACA.";
     const size_t omitidas = cuenta.TotalOmitidas();
     if (cuenta.sinColocar == 0 && omitidas == 0) {
-        m += "\nSOLUC no tiene ninguna fila: Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario.";
+        m += "\nSOLUC no tiene ninguna fila: Horavex aún no ha guardado ningún horario.";
     } else {
         m += "\nDe sus " + Sesiones(cuenta.sinColocar + omitidas) + ":";
         if (cuenta.sinColocar > 0)
-            m += "\n  " + Sesiones(cuenta.sinColocar) + ": sin colocar (sin d\xC3\xAD" "a u hora)";
+            m += "\n  " + Sesiones(cuenta.sinColocar) + ": sin colocar (sin día u hora)";
         m += Motivos(cuenta);
         if (omitidas > 0)
-            m += "\nLo m\xC3\xA1s probable: despu\xC3\xA9s de que Horavex hiciera el horario se volvieron a hacer "
+            m += "\nLo más probable: después de que Horavex hiciera el horario se volvieron a hacer "
                  "las tablas desde ITACA (con otro documento u otra plantilla), o ahora se ha elegido otro "
                  "documento u otra plantilla que en la ida. Elija el documento y la plantilla de la ida, o vuelva "
-                 "a poner las tablas de antes con \xC2\xABRestaurar copia\xC2\xBB.";
+                 "a poner las tablas de antes con «Restaurar copia».";
         else
-            m += "\nColoque el horario en Horavex y gu\xC3\xA1rdelo antes de exportar.";
+            m += "\nColoque el horario en Horavex y guárdelo antes de exportar.";
     }
-    m += "\n\nLas tablas y el resultado de una exportaci\xC3\xB3n anterior quedan como estaban.";
+    m += "\n\nLas tablas y el resultado de una exportación anterior quedan como estaban.";
     return m;
 }
 

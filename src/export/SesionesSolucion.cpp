@@ -302,15 +302,15 @@ std::string TextoMotivo(MotivoSesionOmitida motivo)
 {
     switch (motivo) {
     case MotivoSesionOmitida::Grupo:
-        return "el grupo no est\xC3\xA1 entre los que se dieron a Horavex (CODGRUPO, en GRUPOST)";
+        return "el grupo no está entre los que se dieron a Horavex (CODGRUPO, en GRUPOST)";
     case MotivoSesionOmitida::Asignatura:
-        return "la asignatura no est\xC3\xA1 entre las que se dieron a Horavex (ASIG, en ASIGNOMT)";
+        return "la asignatura no está entre las que se dieron a Horavex (ASIG, en ASIGNOMT)";
     case MotivoSesionOmitida::Tarea:
-        return "la ocupaci\xC3\xB3n no est\xC3\xA1 entre las que se dieron a Horavex (ASIG, en ASIGNOMT)";
+        return "la ocupación no está entre las que se dieron a Horavex (ASIG, en ASIGNOMT)";
     case MotivoSesionOmitida::Profesor:
-        return "el profesor de la ocupaci\xC3\xB3n no est\xC3\xA1 entre los que se dieron a Horavex (PROF, en PROFT)";
+        return "el profesor de la ocupación no está entre los que se dieron a Horavex (PROF, en PROFT)";
     case MotivoSesionOmitida::Tramo:
-        return "la hora no est\xC3\xA1 en la rejilla de la plantilla elegida (HORA y MARCO, en DIASHORAST)";
+        return "la hora no está en la rejilla de la plantilla elegida (HORA y MARCO, en DIASHORAST)";
     }
     return "";
 }

@@ -13,7 +13,7 @@ void TablaCambios(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h, const 
     const NombresInforme& n = *a.nombres;
     h << "<h3>" << (grupos ? "Por grupo" : "Por profesor") << "</h3>\n";
     if (cambios.empty()) {
-        h << "<p>Ning\xC3\xBAn " << (grupos ? "grupo" : "profesor") << " cambia.</p>\n";
+        h << "<p>Ningún " << (grupos ? "grupo" : "profesor") << " cambia.</p>\n";
         return;
     }
     h << "<table class=\"cambios\"><thead><tr><th>" << (grupos ? "Grupo" : "Profesor")
@@ -29,14 +29,14 @@ void TablaCambios(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h, const 
             if (n.Docente(c.codigo) != n.Codigo(c.codigo))
                 h << " (" << t.Codigo(c.codigo) << ")";
         }
-        h << "</a>" << (c.desaparece ? " \xE2\x80\x94 se queda sin horario" : "") << "</td><td>" << c.cuenta.nuevas
+        h << "</a>" << (c.desaparece ? " — se queda sin horario" : "") << "</td><td>" << c.cuenta.nuevas
           << "</td><td>" << c.cuenta.quitadas << "</td><td>" << c.cuenta.otraHora << "</td><td>"
           << c.cuenta.otraAula << "</td><td>" << c.cuenta.iguales << "</td></tr>\n";
     }
     h << "</tbody></table>\n";
     if (sinCambios > 0)
         h << "<p>" << Cuantas(sinCambios, grupos ? "grupo" : "profesor", grupos ? "grupos" : "profesores")
-          << " m\xC3\xA1s sin ning\xC3\xBAn cambio.</p>\n";
+          << " más sin ningún cambio.</p>\n";
 }
 
 } // namespace
@@ -46,14 +46,14 @@ void EscribirCambiosHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h)
     if (!a.comparacion)
         return;
     const ComparacionHorarios& c = *a.comparacion;
-    h << "<section id=\"cambios\"><h2>Qu\xC3\xA9 cambia en ITACA</h2>\n";
-    h << "<p class=\"veredicto\">ITACA recibir\xC3\xA1 " << a.horario.sesiones.size() << " sesiones; " << c.total.nuevas
+    h << "<section id=\"cambios\"><h2>Qué cambia en ITACA</h2>\n";
+    h << "<p class=\"veredicto\">ITACA recibirá " << a.horario.sesiones.size() << " sesiones; " << c.total.nuevas
       << " nuevas, " << c.total.quitadas << " quitadas, " << c.total.otraHora << " cambiadas de hora</p>\n";
     h << "<p>Comparado con el horario que tiene ahora el documento ";
     h.Texto(a.anterior->denominacion.empty() ? a.anterior->centro : a.anterior->denominacion);
-    h << ": " << Cuantas(c.total.iguales, "sesi\xC3\xB3n sigue igual", "sesiones siguen igual");
+    h << ": " << Cuantas(c.total.iguales, "sesión sigue igual", "sesiones siguen igual");
     if (c.total.otraAula > 0)
-        h << "; " << Cuantas(c.total.otraAula, "cambia s\xC3\xB3lo de aula", "cambian s\xC3\xB3lo de aula");
+        h << "; " << Cuantas(c.total.otraAula, "cambia sólo de aula", "cambian sólo de aula");
     h << ".</p>\n";
 
     // Quien se queda sin horario, lo primero.
@@ -63,13 +63,13 @@ void EscribirCambiosHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h)
             if (x.desaparece)
                 sinHorario.push_back(&x);
     if (!sinHorario.empty()) {
-        h << "<div class=\"aviso\"><h3>Se quedan sin ning\xC3\xBAn horario</h3><ul>\n";
+        h << "<div class=\"aviso\"><h3>Se quedan sin ningún horario</h3><ul>\n";
         for (const CambiosDe* x : sinHorario) {
             const bool grupo = x >= c.grupos.data() && x < c.grupos.data() + c.grupos.size();
             h << "<li>" << (grupo ? "El grupo " : "El profesor ");
             h << (grupo ? t.Codigo(x->codigo) : t.Docente(x->codigo));
-            h << ": ten\xC3\xAD" "a " << Cuantas(x->cuenta.quitadas + x->cuenta.otraHora, "sesi\xC3\xB3n", "sesiones")
-              << " y ITACA se las quitar\xC3\xA1 todas.</li>\n";
+            h << ": tenía " << Cuantas(x->cuenta.quitadas + x->cuenta.otraHora, "sesión", "sesiones")
+              << " y ITACA se las quitará todas.</li>\n";
         }
         h << "</ul></div>\n";
     }

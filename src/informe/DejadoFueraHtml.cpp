@@ -17,11 +17,11 @@ const char* Motivo(MotivoSesionOmitida m)
     case MotivoSesionOmitida::Asignatura:
         return "La materia no estaba entre las que se pasaron a Horavex.";
     case MotivoSesionOmitida::Tarea:
-        return "La ocupaci\xC3\xB3n no estaba entre las que se pasaron a Horavex.";
+        return "La ocupación no estaba entre las que se pasaron a Horavex.";
     case MotivoSesionOmitida::Profesor:
-        return "El profesor de la ocupaci\xC3\xB3n no estaba entre los que se pasaron a Horavex.";
+        return "El profesor de la ocupación no estaba entre los que se pasaron a Horavex.";
     case MotivoSesionOmitida::Tramo:
-        return "La hora no est\xC3\xA1 en la rejilla de la plantilla elegida.";
+        return "La hora no está en la rejilla de la plantilla elegida.";
     }
     return "";
 }
@@ -43,12 +43,12 @@ void EscribirDejadoFueraHtml(const AnalisisInforme& a, SalidaHtml& h)
     h << "<section id=\"fuera\"><h2>Dejado fuera</h2>\n";
     const size_t total = c.TotalOmitidas();
     if (total == 0) {
-        h << "<p>La exportaci\xC3\xB3n no ha dejado fuera ninguna sesi\xC3\xB3n.</p>\n";
+        h << "<p>La exportación no ha dejado fuera ninguna sesión.</p>\n";
     } else {
-        h << "<p>" << Cuantas(total, "sesi\xC3\xB3n del horario de Horavex no ha podido pasar a ITACA",
+        h << "<p>" << Cuantas(total, "sesión del horario de Horavex no ha podido pasar a ITACA",
                               "sesiones del horario de Horavex no han podido pasar a ITACA")
           << ":</p>\n<table class=\"fuera\"><thead><tr><th>Fila de SOLUC</th><th>Motivo</th><th>Grupo</th>"
-             "<th>Materia u ocupaci\xC3\xB3n</th><th>Profesor</th><th>D\xC3\xAD" "a</th><th>Hora</th><th>C\xC3\xB3" "digo no encontrado</th>"
+             "<th>Materia u ocupación</th><th>Profesor</th><th>Día</th><th>Hora</th><th>Código no encontrado</th>"
              "</tr></thead><tbody>\n";
         for (const SesionOmitida& o : c.omitidas) {
             h << "<tr><td>" << static_cast<size_t>(o.fila) << "</td><td>" << Motivo(o.motivo) << "</td>";
@@ -63,13 +63,13 @@ void EscribirDejadoFueraHtml(const AnalisisInforme& a, SalidaHtml& h)
         h << "</tbody></table>\n";
         for (size_t m = 0; m < c.omitidasPorMotivo.size(); ++m)
             if (c.omitidasPorMotivo[m] > CuentaSesiones::GuardadasPorMotivo)
-                h << "<p>Con el motivo \xC2\xAB" << Motivo(static_cast<MotivoSesionOmitida>(m)) << "\xC2\xBB hay "
+                h << "<p>Con el motivo «" << Motivo(static_cast<MotivoSesionOmitida>(m)) << "» hay "
                   << (c.omitidasPorMotivo[m] - CuentaSesiones::GuardadasPorMotivo)
-                  << " sesiones m\xC3\xA1s que no se listan.</p>\n";
+                  << " sesiones más que no se listan.</p>\n";
     }
     if (c.sinColocar > 0)
-        h << "<p>Adem\xC3\xA1s, " << Cuantas(c.sinColocar, "fila de SOLUC no estaba colocada", "filas de SOLUC no estaban colocadas")
-          << " (sin d\xC3\xAD" "a u hora) y no se exportan.</p>\n";
+        h << "<p>Además, " << Cuantas(c.sinColocar, "fila de SOLUC no estaba colocada", "filas de SOLUC no estaban colocadas")
+          << " (sin día u hora) y no se exportan.</p>\n";
     h << "</section>\n";
 }
 

@@ -53,7 +53,7 @@ InformeEscrito EscribirInformeExportacion(const fs::path& origen, const InformeE
         r.fichero = destino;
     } catch (const std::exception& e) {
         r.aviso = "No se ha podido escribir el informe " + RutaCitada(destino) + ": " + e.what() +
-                  "\nEl documento para ITACA s\xC3\xAD se ha escrito.";
+                  "\nEl documento para ITACA sí se ha escrito.";
     }
     return r;
 }

@@ -17,11 +17,11 @@ void EscribirHorariosHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h
     h << "<section id=\"horarios\"><h2>Horarios</h2>\n";
     if (a.comparacion)
         h << "<p class=\"leyenda\">Frente al horario que tiene ITACA ahora: <span class=n><i>+</i> nueva</span> "
-             "<span class=c><i>~</i> cambiada de hora o de aula</span> <span class=q><i>\xE2\x88\x92</i> "
-             "quitada o movida de aqu\xC3\xAD</span></p>\n";
+             "<span class=c><i>~</i> cambiada de hora o de aula</span> <span class=q><i>−</i> "
+             "quitada o movida de aquí</span></p>\n";
 
     // El índice primero.
-    h << "<nav class=\"indice\"><h3>\xC3\x8Dndice</h3>\n<h4>Grupos</h4>\n";
+    h << "<nav class=\"indice\"><h3>Índice</h3>\n<h4>Grupos</h4>\n";
     const auto cursoDe = [&](const HorarioSemanal& g) { return n.Curso(g.curso); };
     for (size_t i = 0; i < hs.grupos.size(); ++i) {
         if (i == 0 || cursoDe(hs.grupos[i]) != cursoDe(hs.grupos[i - 1])) {
@@ -38,7 +38,7 @@ void EscribirHorariosHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h
         h << "</p>\n";
     h << "<h4>Profesores</h4>\n<p>";
     for (const HorarioSemanal& p : hs.docentes)
-        h << "<a href=\"#" << AnclaDocente(p.codigo) << "\">" << t.Docente(p.codigo) << "</a> \xC2\xB7 ";
+        h << "<a href=\"#" << AnclaDocente(p.codigo) << "\">" << t.Docente(p.codigo) << "</a> · ";
     h << "</p>\n<h4>Aulas</h4>\n<p>";
     for (const HorarioSemanal& r : hs.aulas)
         h << "<a href=\"#" << AnclaAula(r.codigo) << "\">" << t.Codigo(r.codigo) << "</a> ";

@@ -51,11 +51,11 @@ void EscribirInformeHtml(const AnalisisInforme& a, SalidaHtml& h)
         h << " que se va a subir a ITACA";
     h << "</h1>\n<p class=\"secciones\"><a href=\"#resumen\">Resumen</a>";
     if (a.comparacion)
-        h << " \xC2\xB7 <a href=\"#cambios\">Qu\xC3\xA9 cambia en ITACA</a>";
-    h << " \xC2\xB7 <a href=\"#revisar\">Puntos que revisar</a>";
+        h << " · <a href=\"#cambios\">Qué cambia en ITACA</a>";
+    h << " · <a href=\"#revisar\">Puntos que revisar</a>";
     if (a.omitidas)
-        h << " \xC2\xB7 <a href=\"#fuera\">Dejado fuera</a>";
-    h << " \xC2\xB7 <a href=\"#horarios\">Horarios</a></p>\n";
+        h << " · <a href=\"#fuera\">Dejado fuera</a>";
+    h << " · <a href=\"#horarios\">Horarios</a></p>\n";
     TextosHtml t(a.vocabulario, *a.nombres);
     EscribirResumenHtml(a, h);
     EscribirCambiosHtml(a, t, h);

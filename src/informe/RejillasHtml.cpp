@@ -24,7 +24,7 @@ void Titulo(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h, TipoRejilla 
     } else {
         h << t.Codigo(codigo);
         if (v == TipoRejilla::Aula && n.Aula(codigo) != n.Codigo(codigo)) {
-            h << " \xE2\x80\x94 ";
+            h << " — ";
             h.Texto(n.Aula(codigo));
         }
     }
@@ -46,15 +46,15 @@ RejillasHtml::RejillasHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& 
     for (int e = 0; e <= static_cast<int>(EstadoSesion::DeOtraAula); ++e)
         principio_[static_cast<size_t>(e)] = Principio(static_cast<EstadoSesion>(e));
     // La cabecera y la primera columna son las mismas en todas.
-    cabecera_ = "<table><thead><tr><th>Sesi\xC3\xB3n";
+    cabecera_ = "<table><thead><tr><th>Sesión";
     for (int d = 0; d <= kDiasSemana; ++d)
         if (a.horarios.dias[static_cast<size_t>(d)])
-            cabecera_ += std::string("<th>") + (d < kDiasSemana ? NombreDia(d) : "\xC2\xBF" "d\xC3\xAD" "a?");
+            cabecera_ += std::string("<th>") + (d < kDiasSemana ? NombreDia(d) : "¿día?");
     cabecera_ += "<tbody>\n";
     for (const FilaRejilla& f : a.horarios.filas) {
-        std::string fila = "<tr><th>" + std::to_string(f.orden) + ".\xC2\xAA";
+        std::string fila = "<tr><th>" + std::to_string(f.orden) + ".ª";
         if (f.desde || f.hasta)
-            fila += "<br><small>" + EscaparHtml(Cp1252AUtf8(a.vocabulario.Texto(f.desde))) + "\xE2\x80\x93" +
+            fila += "<br><small>" + EscaparHtml(Cp1252AUtf8(a.vocabulario.Texto(f.desde))) + "–" +
                     EscaparHtml(Cp1252AUtf8(a.vocabulario.Texto(f.hasta))) + "</small>";
         filas_.push_back(std::move(fila));
     }

@@ -26,7 +26,7 @@ void EscribirResumenHtml(const AnalisisInforme& a, SalidaHtml& h)
     h << "<tr><th>Centro</th><td>";
     h.Texto(d.centro);
     if (!denominacion.empty()) {
-        h << " \xE2\x80\x94 ";
+        h << " — ";
         h.Texto(denominacion);
     }
     h << "</td></tr>\n<tr><th>Curso</th><td>";
@@ -37,12 +37,12 @@ void EscribirResumenHtml(const AnalisisInforme& a, SalidaHtml& h)
     } else {
         h.Texto(a.codigoPlantilla);
         if (a.plantilla && !a.plantilla->descripcion.empty()) {
-            h << " \xE2\x80\x94 ";
+            h << " — ";
             h.Texto(a.plantilla->descripcion);
         }
         if (a.plantilla && !a.plantilla->tramos.empty())
-            h << " (" << Cuantas(static_cast<size_t>(a.plantilla->SesionesPorDia()), "sesi\xC3\xB3n", "sesiones")
-              << " por d\xC3\xAD" "a)";
+            h << " (" << Cuantas(static_cast<size_t>(a.plantilla->SesionesPorDia()), "sesión", "sesiones")
+              << " por día)";
     }
     h << "</td></tr>\n<tr><th>Fecha del documento</th><td>";
     if (d.fecha.empty())
@@ -53,7 +53,7 @@ void EscribirResumenHtml(const AnalisisInforme& a, SalidaHtml& h)
     h.Texto(a.fechaInforme);
     h << "</td></tr>\n";
     Fila(h, "Sesiones de grupo", std::to_string(d.sesionesGrupo));
-    Fila(h, "Sesiones de ocupaci\xC3\xB3n", std::to_string(d.sesiones.size() - d.sesionesGrupo));
+    Fila(h, "Sesiones de ocupación", std::to_string(d.sesiones.size() - d.sesionesGrupo));
     Fila(h, "Grupos", std::to_string(a.grupos));
     Fila(h, "Profesores", std::to_string(a.docentes));
     Fila(h, "Aulas", std::to_string(a.aulas));

@@ -19,17 +19,17 @@ struct Apartado {
 
 const Apartado Apartados[] = {
     {TipoPunto::ProfesorEnDosSitios, "Profesores en dos sitios a la vez",
-     "El mismo profesor tiene, el mismo d\xC3\xAD" "a y a la misma sesi\xC3\xB3n, clases de otro grupo, otra materia u otra aula."},
+     "El mismo profesor tiene, el mismo día y a la misma sesión, clases de otro grupo, otra materia u otra aula."},
     {TipoPunto::AulaConDosProfesores, "Aulas con dos profesores a la vez",
-     "La misma aula tiene, el mismo d\xC3\xAD" "a y a la misma sesi\xC3\xB3n, clases de profesores distintos."},
+     "La misma aula tiene, el mismo día y a la misma sesión, clases de profesores distintos."},
     {TipoPunto::Desdoble, "Desdobles: grupos con dos materias a la vez",
      "Lo normal en un grupo desdoblado; no es un error, pero conviene ver que son los previstos."},
     {TipoPunto::SinDni, "Sesiones sin DNI de profesor",
-     "ITACA no sabr\xC3\xA1 de qu\xC3\xA9 profesor son: el profesor no tiene DNI o no se encontr\xC3\xB3."},
-    {TipoPunto::SinCodigoAula, "Sesiones sin c\xC3\xB3" "digo de aula de ITACA",
-     "ITACA las recibir\xC3\xA1 sin aula."},
+     "ITACA no sabrá de qué profesor son: el profesor no tiene DNI o no se encontró."},
+    {TipoPunto::SinCodigoAula, "Sesiones sin código de aula de ITACA",
+     "ITACA las recibirá sin aula."},
     {TipoPunto::FueraDeRejilla, "Sesiones fuera de la rejilla de la plantilla",
-     "El d\xC3\xAD" "a y la sesi\xC3\xB3n no est\xC3\xA1n entre los de su plantilla horaria."},
+     "El día y la sesión no están entre los de su plantilla horaria."},
 };
 
 void Sesion(TextosHtml& t, SalidaHtml& h, const SesionHorario& s)
@@ -55,7 +55,7 @@ void EscribirRevisionHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h
         h << "<div class=\"punto\" data-tipo=\"" << static_cast<int>(ap.tipo) << "\"><h3>" << ap.titulo << ": "
           << cuantos << "</h3>\n";
         if (ap.tipo == TipoPunto::FueraDeRejilla && r.sinRejilla) {
-            h << "<p>No se puede saber: ni este documento ni el de comparaci\xC3\xB3n tienen la rejilla de la "
+            h << "<p>No se puede saber: ni este documento ni el de comparación tienen la rejilla de la "
                  "plantilla.</p></div>\n";
             continue;
         }
@@ -89,7 +89,7 @@ void EscribirRevisionHtml(const AnalisisInforme& a, TextosHtml& t, SalidaHtml& h
         }
         h << "</ul>\n";
         if (cuantos > kListadosPorTipo)
-            h << "<p>Y " << (cuantos - kListadosPorTipo) << " m\xC3\xA1s que no se listan.</p>\n";
+            h << "<p>Y " << (cuantos - kListadosPorTipo) << " más que no se listan.</p>\n";
         h << "</div>\n";
     }
     h << "</section>\n";

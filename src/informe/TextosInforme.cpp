@@ -6,17 +6,17 @@ namespace molvaren {
 
 const char* NombreDia(int dia)
 {
-    static const char* const nombres[] = {"lunes", "martes", "mi\xC3\xA9rcoles", "jueves", "viernes", "s\xC3\xA1" "bado", "domingo"};
-    return dia >= 0 && dia < kDiasSemana ? nombres[dia] : "d\xC3\xAD" "a desconocido";
+    static const char* const nombres[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
+    return dia >= 0 && dia < kDiasSemana ? nombres[dia] : "día desconocido";
 }
 
 std::string CuandoSesion(const AnalisisInforme& a, const SesionHorario& s)
 {
-    std::string t = std::string(NombreDia(s.dia)) + ", " + std::to_string(s.orden) + ".\xC2\xAA sesi\xC3\xB3n";
+    std::string t = std::string(NombreDia(s.dia)) + ", " + std::to_string(s.orden) + ".ª sesión";
     const std::string& desde = a.vocabulario.Texto(s.horaDesde);
     const std::string& hasta = a.vocabulario.Texto(s.horaHasta);
     if (!desde.empty() || !hasta.empty())
-        t += " (" + Cp1252AUtf8(desde) + "\xE2\x80\x93" + Cp1252AUtf8(hasta) + ")";
+        t += " (" + Cp1252AUtf8(desde) + "–" + Cp1252AUtf8(hasta) + ")";
     return t;
 }
 
@@ -38,7 +38,7 @@ const char* SimboloEstado(EstadoSesion e)
     case EstadoSesion::Quitada:
     case EstadoSesion::DeOtraHora:
     case EstadoSesion::DeOtraAula:
-        return "\xE2\x88\x92";
+        return "−";
     }
     return "";
 }

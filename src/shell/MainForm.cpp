@@ -36,7 +36,7 @@ const QColor NaranjaClaro{0xF9, 0xD3, 0x7D};
 const QColor Crema{0xFF, 0xEE, 0xDD};
 
 const char* const AyudaBotonesApagados =
-    "Ya se ha hecho una transformaci\xC3\xB3n. Para hacer otra, salga del programa y vuelva a abrirlo.";
+    "Ya se ha hecho una transformación. Para hacer otra, salga del programa y vuelva a abrirlo.";
 
 } // namespace
 

@@ -36,8 +36,8 @@ void AntesDeOperacion(const char* verbo, const std::filesystem::path& ruta)
     const std::size_t n = ++contadas;
     const std::size_t f = fallarEn.load();
     if (f != 0 && (n == f || (n > f && fallarSiguientes.load())))
-        throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) +
-                               "\xC2\xBB: error de entrada/salida (provocado).",
+        throw ErrorFichero(std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) +
+                               "»: error de entrada/salida (provocado).",
                            "error de entrada/salida (provocado)", false);
 }
 

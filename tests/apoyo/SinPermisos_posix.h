@@ -36,7 +36,7 @@ inline void ConPermisosEn(const std::filesystem::path& carpeta, std::filesystem:
         }
         int estado = 0;
         ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "la prueba sin permisos fall\xC3\xB3 (arriba)";
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "la prueba sin permisos falló (arriba)";
     }
     fs::permissions(carpeta, fs::perms::owner_all, fs::perm_options::add);
 }

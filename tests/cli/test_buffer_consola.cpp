@@ -43,7 +43,7 @@ TEST_P(BufferDeLaConsola, EntregaUtf16Entero)
 INSTANTIATE_TEST_SUITE_P(
     Cli, BufferDeLaConsola,
     ::testing::Values(
-        CasoConsola{"Acentos", {"Jos\xC3\xA9 ha le\xC3\xAD" "do \xC2\xAB" "ocupaci\xC3\xB3n\xC2\xBB\n"},
+        CasoConsola{"Acentos", {"José ha leído «ocupación»\n"},
                     u"Jos\u00E9 ha le\u00EDdo \u00ABocupaci\u00F3n\u00BB\n"},
         CasoConsola{"LetraPartidaEnDos", {"Jos\xC3", "\xA9"}, u"Jos\u00E9"},
         CasoConsola{"TresBytesEnTres", {"\xE2", "\x82", "\xAC" "5"}, u"\u20AC" "5"},
@@ -66,7 +66,7 @@ TEST(BufferDeLaConsola, InformeLargoPorTrozos)
     });
     std::ostream flujo(&buffer);
     for (int i = 0; i < 2000; ++i)
-        flujo << "Mar\xC3\xAD" "a ";
+        flujo << "María ";
     EXPECT_GT(entregas, 1);
     flujo.flush();
     std::u16string esperado;
@@ -81,7 +81,7 @@ TEST(BufferDeLaConsola, ConsolaQueFallaDejaElFlujoEnError)
 {
     cli::BufferConsola buffer([](std::u16string_view) { return false; });
     std::ostream flujo(&buffer);
-    flujo << "Jos\xC3\xA9\n";
+    flujo << "José\n";
     flujo.flush();
     EXPECT_FALSE(flujo);
 }

@@ -133,7 +133,7 @@ TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
     int matados = 0, viejasTras = 0, nuevasTras = 0, arreglos = 0;
     bool terminado = false;
     for (int k = 1; k <= MaxIntentos && !terminado; ++k) {
-        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        SCOPED_TRACE("parado en la operación " + std::to_string(k));
         const fs::path trabajo = raiz / "trabajo";
         fs::remove_all(trabajo);
         fs::copy(viejas, trabajo);
@@ -164,7 +164,7 @@ TEST(ConfirmacionMatada, CadaMomentoDejaLasTablasViejasONuevas)
             ADD_FAILURE() << "mezcla de tablas viejas y nuevas";
         }
     }
-    EXPECT_TRUE(terminado) << "m\xC3\xA1s de " << MaxIntentos << " operaciones";
+    EXPECT_TRUE(terminado) << "más de " << MaxIntentos << " operaciones";
     EXPECT_GT(arreglos, 0);
     EXPECT_GT(nuevasTras, 1);   // también matado después del último renombre
     RecordProperty("matados", matados);
@@ -191,7 +191,7 @@ TEST(ConfirmacionMatada, RestaurarDejaLasTablasViejasOLasDeLaCopia)
     int matados = 0, viejasTras = 0, restauradasTras = 0;
     bool terminado = false;
     for (int k = 1; k <= MaxIntentos && !terminado; ++k) {
-        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        SCOPED_TRACE("parado en la operación " + std::to_string(k));
         const fs::path trabajo = raiz / "trabajo";
         fs::remove_all(trabajo);
         fs::copy(preparada, trabajo, fs::copy_options::recursive);
@@ -267,7 +267,7 @@ TEST(ConfirmacionMatada, LaPodaCortadaNoDejaCopiasAMedias)
     int apartados = 0;
     bool terminado = false;
     for (int k = 1; k <= MaxIntentos && !terminado; ++k) {
-        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        SCOPED_TRACE("parado en la operación " + std::to_string(k));
         const fs::path trabajo = raiz / "trabajo";
         fs::remove_all(trabajo);
         fs::copy(preparada, trabajo, fs::copy_options::recursive);
@@ -330,8 +330,8 @@ TEST(ConfirmacionMatada, LaSiguienteOrdenArreglaYLoDice)
                                         Citar(errores));
     EXPECT_EQ(codigo, 1);
     const std::string texto = LeerFichero(errores);
-    EXPECT_NE(texto.find("molvaren-cli: Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que "
-                         "qued\xC3\xB3 cortada ("),
+    EXPECT_NE(texto.find("molvaren-cli: Se han dejado como estaban los ficheros de una confirmación que "
+                         "quedó cortada ("),
               std::string::npos)
         << texto;
     EXPECT_FALSE(HayConfirmacionPendiente(raiz / "t"));
@@ -411,7 +411,7 @@ TEST_P(RutasEscritasDeOtraManera, MatadaSeArreglaConOtraRuta)
     int matados = 0;
     bool terminado = false;
     for (int k = 1; k <= MaxIntentos && !terminado; k += 2) {
-        SCOPED_TRACE("parado en la operaci\xC3\xB3n " + std::to_string(k));
+        SCOPED_TRACE("parado en la operación " + std::to_string(k));
         preparar();
         const Ejecucion e = Lanzar(orden, k);
         ASSERT_NE(e.final, Final::Colgado);

@@ -45,7 +45,7 @@ TEST(Copias, CadaEjecucionQueSustituyeGuardaLoDeAntes)
 
     ASSERT_EQ(ejecutar("copias"), 0);
     const std::string texto = LeerFichero(salida);
-    EXPECT_NE(texto.find("ITACA \xE2\x86\x92 Horavex  " + documento.string()), std::string::npos) << texto;
+    EXPECT_NE(texto.find("ITACA → Horavex  " + documento.string()), std::string::npos) << texto;
     EXPECT_NE(texto.find("guardados, como estaban antes: PROFT.DBF"), std::string::npos) << texto;
 }
 

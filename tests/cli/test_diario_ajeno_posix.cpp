@@ -59,7 +59,7 @@ TEST_P(DiarioAjenoCli, NoBorraLoQueNoEsSuyo)
     if (c.rechazado) {
         EXPECT_EQ(estado, 1);
         EXPECT_NE(texto.find("no es un diario de Molvaren"), std::string::npos) << texto;
-        EXPECT_NE(texto.find("l\xC3\xADnea 2"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("línea 2"), std::string::npos) << texto;
         EXPECT_EQ(texto.find("como estaban"), std::string::npos) << texto;
         EXPECT_EQ(Instantanea(tablas), antes);
     } else {
@@ -98,7 +98,7 @@ TEST_P(IdentidadCopiada, NoBorraNiApartaElFichero)
     const fs::path otra = raiz / "otra";
     fs::create_directory(otra);
     const fs::path victima = c.victimaFuera ? otra / "ResultadoHoravexX.xml" : tablas / "PROFT.DBF";
-    EscribirFichero(victima, "no lo puso esta confirmaci\xC3\xB3n");
+    EscribirFichero(victima, "no lo puso esta confirmación");
     const std::string destino = c.victimaFuera ? victima.string() : victima.filename().string();
     const std::string temporal = "." + victima.filename().string() + ".nuevo-1-0000000000000001";
     EscribirFichero(tablas / ".molvaren-diario", "molvaren-diario 1\nS " + destino + " " + temporal + " -\nfin\nN 0 " +
@@ -109,7 +109,7 @@ TEST_P(IdentidadCopiada, NoBorraNiApartaElFichero)
                                Citar(errores)),
               0)
         << LeerFichero(errores);
-    EXPECT_EQ(LeerFichero(victima), "no lo puso esta confirmaci\xC3\xB3n");
+    EXPECT_EQ(LeerFichero(victima), "no lo puso esta confirmación");
     EXPECT_FALSE(HayConfirmacionPendiente(tablas));
     for (const fs::path& carpeta : {tablas, otra})
         for (const auto& e : fs::directory_iterator(carpeta))

@@ -84,7 +84,7 @@ TEST_P(FicheroEspecial, LaOrdenTerminaYDiceQueEs)
     EXPECT_EQ(ListarCopias(e.tablas).size(), c.copias);
 }
 
-const std::string Tuberia = "no es un fichero normal (es una tuber\xC3\xAD" "a)";
+const std::string Tuberia = "no es un fichero normal (es una tubería)";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FicheroEspecial,

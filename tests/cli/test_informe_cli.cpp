@@ -95,7 +95,7 @@ TEST_P(Importar, InformeJuntoAlResultado)
         EXPECT_TRUE(Contiene(errores, c.enErrores)) << errores;
     if (c.escrito) {
         const std::string html = LeerFichero(informe);
-        EXPECT_TRUE(Contiene(html, "<p class=\"veredicto\">ITACA recibir\xC3\xA1 ")) << html.substr(0, 300);
+        EXPECT_TRUE(Contiene(html, "<p class=\"veredicto\">ITACA recibirá ")) << html.substr(0, 300);
     }
 }
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOrden{"Ayuda", {"--help"}, 0, "", "--comparar", ""},
         CasoOrden{"SinDocumento", {}, 2, "", "", "Falta el fichero"},
         CasoOrden{"OpcionDesconocida", {"{raiz}/instituto.xml", "--carpeta", "x"}, 2, "", "",
-                  "Opci\xC3\xB3n desconocida: --carpeta"},
+                  "Opción desconocida: --carpeta"},
         CasoOrden{"DocumentoQueNoExiste", {"{raiz}/no-existe.xml"}, 1, "", "", "no se ha escrito el informe"},
         CasoOrden{"ComparadoConUnoQueNoExiste", {"{raiz}/instituto.xml", "--comparar", "{raiz}/no-existe.xml"}, 1,
                   "", "", "no-existe.xml"},

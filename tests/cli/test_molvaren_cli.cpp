@@ -167,7 +167,7 @@ TEST_F(MolvarenCli, CuentaLosCaracteresQueNoCabenEnWindows1252)
     const size_t docente = texto.find("<docente ");
     ASSERT_NE(docente, std::string::npos);
     const size_t nombre = texto.find(" nombre=\"", docente);
-    texto.insert(nombre + 9, "\xC5\x81\xE4\xB8\xAD" "e\xCC\x81");   // "Ł", "中", "e" + U+0301
+    texto.insert(nombre + 9, "Ł中é");   // "Ł", "中", "e" + U+0301
     const auto fichero = Escribir("raros.xml", texto);
     ASSERT_EQ(Ejecutar({"exportar", fichero.string(), "--carpeta", "{tablas}"}), 0) << errores;
     EXPECT_NE(salida.find("Caracteres que Windows-1252 no tiene, escritos como \"?\": 2 (docente: 2)"),

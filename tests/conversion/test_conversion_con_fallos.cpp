@@ -124,7 +124,7 @@ TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
 
     std::size_t fallidas = 0, finalizadas = 0, arregladas = 0;
     for (std::size_t k = 1; k <= operaciones; ++k) {
-        SCOPED_TRACE("operaci\xC3\xB3n " + std::to_string(k) + " de " + std::to_string(operaciones));
+        SCOPED_TRACE("operación " + std::to_string(k) + " de " + std::to_string(operaciones));
         const fs::path trabajo = temporal / ("k" + std::to_string(k));
         fs::copy(viejas, trabajo);
         InteraccionGuionada ui;
@@ -138,11 +138,11 @@ TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
             // "Proceso finalizado" sólo si las tablas nuevas están ya en su sitio.
             EXPECT_EQ(SoloDbf(tras), SoloDbf(despues));
             const std::string& m = ui.mensajes.back();
-            const std::string guardada = "Proceso finalizado\n\nLo que hab\xC3\xAD" "a antes se ha guardado como "
+            const std::string guardada = "Proceso finalizado\n\nLo que había antes se ha guardado como "
                                          "copia de seguridad ";
             // Falló la limpieza, con las tablas ya en su sitio: se dice.
             if (HayConfirmacionPendiente(trabajo))
-                EXPECT_NE(m.find("Atenci\xC3\xB3n: Los ficheros nuevos ya est\xC3\xA1n en su sitio"), std::string::npos)
+                EXPECT_NE(m.find("Atención: Los ficheros nuevos ya están en su sitio"), std::string::npos)
                     << m;
             else
                 EXPECT_EQ(m.rfind(guardada, 0), 0u) << m;
@@ -162,10 +162,10 @@ TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
             // quedan así hasta que se abra otra vez la carpeta.
             if (!HayConfirmacionPendiente(trabajo))
                 EXPECT_EQ(tras, antes) << error;
-            else if (error.find("No se ha cambiado ning\xC3\xBAn fichero.") != std::string::npos)
+            else if (error.find("No se ha cambiado ningún fichero.") != std::string::npos)
                 EXPECT_EQ(Visibles(tras), Visibles(antes)) << error;
             else
-                EXPECT_NE(error.find("la pr\xC3\xB3xima vez que se abra la carpeta"), std::string::npos) << error;
+                EXPECT_NE(error.find("la próxima vez que se abra la carpeta"), std::string::npos) << error;
         }
 
         // Lo que quede pendiente se arregla al abrir la carpeta otra vez.

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     Grupos, Abreviaturas,
     ::testing::Values(
         CasoAbreviaturas{"MayusculasIgnoradas", {"1A", "1a", "1A"}, {"1A", "1a1", "1A2"}},
-        CasoAbreviaturas{"AcentuadasIgnoradas", {"1\xC3\x81", "1\xC3\xA1"}, {"1\xC1", "1\xE1" "1"}},
+        CasoAbreviaturas{"AcentuadasIgnoradas", {"1Á", "1á"}, {"1\xC1", "1\xE1" "1"}},
         CasoAbreviaturas{"DiezRepetida", {"ABCDEFGHIJ", "ABCDEFGHIJ"}, {"ABCDEFGHIJ", "ABCDEFGHI1"}},
         CasoAbreviaturas{"DoceUnaVez", {"ABCDEFGHIJKL", "X1"}, {"ABCDEFGHKL", "X1"}},
         CasoAbreviaturas{"NueveConSufijoDiez",

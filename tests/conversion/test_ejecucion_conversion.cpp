@@ -75,7 +75,7 @@ const std::vector<std::string> Fin = {"Proceso finalizado"};
 const std::vector<std::string> Falta = {"No existe archivo"};
 // Bajo la línea de siempre, qué falta ({no_esta}: el fichero del caso, con
 // el separador del sistema).
-const std::vector<std::string> FaltaEscrito = {"No existe archivo\n\nNo existe el fichero \xC2\xAB{no_esta}\xC2\xBB."};
+const std::vector<std::string> FaltaEscrito = {"No existe archivo\n\nNo existe el fichero «{no_esta}»."};
 
 const std::vector<CasoEjecucion> Casos = {
     // Cancelar no es un fichero que falta: no hay ejecución, ni mensaje, y
@@ -244,10 +244,10 @@ TEST_F(EjecucionConversionEstado, UnDescuidoNoTocaLasTablas)
 {
     const std::vector<CasoNoConvierte> casos = {
         {"PlantillaEnBlanco", ConPlantillas, "", {"No se ha elegido ninguna plantilla", "(M, T)"}},
-        {"PlantillaDesconocida", ConPlantillas, "MM", {"\xC2\xABMM\xC2\xBB no est\xC3\xA1", "M, T"}},
+        {"PlantillaDesconocida", ConPlantillas, "MM", {"«MM» no está", "M, T"}},
         {"ResultadoAnterior", ResultadoAnterior, "M",
          {"no tiene docentes, grupos, contenidos (asignaturas) ni plantillas horarias",
-          "resultado de una exportaci\xC3\xB3n anterior"}},
+          "resultado de una exportación anterior"}},
         {"DocumentoVacio", "<centro codigo=\"1\"/>", "M", {"no tiene docentes"}},
     };
     ui.fichero = fichero;
@@ -292,12 +292,12 @@ TEST_F(EjecucionConversionEstado, ElFinalDiceLoQueHizo)
     ASSERT_EQ(ui.finales.size(), 1u);
     const MensajeFinal& f = ui.finales[0];
     EXPECT_EQ(f.mensaje, "Proceso finalizado");
-    for (const char* trozo : {"Plantilla horaria: M, turno Mat, 2 sesiones por d\xC3\xAD" "a.",
-                              "\xC2\xBF" "Cargar los datos de todas las plantillas? No se ha preguntado",
+    for (const char* trozo : {"Plantilla horaria: M, turno Mat, 2 sesiones por día.",
+                              "¿Cargar los datos de todas las plantillas? No se ha preguntado",
                               "PROFT 2,", "DIASHORAST 14.",
                               "Entradas de horario pasadas por alto: 2",
-                              "de ocupaci\xC3\xB3n, docente no encontrado: 1",
-                              "de ocupaci\xC3\xB3n, ocupaci\xC3\xB3n no encontrada: 1"})
+                              "de ocupación, docente no encontrado: 1",
+                              "de ocupación, ocupación no encontrada: 1"})
         EXPECT_NE(f.resumen.find(trozo), std::string::npos) << trozo << "\n" << f.resumen;
     EXPECT_NE(f.detalle.find("horario_ocupacion 2: docente no encontrado: \"3\""), std::string::npos) << f.detalle;
 }

@@ -472,14 +472,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "IES Ausi\xE0s", "</centro>\n"},
         CasoCodificacion{"Utf8",
                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?estilo tipo=\"a\"?>"
-                         "<centro codigo=\"1\" denominacion=\"IES Ausi\xC3\xA0s\" curso=\"2023\" version=\"1\">"
+                         "<centro codigo=\"1\" denominacion=\"IES Ausiàs\" curso=\"2023\" version=\"1\">"
                          "<plantillas_horario><plantilla_horario codigo=\"M\"/></plantillas_horario></centro>",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?estilo tipo=\"a\"?>\n<centro ", "IES Ausi\xC3\xA0s",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?estilo tipo=\"a\"?>\n<centro ", "IES Ausiàs",
                          "<horarios_ocupaciones/></centro>\n"},
         CasoCodificacion{"SinDeclaracion",
-                         "<centro codigo=\"1\" denominacion=\"IES Ausi\xC3\xA0s\" curso=\"2023\" version=\"1\">"
+                         "<centro codigo=\"1\" denominacion=\"IES Ausiàs\" curso=\"2023\" version=\"1\">"
                          "<plantillas_horario><plantilla_horario codigo=\"M\"/></plantillas_horario></centro>",
-                         "<centro codigo=\"1\" denominacion=", "IES Ausi\xC3\xA0s", "</centro>\n"}),
+                         "<centro codigo=\"1\" denominacion=", "IES Ausiàs", "</centro>\n"}),
     [](const ::testing::TestParamInfo<CasoCodificacion>& i) { return std::string(i.param.nombre); });
 
 } // namespace

@@ -136,7 +136,7 @@ TEST_P(ExportacionConFallos, CadaOperacionDejaTodoViejoONuevo)
     ASSERT_NE(despues, antes);
 
     for (std::size_t k = 1; k <= operaciones; ++k) {
-        SCOPED_TRACE("operaci\xC3\xB3n " + std::to_string(k) + " de " + std::to_string(operaciones));
+        SCOPED_TRACE("operación " + std::to_string(k) + " de " + std::to_string(operaciones));
         const fs::path trabajo = temporal / "trabajo";
         fs::remove_all(trabajo);
         fs::copy(viejo, trabajo, fs::copy_options::recursive);

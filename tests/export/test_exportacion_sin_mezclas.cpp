@@ -45,8 +45,8 @@ TEST_P(CentroDeLasTablas_, OtroCentroSoloSiSeConfirma)
         EXPECT_EQ(p.centroTablas, "46009999 (IES Otro)");
         EXPECT_EQ(p.centroDocumento, "46001234 (IES Prueba)");
         // Las dos partes nombradas, y No por omisión.
-        EXPECT_NE(ui.preguntas[0].find("\xC2\xAB" "46009999 (IES Otro)\xC2\xBB"), std::string::npos);
-        EXPECT_NE(ui.preguntas[0].find("\xC2\xAB" "46001234 (IES Prueba)\xC2\xBB"), std::string::npos);
+        EXPECT_NE(ui.preguntas[0].find("«46009999 (IES Otro)»"), std::string::npos);
+        EXPECT_NE(ui.preguntas[0].find("«46001234 (IES Prueba)»"), std::string::npos);
         EXPECT_FALSE(SiPorOmision(p.tipo));
     }
     EXPECT_EQ(std::filesystem::exists(Resultado()), c.exporta);
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CentroTablas, LoEscritoSeLeeIgual)
 {
     CarpetaTemporal carpeta;
-    const CentroItaca centro{"46\xE90001", "IES \xC0ngel\nGuimer\xE0"};
+    const CentroItaca centro{"46\xE9" "0001", "IES \xC0ngel\nGuimer\xE0"};
     EscribirFichero(carpeta.Ruta() / NombreFicheroCentro, TextoFicheroCentro(centro, "/x/horario.xml"));
     const auto leido = CentroDeLasTablas(carpeta.Ruta());
     ASSERT_TRUE(leido.has_value());

@@ -93,11 +93,11 @@ TEST_F(RestaurarExportacion, BorraElResultadoYLoDiceAsi)
     EXPECT_FALSE(SiPorOmision(p.tipo));
     EXPECT_EQ(p.seQuitan, std::vector<std::string>{Resultado().string()});
     EXPECT_NE(std::find(p.sePonen.begin(), p.sePonen.end(), "DIASHORAST.DBF"), p.sePonen.end());
-    EXPECT_NE(ui.preguntas[0].find("Se borra, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Resultado().string()),
+    EXPECT_NE(ui.preguntas[0].find("Se borra, porque lo creó aquella ejecución: " + Resultado().string()),
               std::string::npos)
         << ui.preguntas[0];
     EXPECT_EQ(Veces(ui.preguntas[0], Resultado().string()), 1u) << ui.preguntas[0];
-    EXPECT_NE(ui.preguntas[0].find("del " + FechaCopia(copia) + " (Horavex \xE2\x86\x92 ITACA, " + xml.string() + ")"),
+    EXPECT_NE(ui.preguntas[0].find("del " + FechaCopia(copia) + " (Horavex → ITACA, " + xml.string() + ")"),
               std::string::npos)
         << ui.preguntas[0];
 
@@ -112,7 +112,7 @@ TEST_F(RestaurarExportacion, BorraElResultadoYLoDiceAsi)
     ASSERT_EQ(ui.mensajes.size(), 1u);
     const std::string& fin = ui.mensajes[0];
     EXPECT_EQ(fin.rfind("Se ha vuelto a poner la copia de seguridad del " + FechaCopia(copia), 0), 0u) << fin;
-    EXPECT_NE(fin.find("Se ha borrado, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + Resultado().string() + "."),
+    EXPECT_NE(fin.find("Se ha borrado, porque lo creó aquella ejecución: " + Resultado().string() + "."),
               std::string::npos)
         << fin;
     EXPECT_EQ(Veces(fin, Resultado().string()), 1u) << fin;

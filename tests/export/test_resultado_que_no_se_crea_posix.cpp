@@ -151,8 +151,8 @@ TEST_F(ResultadoQueNoSeCrea, CarpetaDeSoloLectura)
     ASSERT_EQ(::waitpid(hijo, &estadoHijo, 0), hijo);
     fs::permissions(docs, fs::perms::owner_all, fs::perm_options::add);
     ASSERT_TRUE(WIFEXITED(estadoHijo));
-    ASSERT_NE(WEXITSTATUS(estadoHijo), 77) << "no se ha podido dejar la carpeta de s\xC3\xB3lo lectura";
-    EXPECT_EQ(WEXITSTATUS(estadoHijo), 0) << "la exportaci\xC3\xB3n no ha fallado como se esperaba";
+    ASSERT_NE(WEXITSTATUS(estadoHijo), 77) << "no se ha podido dejar la carpeta de sólo lectura";
+    EXPECT_EQ(WEXITSTATUS(estadoHijo), 0) << "la exportación no ha fallado como se esperaba";
     EXPECT_FALSE(fs::exists(docs / "ResultadoHoravexhorario.xml"));
     EXPECT_FALSE(HayConfirmacionPendiente(ktemp));
     EXPECT_TRUE(SinRestos());

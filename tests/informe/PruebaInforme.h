@@ -20,8 +20,8 @@
 namespace molvaren::pruebas {
 
 // Nombres con caracteres que hay que escapar y acentos (UTF-8 en el XML).
-inline const std::string NombreAna = "N\xC3\xBA\xC3\xB1" "ez <&\"'>, \xC3\x81" "na";
-inline const std::string NombreMat = "Matem\xC3\xA1ticas <b>&amp;";
+inline const std::string NombreAna = "Núñez <&\"'>, Ána";
+inline const std::string NombreMat = "Matemáticas <b>&amp;";
 
 class PruebaInforme : public PruebaExportacion {
 protected:
@@ -98,8 +98,8 @@ protected:
              Escapado(NombreMat) +
              "\"/><contenido codigo=\"1002\" curso=\"C1\" nombre_cas=\"Lengua\"/></contenidos>"
              "<ocupaciones><ocupacion codigo=\"OC-7\" nombre_cas=\"Guardia\"/></ocupaciones>"
-             "<docentes><docente documento=\"11111111A\" apellido1=\"N\xC3\xBA\xC3\xB1" "ez &lt;&amp;&quot;'&gt;\" "
-             "nombre=\"\xC3\x81" "na\"/><docente documento=\"22222222B\" apellido1=\"Sanz\" nombre=\"Luis\"/></docentes>"
+             "<docentes><docente documento=\"11111111A\" apellido1=\"Núñez &lt;&amp;&quot;'&gt;\" "
+             "nombre=\"Ána\"/><docente documento=\"22222222B\" apellido1=\"Sanz\" nombre=\"Luis\"/></docentes>"
              "<cursos><curso codigo=\"C1\" abreviatura=\"1ESO\"/><curso codigo=\"C2\" abreviatura=\"2ESO\"/>"
              "<curso codigo=\"C3\" abreviatura=\"3ESO\"/></cursos>"
              "<horarios_grupo>";

@@ -57,8 +57,8 @@ TEST_F(PruebaInforme, CadaSesionEnSuCelda)
     EscribirInforme(xml, {}, destino);
     const HtmlLeido html(LeerFichero(destino));
     EXPECT_EQ(html.Textos("//div[@class='h'][h4='Grupo G']//thead//th"),
-              (std::vector<std::string>{"Sesi\xC3\xB3n", "lunes", "martes", "mi\xC3\xA9rcoles", "jueves", "viernes",
-                                        "\xC2\xBF" "d\xC3\xAD" "a?"}));
+              (std::vector<std::string>{"Sesión", "lunes", "martes", "miércoles", "jueves", "viernes",
+                                        "¿día?"}));
     struct Celda {
         std::string rejilla;
         int fila, columna;
@@ -88,7 +88,7 @@ TEST_F(PruebaInforme, FallosDicenQueYDonde)
     const InformeEscrito escrito = EscribirInformeExportacion(xml, informe);
     EXPECT_TRUE(escrito.fichero.empty());
     EXPECT_NE(escrito.aviso.find("InformeHoravexhorario.html"), std::string::npos) << escrito.aviso;
-    EXPECT_NE(escrito.aviso.find("El documento para ITACA s\xC3\xAD se ha escrito"), std::string::npos)
+    EXPECT_NE(escrito.aviso.find("El documento para ITACA sí se ha escrito"), std::string::npos)
         << escrito.aviso;
     EXPECT_TRUE(std::filesystem::exists(Resultado()));
 }

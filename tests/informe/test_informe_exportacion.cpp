@@ -39,7 +39,7 @@ protected:
 TEST_F(InformeExportacion, VeredictoYQuienSeQuedaSinHorario)
 {
     EXPECT_EQ(html->Texto("//p[@class='veredicto']"),
-              "ITACA recibir\xC3\xA1 11 sesiones; 9 nuevas, 1 quitadas, 1 cambiadas de hora");
+              "ITACA recibirá 11 sesiones; 9 nuevas, 1 quitadas, 1 cambiadas de hora");
     const Textos sinHorario = html->Textos("//div[@class='aviso']//li");
     ASSERT_EQ(sinHorario.size(), 1u);
     EXPECT_TRUE(Contiene(sinHorario[0], "G2B")) << sinHorario[0];
@@ -105,12 +105,12 @@ TEST_P(Puntos, ExactamenteElPreparado)
 INSTANTIATE_TEST_SUITE_P(
     Informe, Puntos,
     ::testing::Values(
-        CasoPunto{"ProfesoraEnDosSitios", 0, {NombreAna, "lunes, 1.\xC2\xAA sesi\xC3\xB3n (08:00", "G1A", "G3C", "AULA-2"}},
-        CasoPunto{"AulaConDosProfesores", 1, {"AULA-1", "viernes, 1.\xC2\xAA", NombreAna, "Sanz, Luis"}},
-        CasoPunto{"Desdoble", 2, {"grupo G1A", "mi\xC3\xA9rcoles, 1.\xC2\xAA", "Lengua", NombreMat}},
-        CasoPunto{"SinDni", 3, {"jueves, 1.\xC2\xAA", "G3C"}},
-        CasoPunto{"SinCodigoDeAula", 4, {"jueves, 2.\xC2\xAA", "G3C", "Sanz, Luis"}},
-        CasoPunto{"FueraDeLaRejilla", 5, {"s\xC3\xA1" "bado, 1.\xC2\xAA", "G3C"}}),
+        CasoPunto{"ProfesoraEnDosSitios", 0, {NombreAna, "lunes, 1.ª sesión (08:00", "G1A", "G3C", "AULA-2"}},
+        CasoPunto{"AulaConDosProfesores", 1, {"AULA-1", "viernes, 1.ª", NombreAna, "Sanz, Luis"}},
+        CasoPunto{"Desdoble", 2, {"grupo G1A", "miércoles, 1.ª", "Lengua", NombreMat}},
+        CasoPunto{"SinDni", 3, {"jueves, 1.ª", "G3C"}},
+        CasoPunto{"SinCodigoDeAula", 4, {"jueves, 2.ª", "G3C", "Sanz, Luis"}},
+        CasoPunto{"FueraDeLaRejilla", 5, {"sábado, 1.ª", "G3C"}}),
     [](const ::testing::TestParamInfo<CasoPunto>& i) { return std::string(i.param.nombre); });
 
 TEST_F(InformeExportacion, DejadoFueraUnaFilaPorMotivo)
@@ -120,7 +120,7 @@ TEST_F(InformeExportacion, DejadoFueraUnaFilaPorMotivo)
         {"12", "El grupo", "9Z", "MAT", "ANA", "lunes", "1", "9Z"},
         {"13", "La materia", "1A", "FIS", "ANA", "lunes", "2", "FIS"},
         {"16", "La hora", "1A", "MAT", "ANA", "lunes", "4", "HORA 4, MARCO 0"},
-        {"14", "La ocupaci\xC3\xB3n", "", "RECREO", "LUIS", "martes", "1", "RECREO"},
+        {"14", "La ocupación", "", "RECREO", "LUIS", "martes", "1", "RECREO"},
         {"15", "El profesor", "", "GUARD", "NADIE", "martes", "2", "NADIE"},
     };
     const std::string filas = "//section[@id='fuera']//tbody/tr";
@@ -166,12 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
     Informe, Celdas,
     ::testing::Values(
         CasoCelda{"Igual", "Grupo G1A", 1, 1, "-", NombreMat + " " + NombreAna + " AULA-1"},
-        CasoCelda{"SeVaDeAqui", "Grupo G1A", 2, 1, "q", "\xE2\x88\x92 Lengua Sanz, Luis AULA-1"},
+        CasoCelda{"SeVaDeAqui", "Grupo G1A", 2, 1, "q", "− Lengua Sanz, Luis AULA-1"},
         CasoCelda{"LlegaDeOtraHora", "Grupo G1A", 2, 2, "c", "~ Lengua Sanz, Luis AULA-1"},
         CasoCelda{"DesdobleNuevo", "Grupo G1A", 1, 3, "n n",
                   "+ " + NombreMat + " " + NombreAna + " AULA-1 + Lengua Sanz, Luis AULA-2"},
         CasoCelda{"GrupoQueSeQuedaSinNada", "Grupo G2B", 2, 3, "q",
-                  "\xE2\x88\x92 " + NombreMat + " " + NombreAna + " AULA-1"},
+                  "− " + NombreMat + " " + NombreAna + " AULA-1"},
         CasoCelda{"Sabado", "Grupo G3C", 1, 6, "n", "+ Lengua Sanz, Luis AULA-2"},
         CasoCelda{"ProfesorVeGrupoYAula", "Sanz, Luis", 2, 2, "c", "~ Lengua G1A AULA-1"},
         CasoCelda{"AulaVeGrupoYProfesor", "Aula AULA-1", 1, 5, "n n",
@@ -183,11 +183,11 @@ TEST_F(InformeExportacion, ResumenYSecciones)
 {
     EXPECT_EQ(html->Textos("//section/@id"), (Textos{"resumen", "cambios", "revisar", "fuera", "horarios"}));
     const std::vector<std::pair<std::string, std::string>> filas = {
-        {"Centro", "46001234 \xE2\x80\x94 IES Prueba"},
+        {"Centro", "46001234 — IES Prueba"},
         {"Curso", "2023"},
-        {"Plantilla", "M \xE2\x80\x94 Ma\xC3\xB1" "ana (3 sesiones por d\xC3\xAD" "a)"},
+        {"Plantilla", "M — Mañana (3 sesiones por día)"},
         {"Sesiones de grupo", "10"},
-        {"Sesiones de ocupaci\xC3\xB3n", "1"},
+        {"Sesiones de ocupación", "1"},
         {"Grupos", "2"},
         {"Profesores", "2"},
         {"Aulas", "2"}};
@@ -201,8 +201,8 @@ TEST_F(InformeExportacion, TextosEscapadosYEnUtf8)
 {
     EXPECT_TRUE(Contiene(bruto, "<meta charset=\"utf-8\">"));
     EXPECT_FALSE(Contiene(bruto, "ticas <b>")) << "una etiqueta salida de los datos";
-    EXPECT_TRUE(Contiene(bruto, "Matem\xC3\xA1ticas &lt;b&gt;&amp;amp;"));
-    EXPECT_TRUE(Contiene(bruto, "N\xC3\xBA\xC3\xB1" "ez &lt;&amp;&quot;&#39;&gt;"));
+    EXPECT_TRUE(Contiene(bruto, "Matemáticas &lt;b&gt;&amp;amp;"));
+    EXPECT_TRUE(Contiene(bruto, "Núñez &lt;&amp;&quot;&#39;&gt;"));
     const Textos profesores = html->Textos("//div[@class='h']/h4");
     EXPECT_EQ(std::count(profesores.begin(), profesores.end(), NombreAna), 1);
     // Nada de guiones ni de la red.

@@ -46,7 +46,7 @@ TEST_F(PruebaInforme, ChromiumMuestraElVeredictoYLasRejillas)
     const HtmlLeido html(dom);
     ASSERT_TRUE(html.Valido()) << dom.substr(0, 500);
     EXPECT_EQ(html.Texto("//p[@class='veredicto']"),
-              "ITACA recibir\xC3\xA1 11 sesiones; 9 nuevas, 1 quitadas, 1 cambiadas de hora");
+              "ITACA recibirá 11 sesiones; 9 nuevas, 1 quitadas, 1 cambiadas de hora");
     EXPECT_EQ(html.Textos("//div[@class='h'][h4='Grupo G1A']//table/tbody/tr").size(), 3u);
     EXPECT_EQ(html.Texto("//div[@class='h'][h4='Grupo G1A']//tbody/tr[2]/td[2]"), "~ Lengua Sanz, Luis AULA-1");
 }

@@ -75,7 +75,7 @@ protected:
     {
         const std::string fpc = MOLVAREN_FPC;
         if (fpc.empty() || fpc.find("NOTFOUND") != std::string::npos || !fs::exists(fpc)) {
-            motivo_ = "no est\xC3\xA1 instalado fpc (paquete fp-compiler)";
+            motivo_ = "no está instalado fpc (paquete fp-compiler)";
             return;
         }
         const fs::path dir = fs::path(MOLVAREN_INTEROP_BINARIOS) / "tdbf";

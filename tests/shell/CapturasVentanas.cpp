@@ -162,9 +162,9 @@ int main(int argc, char** argv)
         });
         {
             std::vector<CopiaGuardada> copias(3);
-            copias[0] = {"20261210-091502", {"ITACA \xE2\x86\x92 Horavex", "/home/jefatura/Horarios/instituto.xml", {}}};
-            copias[1] = {"20261211-173011", {"Horavex \xE2\x86\x92 ITACA", "/home/jefatura/Horarios/instituto.xml", {}}};
-            copias[2] = {"20261213-103344", {"ITACA \xE2\x86\x92 Horavex", "/home/jefatura/Horarios/instituto.xml", {}}};
+            copias[0] = {"20261210-091502", {"ITACA → Horavex", "/home/jefatura/Horarios/instituto.xml", {}}};
+            copias[1] = {"20261211-173011", {"Horavex → ITACA", "/home/jefatura/Horarios/instituto.xml", {}}};
+            copias[2] = {"20261213-103344", {"ITACA → Horavex", "/home/jefatura/Horarios/instituto.xml", {}}};
             for (CopiaGuardada& c : copias)
                 for (const char* t : {"PROFT.DBF", "GRUPOST.DBF", "ASIGT.DBF", "DIASHORAST.DBF"})
                     c.contenido.ficheros.push_back({std::filesystem::path("/home/jefatura/.wine/drive_c/KTEMP") / t, true});

@@ -21,7 +21,7 @@ constexpr const char* kEco = "--eco-argumentos";
 constexpr const char* kEscribir = "--escribir-acentos";
 
 // Lo que el hijo escribe, como los informes de molvaren-cli.
-const std::string TextoAcentos = "Jos\xC3\xA9 ha le\xC3\xAD" "do \xC2\xAB" "ocupaci\xC3\xB3n\xC2\xBB";
+const std::string TextoAcentos = "José ha leído «ocupación»";
 
 std::string Hex(const std::string& s)
 {
@@ -100,16 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoArgumentos{"Ascii", L"exportar horario.xml", {"exportar", "horario.xml"}},
         CasoArgumentos{"AcentosDeLaPagina", L"\"C:\\Centre Pla\u00E7a\\hor\u00E0ri.xml\" --curso 2026",
-                       {"C:\\Centre Pla\xC3\xA7" "a\\hor\xC3\xA0ri.xml", "--curso", "2026"}},
+                       {"C:\\Centre Plaça\\horàri.xml", "--curso", "2026"}},
         CasoArgumentos{"FueraDeLaPagina", L"\u0141\u00F3d\u017A.xml --plantilla \u0151",
-                       {"\xC5\x81\xC3\xB3" "d\xC5\xBA.xml", "--plantilla", "\xC5\x91"}}),
+                       {"Łódź.xml", "--plantilla", "ő"}}),
     ::testing::PrintToStringParamName());
 
 TEST(TextoArgumento, PasaAWindows1252ConInterrogacion)
 {
     using molvaren::cli::ArgumentoACp1252;
-    EXPECT_EQ(ArgumentoACp1252("Pla\xC3\xA7" "a"), "Pla\xE7" "a");
-    EXPECT_EQ(ArgumentoACp1252("\xC5\x91"), "?");
+    EXPECT_EQ(ArgumentoACp1252("Plaça"), "Pla\xE7" "a");
+    EXPECT_EQ(ArgumentoACp1252("ő"), "?");
 }
 
 
@@ -172,7 +172,7 @@ TEST(SalidaWindows, LaConsolaMuestraLosAcentos)
 {
     const std::string mostrado = EjecutarEnConsola(L"--escribir-acentos");
     EXPECT_NE(mostrado.find(TextoAcentos), std::string::npos) << mostrado;
-    EXPECT_EQ(mostrado.find("\xC3\x83"), std::string::npos) << mostrado;
+    EXPECT_EQ(mostrado.find("Ã"), std::string::npos) << mostrado;
 }
 
 // Por una tubería (o a un fichero) salen los bytes UTF-8 tal cual.

@@ -11,9 +11,9 @@ std::string CausaErrorSistema(int codigo)
     case EPERM:
         return "permiso denegado";
     case EROFS:
-        return "el disco es de s\xC3\xB3lo lectura";
+        return "el disco es de sólo lectura";
     case ENOSPC:
-        return "el disco est\xC3\xA1 lleno";
+        return "el disco está lleno";
     case EDQUOT:
         return "se ha llenado el espacio de disco que tiene el usuario";
     case ENOENT:
@@ -24,9 +24,9 @@ std::string CausaErrorSistema(int codigo)
         return "es una carpeta";
     case EBUSY:
     case ETXTBSY:
-        return "est\xC3\xA1 en uso por otro programa";
+        return "está en uso por otro programa";
     case EAGAIN:
-        return "est\xC3\xA1 bloqueado por otro programa";
+        return "está bloqueado por otro programa";
     case EEXIST:
         return "ya existe";
     case ENAMETOOLONG:
@@ -37,17 +37,17 @@ std::string CausaErrorSistema(int codigo)
     case ENFILE:
         return "hay demasiados ficheros abiertos";
     case ELOOP:
-        return "hay demasiados enlaces simb\xC3\xB3licos en la ruta";
+        return "hay demasiados enlaces simbólicos en la ruta";
     case EXDEV:
-        return "est\xC3\xA1 en otro disco";
+        return "está en otro disco";
     case ENOTEMPTY:
-        return "la carpeta no est\xC3\xA1 vac\xC3\xAD" "a";
+        return "la carpeta no está vacía";
     case EFBIG:
         return "el fichero es demasiado grande";
     case ENOMEM:
         return "no hay memoria suficiente";
     case EINVAL:
-        return "la operaci\xC3\xB3n no es v\xC3\xA1lida para este fichero";
+        return "la operación no es válida para este fichero";
     default:
         return "error del sistema " + std::to_string(codigo);
     }

@@ -37,39 +37,39 @@ std::string CausaErrorSistema(int codigo)
     case ERROR_ACCESS_DENIED:
         return "permiso denegado";
     case ERROR_WRITE_PROTECT:
-        return "el disco es de s\xC3\xB3lo lectura";
+        return "el disco es de sólo lectura";
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return "el disco est\xC3\xA1 lleno";
+        return "el disco está lleno";
     case ERROR_FILE_NOT_FOUND:
         return "no existe";
     case ERROR_PATH_NOT_FOUND:
         return "no existe la carpeta";
     case ERROR_SHARING_VIOLATION:
     case ERROR_USER_MAPPED_FILE:
-        return "est\xC3\xA1 en uso por otro programa";
+        return "está en uso por otro programa";
     case ERROR_LOCK_VIOLATION:
-        return "est\xC3\xA1 bloqueado por otro programa";
+        return "está bloqueado por otro programa";
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
         return "ya existe";
     case ERROR_FILENAME_EXCED_RANGE:
         return "el nombre es demasiado largo";
     case ERROR_DIRECTORY:
-        return "el nombre no es v\xC3\xA1lido como carpeta";
+        return "el nombre no es válido como carpeta";
     case 336:   // ERROR_DIRECTORY_NOT_SUPPORTED, que los encabezados de MinGW no traen
         return "es una carpeta";
     case ERROR_DIR_NOT_EMPTY:
-        return "la carpeta no est\xC3\xA1 vac\xC3\xAD" "a";
+        return "la carpeta no está vacía";
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
         return "no hay memoria suficiente";
     case ERROR_TOO_MANY_OPEN_FILES:
         return "hay demasiados ficheros abiertos";
     case ERROR_NOT_SAME_DEVICE:
-        return "est\xC3\xA1 en otro disco";
+        return "está en otro disco";
     case ERROR_INVALID_NAME:
-        return "el nombre no es v\xC3\xA1lido";
+        return "el nombre no es válido";
     default:
         return TextoDelSistema(e);
     }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string NadaCambiado = " No se ha cambiado ning\xC3\xBAn fichero.";
+const std::string NadaCambiado = " No se ha cambiado ningún fichero.";
 
 bool Existe(const fs::path& p)
 {
@@ -142,7 +142,7 @@ void Confirmacion::Preparar()
         if (e.destino.parent_path() != carpeta_ &&
             RutaUtf8(e.destino.filename()).rfind(PrefijoDocumentoFuera, 0) != 0)
             throw ErrorMolvaren("No se puede escribir " + e.nombre + " (" + RutaUtf8(e.destino) +
-                                ") con las tablas: fuera de su carpeta s\xC3\xB3lo se escribe el documento "
+                                ") con las tablas: fuera de su carpeta sólo se escribe el documento "
                                 "resultado.");
         ExigirNombreQueCabe(e.destino);
         if (e.escribir)
@@ -341,17 +341,17 @@ void Confirmacion::Terminar() noexcept
         for (const fs::path& b : borrados_)
             BorrarFichero(b);
         VolcarCarpeta(carpeta_);
-        paso = "quitar el diario de la confirmaci\xC3\xB3n";
+        paso = "quitar el diario de la confirmación";
         diario_.Cerrar();
         BorrarFichero(carpeta_ / NombreDiario);
         diarioCreado_ = false;
         VolcarCarpeta(carpeta_);
     } catch (const std::exception& ex) {
-        std::string aviso = "Los ficheros nuevos ya est\xC3\xA1n en su sitio, pero no se ha podido " + std::string(paso) +
-                            " (" + ex.what() + "). Se terminar\xC3\xA1 la pr\xC3\xB3xima vez que se use la carpeta de "
+        std::string aviso = "Los ficheros nuevos ya están en su sitio, pero no se ha podido " + std::string(paso) +
+                            " (" + ex.what() + "). Se terminará la próxima vez que se use la carpeta de "
                             "tablas " + RutaCitada(carpeta_) + ".";
         if (copiaCreada_ && !copiaNombrada_)
-            aviso += " Hasta entonces, lo que hab\xC3\xAD" "a antes est\xC3\xA1 guardado en " +
+            aviso += " Hasta entonces, lo que había antes está guardado en " +
                      RutaCitada(copiaTemporal_) + ".";
         avisos_.push_back(std::move(aviso));
         return;
@@ -400,12 +400,12 @@ void Confirmacion::Ejecutar()
             std::string motivo = "No se puede sustituir " + e.nombre + " (" + RutaUtf8(e.destino) + "): " +
                                  (ef ? ef->Causa() : std::string(ex.what())) + ".";
             if (ef && ef->EnUso())
-                motivo = "No se puede sustituir " + e.nombre + ": est\xC3\xA1 en uso por otro programa (" +
+                motivo = "No se puede sustituir " + e.nombre + ": está en uso por otro programa (" +
                          RutaUtf8(e.destino) + ").";
             if (!DeshacerRenombres(k))
                 throw ErrorConfirmacionPendiente(
-                    motivo + " Tampoco se ha podido volver a poner lo ya sustituido: se pondr\xC3\xA1 como estaba "
-                             "la pr\xC3\xB3xima vez que se abra la carpeta de tablas " +
+                    motivo + " Tampoco se ha podido volver a poner lo ya sustituido: se pondrá como estaba "
+                             "la próxima vez que se abra la carpeta de tablas " +
                     RutaUtf8(carpeta_) + ".");
             throw ErrorMolvaren(motivo + NadaCambiado);
         }

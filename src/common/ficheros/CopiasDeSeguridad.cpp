@@ -68,8 +68,8 @@ bool EsApartado(const std::string& n)
 std::string Enlace(const fs::path& ruta)
 {
     return "La carpeta " + RutaCitada(ruta) +
-           " es un enlace; Molvaren no escribe a trav\xC3\xA9s de \xC3\xA9l ni borra nada de donde lleva. "
-           "Si no lo ha puesto usted a prop\xC3\xB3sito, b\xC3\xB3rrelo (s\xC3\xB3lo el enlace).";
+           " es un enlace; Molvaren no escribe a través de él ni borra nada de donde lleva. "
+           "Si no lo ha puesto usted a propósito, bórrelo (sólo el enlace).";
 }
 
 // La carpeta de copias abierta sin seguir un enlace; nullopt si no existe.

@@ -48,8 +48,8 @@ int ValorHex(char c)
 [[noreturn]] void NoValido(const fs::path& carpeta, std::size_t linea, const std::string& motivo)
 {
     throw ErrorMolvaren("El fichero " + RutaUtf8(carpeta / NombreDiario) +
-                        " no es un diario de Molvaren o est\xC3\xA1 estropeado (l\xC3\xADnea " + std::to_string(linea) +
-                        ": " + motivo + "); no se ha tocado nada. Si no lo ha dejado Molvaren, b\xC3\xB3rrelo.");
+                        " no es un diario de Molvaren o está estropeado (línea " + std::to_string(linea) +
+                        ": " + motivo + "); no se ha tocado nada. Si no lo ha dejado Molvaren, bórrelo.");
 }
 
 // La ruta de una palabra; nullopt si el cifrado está mal o esconde un nulo.
@@ -116,9 +116,9 @@ std::string Citado(const fs::path& p)
         std::size_t corte = Largo;
         while (corte > 0 && (static_cast<unsigned char>(t[corte]) & 0xC0) == 0x80)
             --corte;   // sin partir un carácter
-        t = t.substr(0, corte) + "\xE2\x80\xA6";
+        t = t.substr(0, corte) + "…";
     }
-    return "\xC2\xAB" + t + "\xC2\xBB";
+    return "«" + t + "»";
 }
 
 } // namespace
@@ -187,13 +187,13 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
                 const std::string& i = p[1];
                 if (i.empty() || i.size() > 6 || i.find_first_not_of("0123456789") != std::string::npos ||
                     std::stoul(i) >= d.sustituciones.size())
-                    raro("identidad de una sustituci\xC3\xB3n que no hay");
+                    raro("identidad de una sustitución que no hay");
                 Sustitucion& s = d.sustituciones[std::stoul(i)];
                 if (!s.copia.empty() || !s.identidad.empty())
-                    raro("identidad de m\xC3\xA1s");
+                    raro("identidad de más");
                 s.identidad = RutaUtf8(ruta(p[2]));
             } else {
-                raro("l\xC3\xADnea inesperada tras \"" + MarcaFin + "\"");
+                raro("línea inesperada tras \"" + MarcaFin + "\"");
             }
             continue;
         }
@@ -203,7 +203,7 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
         }
         if (p.size() == 4 && p[0] == "S") {
             if (!d.borrados.empty() || !d.copiaTemporal.empty())
-                raro("sustituci\xC3\xB3n despu\xC3\xA9s de los borrados");
+                raro("sustitución después de los borrados");
             Sustitucion s;
             const fs::path destino = ruta(p[1]);
             if (EsNombreVisible(destino)) {
@@ -244,7 +244,7 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
             d.copiaNombre = nombre;
         } else if (p.size() == 2 && p[0] == "B") {
             if (!d.copiaTemporal.empty())
-                raro("borrado despu\xC3\xA9s de la copia");
+                raro("borrado después de la copia");
             // Sólo sobra lo que deja una tabla sustituida: su índice .MDX o
             // el fichero de la tabla con otras mayúsculas.
             const fs::path b = ruta(p[1]);
@@ -263,7 +263,7 @@ DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::
                 raro("borra " + Citado(b) + ", que no sobra de ninguna tabla sustituida");
             d.borrados.push_back(carpeta / b);
         } else {
-            raro("l\xC3\xADnea desconocida");
+            raro("línea desconocida");
         }
     }
     return d;

@@ -78,7 +78,7 @@ std::string DescribirNoNormal(fs::file_type tipo)
 {
     switch (tipo) {
     case fs::file_type::fifo:
-        return "es una tuber\xC3\xAD" "a";
+        return "es una tubería";
     case fs::file_type::block:
     case fs::file_type::character:
         return "es un dispositivo";
@@ -87,7 +87,7 @@ std::string DescribirNoNormal(fs::file_type tipo)
     case fs::file_type::directory:
         return "es una carpeta";
     case fs::file_type::symlink:
-        return "es un enlace simb\xC3\xB3lico";
+        return "es un enlace simbólico";
     case fs::file_type::not_found:
         return "no existe";
     default:
@@ -108,7 +108,7 @@ std::string LeerEntero(const fs::path& ruta, std::size_t largoMaximo, Enlaces en
     FicheroAbierto f = AbrirParaLeer(ruta, enlaces);
     const std::uint64_t tam = TamanoFichero(f);
     if (tam > largoMaximo)
-        throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: es demasiado grande.",
+        throw ErrorFichero("No se puede leer «" + RutaUtf8(ruta) + "»: es demasiado grande.",
                            "es demasiado grande", false);
     std::string texto(static_cast<std::size_t>(tam), '\0');
     texto.resize(LeerEn(f, 0, texto.data(), texto.size()));
@@ -173,7 +173,7 @@ void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
     const fs::file_type tipo = fs::symlink_status(origen, ec).type();
     if (tipo != fs::file_type::regular && tipo != fs::file_type::symlink && tipo != fs::file_type::not_found) {
         const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
-        throw ErrorFichero("No se puede copiar \xC2\xAB" + RutaUtf8(origen) + "\xC2\xBB: " + causa + ".", causa,
+        throw ErrorFichero("No se puede copiar «" + RutaUtf8(origen) + "»: " + causa + ".", causa,
                            false);
     }
     if (tipo != fs::file_type::symlink && sistema::Enlazar(origen, copia))
@@ -274,7 +274,7 @@ std::string RutaUtf8(const fs::path& ruta)
 
 std::string RutaCitada(const fs::path& ruta)
 {
-    return "\xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB";
+    return "«" + RutaUtf8(ruta) + "»";
 }
 
 namespace {
@@ -360,8 +360,8 @@ void ExigirNombreQueCabe(const fs::path& ruta)
 {
     if (NombreCabe(ruta))
         return;
-    throw ErrorMolvaren("No se puede escribir el fichero \xC2\xAB" + RutaUtf8(ruta) +
-                        "\xC2\xBB: su nombre es demasiado largo para el sistema de ficheros. Acorte el nombre "
+    throw ErrorMolvaren("No se puede escribir el fichero «" + RutaUtf8(ruta) +
+                        "»: su nombre es demasiado largo para el sistema de ficheros. Acorte el nombre "
                         "del documento y vuelva a intentarlo.");
 }
 

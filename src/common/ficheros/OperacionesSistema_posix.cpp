@@ -21,7 +21,7 @@ namespace {
 [[noreturn]] void Fallo(const char* verbo, const fs::path& ruta, int e)
 {
     const std::string causa = CausaErrorSistema(e);
-    throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".",
+    throw ErrorFichero(std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa + ".",
                        causa, e == EBUSY || e == ETXTBSY);
 }
 
@@ -121,7 +121,7 @@ fs::file_type TipoDe(mode_t modo)
 [[noreturn]] void NoNormal(const char* verbo, const fs::path& ruta, fs::file_type tipo)
 {
     const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
-    throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa +
+    throw ErrorFichero(std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa +
                            ".",
                        causa, false);
 }

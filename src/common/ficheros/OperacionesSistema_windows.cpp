@@ -20,7 +20,7 @@ bool EsEnUso(DWORD e)
 [[noreturn]] void Fallo(const char* verbo, const fs::path& ruta, DWORD e)
 {
     const std::string causa = CausaErrorSistema(static_cast<int>(e));
-    throw ErrorFichero(std::string("No se puede ") + verbo + " \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".",
+    throw ErrorFichero(std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa + ".",
                        causa, EsEnUso(e));
 }
 
@@ -108,7 +108,7 @@ bool EsEnlace(const fs::path& ruta)
 [[noreturn]] void NoNormal(const fs::path& ruta, fs::file_type tipo)
 {
     const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
-    throw ErrorFichero("No se puede leer \xC2\xAB" + RutaUtf8(ruta) + "\xC2\xBB: " + causa + ".", causa, false);
+    throw ErrorFichero("No se puede leer «" + RutaUtf8(ruta) + "»: " + causa + ".", causa, false);
 }
 
 } // namespace

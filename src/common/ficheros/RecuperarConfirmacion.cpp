@@ -104,7 +104,7 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     if (!normal || fs::file_size(ruta, ec) > LargoMaximo)
         throw ErrorMolvaren("El fichero " + RutaUtf8(ruta) + " no es un diario de Molvaren (" +
                             (normal ? "es demasiado grande" : "no es un fichero normal: " + DescribirNoNormal(tipo)) +
-                            "); no se ha tocado nada. Si no lo ha dejado Molvaren, b\xC3\xB3rrelo.");
+                            "); no se ha tocado nada. Si no lo ha dejado Molvaren, bórrelo.");
     std::string texto;
     try {
         texto = LeerEntero(ruta, LargoMaximo);
@@ -148,13 +148,13 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
                 return;
             if (f.parent_path() == carpeta)
                 throw;
-            noQuitados += (noQuitados.empty() ? "" : ", ") + ("\xC2\xAB" + RutaUtf8(f) + "\xC2\xBB");
+            noQuitados += (noQuitados.empty() ? "" : ", ") + ("«" + RutaUtf8(f) + "»");
         }
     };
     std::string apartados;
     auto conAviso = [&](std::string linea) {
         if (!apartados.empty())
-            linea += " Lo que aquella confirmaci\xC3\xB3n hab\xC3\xAD" "a creado se ha apartado, sin borrarlo: " +
+            linea += " Lo que aquella confirmación había creado se ha apartado, sin borrarlo: " +
                      apartados + ".";
         if (!noQuitados.empty())
             linea += " No se ha podido quitar " + noQuitados + ", que sobra: puede borrarlo.";
@@ -184,7 +184,7 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
             VolcarCarpeta(carpeta);
             BorrarFichero(ruta);
             VolcarCarpeta(carpeta);
-            return conAviso("Se ha terminado de escribir una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada" + cuales + ".");
+            return conAviso("Se ha terminado de escribir una confirmación que quedó cortada" + cuales + ".");
         }
 
         // Deshacer. Con renombres hechos, primero se apunta la decisión:
@@ -246,13 +246,13 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
         BorrarFichero(ruta);
         VolcarCarpeta(carpeta);
     } catch (const std::exception& ex) {
-        throw ErrorMolvaren("No se puede arreglar la confirmaci\xC3\xB3n cortada de la carpeta de tablas " +
-                            RutaUtf8(carpeta) + ": " + ex.what() + " Se intentar\xC3\xA1 otra vez la pr\xC3\xB3xima vez.");
+        throw ErrorMolvaren("No se puede arreglar la confirmación cortada de la carpeta de tablas " +
+                            RutaUtf8(carpeta) + ": " + ex.what() + " Se intentará otra vez la próxima vez.");
     }
     if (!d.renombrando)
-        return conAviso("Se han quitado los restos de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada antes de "
+        return conAviso("Se han quitado los restos de una confirmación que quedó cortada antes de "
                         "cambiar nada" + cuales + ".");
-    return conAviso("Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada" + cuales + ".");
+    return conAviso("Se han dejado como estaban los ficheros de una confirmación que quedó cortada" + cuales + ".");
 }
 
 } // namespace molvaren

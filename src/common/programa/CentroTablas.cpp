@@ -49,7 +49,7 @@ std::string TextoFicheroCentro(const CentroItaca& centro, const std::filesystem:
                 c = ' ';
         return v;
     };
-    return "# Centro del que se hicieron estas tablas (Molvaren, en cada conversi\xC3\xB3n).\r\n" + ClaveCodigo +
+    return "# Centro del que se hicieron estas tablas (Molvaren, en cada conversión).\r\n" + ClaveCodigo +
            linea(Cp1252AUtf8(centro.codigo)) + "\r\n" + ClaveDenominacion +
            linea(Cp1252AUtf8(centro.denominacion)) + "\r\n" + "documento=" + linea(RutaUtf8(Absoluta(documento))) +
            "\r\n";
@@ -64,7 +64,7 @@ std::optional<CentroItaca> CentroDeLasTablas(const std::filesystem::path& carpet
     try {
         texto = LeerEntero(ruta, 1 << 16);
     } catch (const std::exception& e) {
-        throw ErrorMolvaren("No se puede leer de qu\xC3\xA9 centro son las tablas (" + RutaCitada(ruta) + "): " +
+        throw ErrorMolvaren("No se puede leer de qué centro son las tablas (" + RutaCitada(ruta) + "): " +
                             e.what());
     }
     CentroItaca centro;

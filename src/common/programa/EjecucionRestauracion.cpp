@@ -33,18 +33,18 @@ std::string TextoHecho(const Restauracion& r)
     else if (!puestos.empty())
         t += "Vuelven a estar como estaban: " + UnirTextos(puestos) + ".\n";
     if (quitados.size() == 1)
-        t += "Se ha borrado, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(quitados) + ".\n";
+        t += "Se ha borrado, porque lo creó aquella ejecución: " + UnirTextos(quitados) + ".\n";
     else if (!quitados.empty())
-        t += "Se han borrado, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(quitados) + ".\n";
+        t += "Se han borrado, porque los creó aquella ejecución: " + UnirTextos(quitados) + ".\n";
     if (puestos.empty() && quitados.empty())
-        t += "No ha cambiado nada: lo que aquella ejecuci\xC3\xB3n cre\xC3\xB3 ya no estaba.\n";
+        t += "No ha cambiado nada: lo que aquella ejecución creó ya no estaba.\n";
     if (!r.copiaDeAntes.empty())
-        t += "\nLo que hab\xC3\xAD" "a justo antes se ha guardado como la copia de seguridad " + r.copiaDeAntes +
+        t += "\nLo que había justo antes se ha guardado como la copia de seguridad " + r.copiaDeAntes +
              ", del " + FechaCopia(r.copiaDeAntes) + ": se puede volver a poner igual.";
     else if (r.avisos.empty())
-        t += "\nNo hab\xC3\xAD" "a nada de justo antes que guardar.";
+        t += "\nNo había nada de justo antes que guardar.";
     for (const std::string& aviso : r.avisos)
-        t += "\n\nAtenci\xC3\xB3n: " + aviso;
+        t += "\n\nAtención: " + aviso;
     return t;
 }
 

@@ -12,7 +12,7 @@ namespace molvaren {
 
 namespace {
 
-const std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
+const std::string_view MarcaUtf8 = "﻿";
 
 struct Linea {
     size_t inicio;      // primer byte de la línea

@@ -27,8 +27,8 @@ FinEjecucion TerminarEjecucion(EstadoPrograma& estado, Interaccion& ui, MensajeF
     ui.CursorOcupado(false);
     estado.ResultadoProceso = 1;
     if (!copia.empty())
-        final.copia = "Lo que hab\xC3\xAD" "a antes se ha guardado como copia de seguridad " + copia +
-                      ": \xC2\xABRestaurar copia\xC2\xBB (o molvaren-cli restaurar) lo vuelve a poner.";
+        final.copia = "Lo que había antes se ha guardado como copia de seguridad " + copia +
+                      ": «Restaurar copia» (o molvaren-cli restaurar) lo vuelve a poner.";
     ui.Terminado(final);
     estado.BotonesHabilitados = false;
     if (estado.ModoIncrustado)
@@ -43,7 +43,7 @@ std::string TextoMensajeFinal(const MensajeFinal& final, bool conResumen)
         if (parte && !parte->empty())
             texto += (texto.empty() ? "" : "\n\n") + *parte;
     for (const std::string& aviso : final.avisos)
-        texto += (texto.empty() ? "" : "\n\n") + ("Atenci\xC3\xB3n: " + aviso);
+        texto += (texto.empty() ? "" : "\n\n") + ("Atención: " + aviso);
     return texto;
 }
 

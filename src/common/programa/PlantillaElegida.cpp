@@ -45,7 +45,7 @@ void ComprobarPlantillaElegida(Sentido sentido, const std::string& codigo, const
     }
     if (std::find(codigos.begin(), codigos.end(), codigo) != codigos.end())
         return;
-    throw ErrorMolvaren("La plantilla horaria \xC2\xAB" + Cp1252AUtf8(codigo) + "\xC2\xBB no est\xC3\xA1 en el documento " +
+    throw ErrorMolvaren("La plantilla horaria «" + Cp1252AUtf8(codigo) + "» no está en el documento " +
                         RutaCitada(fichero) + "; sus plantillas son: " + lista + ".\n" + NadaHecho(sentido) + ".");
 }
 

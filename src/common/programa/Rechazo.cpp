@@ -10,7 +10,7 @@ std::string QueEs(std::filesystem::file_type tipo)
 {
     switch (tipo) {
     case std::filesystem::file_type::fifo:
-        return "una tuber\xC3\xAD" "a (FIFO)";
+        return "una tubería (FIFO)";
     case std::filesystem::file_type::block:
     case std::filesystem::file_type::character:
         return "un dispositivo";
@@ -44,7 +44,7 @@ std::string DetalleRechazo(const Rechazo& r)
 {
     switch (r.motivo) {
     case MotivoRechazo::NingunFichero:
-        return "No se ha elegido ning\xC3\xBAn fichero.";
+        return "No se ha elegido ningún fichero.";
     case MotivoRechazo::NoExisteDocumento:
         return "No existe el fichero " + RutaCitada(r.ruta) + ".";
     case MotivoRechazo::DocumentoEsCarpeta:
@@ -60,13 +60,13 @@ std::string DetalleRechazo(const Rechazo& r)
     case MotivoRechazo::CarpetaTablasSinEscritura:
         return "No se puede escribir en la carpeta de tablas " + RutaCitada(r.ruta) + ": " + r.causa + ".";
     case MotivoRechazo::NoExisteSolucion:
-        return "No existe la soluci\xC3\xB3n de Horavex " + RutaCitada(r.ruta) +
-               ": Horavex a\xC3\xBAn no ha guardado ning\xC3\xBAn horario en esta carpeta.";
+        return "No existe la solución de Horavex " + RutaCitada(r.ruta) +
+               ": Horavex aún no ha guardado ningún horario en esta carpeta.";
     case MotivoRechazo::SolucionNoEsFichero:
-        return "La soluci\xC3\xB3n de Horavex " + RutaCitada(r.ruta) + " no es un fichero normal (" +
+        return "La solución de Horavex " + RutaCitada(r.ruta) + " no es un fichero normal (" +
                DescribirNoNormal(r.tipo) + "): no se puede leer.";
     case MotivoRechazo::SolucionIlegible:
-        return "No se puede saber si hay soluci\xC3\xB3n de Horavex: no se puede leer " + RutaCitada(r.ruta) + ": " +
+        return "No se puede saber si hay solución de Horavex: no se puede leer " + RutaCitada(r.ruta) + ": " +
                r.causa + ".";
     case MotivoRechazo::CarpetaResultadoSinEscritura:
         return "No se puede escribir el resultado en la carpeta " + RutaCitada(r.ruta) + ": " + r.causa + ".";
@@ -80,7 +80,7 @@ std::string DetalleRechazo(const Rechazo& r)
 
 std::string LineaDeFalta(Sentido sentido)
 {
-    return sentido == Sentido::Conversion ? "No existe archivo" : "No existe archivo XML o Soluci\xC3\xB3n.";
+    return sentido == Sentido::Conversion ? "No existe archivo" : "No existe archivo XML o Solución.";
 }
 
 std::string TextoRechazo(const Rechazo& r)

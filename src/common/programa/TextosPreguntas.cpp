@@ -11,18 +11,18 @@ namespace {
 // "volver a poner" nada.
 std::string TextoRestaurar(const Pregunta& p)
 {
-    std::string t = "\xC2\xBFVolver a poner la copia de seguridad " + p.copia + "?\r\n";
+    std::string t = "¿Volver a poner la copia de seguridad " + p.copia + "?\r\n";
     if (p.sePonen.size() == 1)
         t += "Vuelve a estar como estaba: " + UnirTextos(p.sePonen) + ".\r\n";
     else if (!p.sePonen.empty())
         t += "Vuelven a estar como estaban: " + UnirTextos(p.sePonen) + ".\r\n";
     if (p.seQuitan.size() == 1)
-        t += "Se borra, porque lo cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(p.seQuitan) + ".\r\n";
+        t += "Se borra, porque lo creó aquella ejecución: " + UnirTextos(p.seQuitan) + ".\r\n";
     else if (!p.seQuitan.empty())
-        t += "Se borran, porque los cre\xC3\xB3 aquella ejecuci\xC3\xB3n: " + UnirTextos(p.seQuitan) + ".\r\n";
+        t += "Se borran, porque los creó aquella ejecución: " + UnirTextos(p.seQuitan) + ".\r\n";
     if (p.sePonen.empty() && p.seQuitan.empty())
-        t += "No cambia nada: lo que aquella ejecuci\xC3\xB3n cre\xC3\xB3 ya no est\xC3\xA1.\r\n";
-    return t + "Lo que hay ahora se guarda tambi\xC3\xA9n como copia, y se puede volver a poner igual.";
+        t += "No cambia nada: lo que aquella ejecución creó ya no está.\r\n";
+    return t + "Lo que hay ahora se guarda también como copia, y se puede volver a poner igual.";
 }
 
 } // namespace
@@ -35,24 +35,24 @@ std::string TextoPregunta(const Pregunta& p)
     case TipoPregunta::QuitarSinClases:
         return TextoPreguntaSinClases;
     case TipoPregunta::OtraPlantilla: {
-        const std::string tablas = "\xC2\xAB" + Cp1252AUtf8(p.plantillaTablas) + "\xC2\xBB";
-        const std::string elegida = "\xC2\xAB" + Cp1252AUtf8(p.plantillaElegida) + "\xC2\xBB";
+        const std::string tablas = "«" + Cp1252AUtf8(p.plantillaTablas) + "»";
+        const std::string elegida = "«" + Cp1252AUtf8(p.plantillaElegida) + "»";
         return "Las tablas de Horavex se hicieron con la plantilla horaria " + tablas +
                ", y para exportar ha elegido la plantilla " + elegida + ".\r\n"
                "Con otra plantilla, cada clase se escribe en ITACA a las horas de " + elegida +
                ", que no son las del horario de Horavex.\r\n"
-               "\xC2\xBFQuiere exportar el horario con la plantilla " + elegida + "?";
+               "¿Quiere exportar el horario con la plantilla " + elegida + "?";
     }
     case TipoPregunta::RestaurarCopia:
         return TextoRestaurar(p);
     case TipoPregunta::OtroCentro: {
-        const std::string tablas = "\xC2\xAB" + p.centroTablas + "\xC2\xBB";
-        const std::string documento = "\xC2\xAB" + p.centroDocumento + "\xC2\xBB";
+        const std::string tablas = "«" + p.centroTablas + "»";
+        const std::string documento = "«" + p.centroDocumento + "»";
         return "Las tablas de Horavex se hicieron con los datos del centro " + tablas +
                ", y el documento elegido es del centro " + documento + ".\r\n"
-               "El resultado llevar\xC3\xAD" "a el c\xC3\xB3" "digo de " + documento +
+               "El resultado llevaría el código de " + documento +
                " con los profesores y grupos de " + tablas + ".\r\n"
-               "\xC2\xBFQuiere exportar el horario con el documento del centro " + documento + "?";
+               "¿Quiere exportar el horario con el documento del centro " + documento + "?";
     }
     }
     return {};

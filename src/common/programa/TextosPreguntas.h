@@ -17,16 +17,16 @@ inline const std::string TextoPreguntaPlantillas =
     LineaImportante + "\r\n" +
     "Se han encontrado Datos que pueden pertenecer a varias Plantillas Horarias.\r\n"
     "RECOMENDAMOS IMPORTAR SOLAMENTE LOS DATOS PERTENECIENTES A UNA SOLA PLANTILLA.\r\n"
-    "Si quiere Importar los Datos de todas las Plantillas Pulse el Bot\xC3\xB3n \"S\xC3\xAD\".\r\n"
-    "Para Importar solo los Datos de la Plantilla seleccionada,Pulse el Bot\xC3\xB3n \"No\".\r\n"
+    "Si quiere Importar los Datos de todas las Plantillas Pulse el Botón \"Sí\".\r\n"
+    "Para Importar solo los Datos de la Plantilla seleccionada,Pulse el Botón \"No\".\r\n"
     "(Recomendamos Pulsar \"No\", y trabajar solo con datos de una Plantilla.)";
 
 // QuitarSinClases: Sí quita los grupos y profesores sin clases.
 inline const std::string TextoPreguntaSinClases =
     LineaImportante + "\r\n" +
     "Existen Grupos de Clase y Profesores que NO tienen Clases en esta Plantilla.\r\n"
-    "Tanto, QUITAR como DEJAR estos Grupos y Profesores, No afectar\xC3\xA1 al Horario.\r\n"
-    "\xC2\xBFQuieren quitar dichos Grupos y Profesores, del Horario que se va a Importar?.";
+    "Tanto, QUITAR como DEJAR estos Grupos y Profesores, No afectará al Horario.\r\n"
+    "¿Quieren quitar dichos Grupos y Profesores, del Horario que se va a Importar?.";
 
 // El texto de cualquier pregunta.
 std::string TextoPregunta(const Pregunta& pregunta);

@@ -51,7 +51,7 @@ bool MismoFichero(const fs::path& a, const fs::path& b)
 
 [[noreturn]] void EnUso(const std::string& tabla, const fs::path& ruta)
 {
-    throw ErrorMolvaren("La tabla " + tabla + " est\xC3\xA1 en uso por otro programa (" + RutaUtf8(ruta) + ").");
+    throw ErrorMolvaren("La tabla " + tabla + " está en uso por otro programa (" + RutaUtf8(ruta) + ").");
 }
 
 } // namespace
@@ -108,7 +108,7 @@ struct BaseTablas::Datos {
         bloqueoCarpeta = BloqueoTabla::TomarCarpeta(carpeta);
         if (!bloqueoCarpeta)
             throw ErrorMolvaren("No se puede " + para + ": la carpeta de tablas " + RutaUtf8(carpeta) +
-                                " est\xC3\xA1 en uso por otro programa.");
+                                " está en uso por otro programa.");
     }
 
     Entrada& Nueva(const std::string& nombre)
@@ -133,7 +133,7 @@ BaseTablas::BaseTablas(fs::path carpeta) : d_(std::make_unique<Datos>())
         d_->bloqueoCarpeta = BloqueoTabla::TomarCarpeta(d_->carpeta);
         if (!d_->bloqueoCarpeta)
             throw ErrorMolvaren("La carpeta de tablas " + RutaUtf8(d_->carpeta) +
-                                " est\xC3\xA1 en uso: otra ejecuci\xC3\xB3n de Molvaren est\xC3\xA1 escribiendo en "
+                                " está en uso: otra ejecución de Molvaren está escribiendo en "
                                 "ella. Espere a que termine y vuelva a intentarlo.");
         d_->recuperacion = RecuperarConfirmacion(d_->carpeta);
         d_->bloqueoCarpeta.reset();
@@ -329,8 +329,8 @@ void BaseTablas::Confirmar()
         c.TrasReserva();
     const bool conDocumento = d_->reserva || !d_->otros.empty();
     c.GuardarCopia(!d_->sentido.empty() ? d_->sentido
-                   : conDocumento       ? "Horavex \xE2\x86\x92 ITACA"
-                                        : "ITACA \xE2\x86\x92 Horavex",
+                   : conDocumento       ? "Horavex → ITACA"
+                                        : "ITACA → Horavex",
                    d_->documento);
     for (Entrada* e : pendientes) {
         const Tabla* t = e->tabla.get();

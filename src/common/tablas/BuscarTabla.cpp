@@ -63,7 +63,7 @@ std::optional<fs::path> BuscarFicheroTabla(const fs::path& carpeta, const std::s
         return std::nullopt;
     case TablaBuscada::Estado::NoEsFichero:
         throw ErrorMolvaren("No se puede usar " + RutaCitada(t.ruta) + ": no es un fichero normal (" +
-                            DescribirNoNormal(t.tipo) + "). Qu\xC3\xADtelo de la carpeta de tablas y vuelva a "
+                            DescribirNoNormal(t.tipo) + "). Quítelo de la carpeta de tablas y vuelva a "
                             "intentarlo.");
     case TablaBuscada::Estado::NoSeLee:
         throw ErrorMolvaren("No se puede leer " + RutaCitada(t.ruta) + ": " + CausaErrorSistema(t.error.value()) +

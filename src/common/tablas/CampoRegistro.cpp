@@ -46,7 +46,7 @@ constexpr uint64_t kSigno = 0x8000000000000000ull;
 
 std::string ErrorConversion(const DefCampo& def, const std::string& valor, const char* esperado)
 {
-    return "\xC2\xAB" + TextoParaMensaje(valor) + "\xC2\xBB no es " + esperado + " para el campo " + def.nombre + ".";
+    return "«" + TextoParaMensaje(valor) + "» no es " + esperado + " para el campo " + def.nombre + ".";
 }
 
 uint64_t LeerBe(const char* p, int n)
@@ -102,7 +102,7 @@ int64_t EnteroEnRango(const std::string& tabla, const DefCampo& def, int64_t val
 std::string_view NumeroQueCabe(const std::string& tabla, const DefCampo& def, std::string_view texto)
 {
     if (def.ancho > 0 && texto.size() > static_cast<size_t>(def.ancho))
-        Falla(tabla, "el n\xC3\xBAmero " + TextoParaMensaje(texto) + " no cabe en el campo " + def.nombre + " (" +
+        Falla(tabla, "el número " + TextoParaMensaje(texto) + " no cabe en el campo " + def.nombre + " (" +
                          std::string(1, static_cast<char>(def.tipo)) + " de " + std::to_string(def.ancho) +
                          " caracteres).");
     return texto;
@@ -246,7 +246,7 @@ std::optional<int64_t> CampoRegistro::LeerEntero(const char* registro, const std
         return std::llround(*r);
     }
     if (std::holds_alternative<bool>(v))
-        Falla(tabla, "el campo l\xC3\xB3gico " + def_.nombre + " no se puede leer como entero.");
+        Falla(tabla, "el campo lógico " + def_.nombre + " no se puede leer como entero.");
     const std::string texto = TrimBoth(std::get<std::string>(v));
     if (texto.empty())
         return std::nullopt;
@@ -256,7 +256,7 @@ std::optional<int64_t> CampoRegistro::LeerEntero(const char* registro, const std
     if (EsNumeroEnTexto(def_.tipo))
         if (auto r = RealDeTexto(texto); r && std::isfinite(*r) && std::fabs(*r) < 9.2e18)
             return std::llround(*r);
-    Falla(tabla, ErrorConversion(def_, texto, "un valor entero v\xC3\xA1lido"));
+    Falla(tabla, ErrorConversion(def_, texto, "un valor entero válido"));
 }
 
 std::optional<double> CampoRegistro::LeerFlotante(const char* registro, const std::string& tabla) const
@@ -268,17 +268,17 @@ std::optional<double> CampoRegistro::LeerFlotante(const char* registro, const st
         return static_cast<double>(*e);
     if (auto* r = std::get_if<double>(&v)) {
         if (def_.tipo == TipoCampo::MarcaTiempo)
-            Falla(tabla, "el campo de fecha y hora " + def_.nombre + " no se puede leer como n\xC3\xBAmero.");
+            Falla(tabla, "el campo de fecha y hora " + def_.nombre + " no se puede leer como número.");
         return *r;
     }
     if (std::holds_alternative<bool>(v))
-        Falla(tabla, "el campo l\xC3\xB3gico " + def_.nombre + " no se puede leer como n\xC3\xBAmero.");
+        Falla(tabla, "el campo lógico " + def_.nombre + " no se puede leer como número.");
     const std::string texto = TrimBoth(std::get<std::string>(v));
     if (texto.empty())
         return std::nullopt;
     if (auto r = RealDeTexto(texto))
         return r;
-    Falla(tabla, ErrorConversion(def_, texto, "un n\xC3\xBAmero v\xC3\xA1lido"));
+    Falla(tabla, ErrorConversion(def_, texto, "un número válido"));
 }
 
 std::optional<bool> CampoRegistro::LeerLogico(const char* registro, const std::string& tabla) const
@@ -294,9 +294,9 @@ std::optional<bool> CampoRegistro::LeerLogico(const char* registro, const std::s
             return std::nullopt;
         if (auto b = LogicoDeTexto(texto))
             return b;
-        Falla(tabla, ErrorConversion(def_, texto, "un valor l\xC3\xB3gico v\xC3\xA1lido"));
+        Falla(tabla, ErrorConversion(def_, texto, "un valor lógico válido"));
     }
-    Falla(tabla, "el campo " + def_.nombre + " no se puede leer como l\xC3\xB3gico.");
+    Falla(tabla, "el campo " + def_.nombre + " no se puede leer como lógico.");
 }
 
 // ---------------------------------------------------------------------------
@@ -318,7 +318,7 @@ void CampoRegistro::PonerTexto(char* registro, std::string_view valor, const std
         }
         auto e = EnteroDeTexto(t);
         if (!e)
-            Falla(tabla, ErrorConversion(def_, t, "un valor entero v\xC3\xA1lido"));
+            Falla(tabla, ErrorConversion(def_, t, "un valor entero válido"));
         Poner(registro, EnteroEnRango(tabla, def_, *e));
         return;
     }
@@ -332,7 +332,7 @@ void CampoRegistro::PonerTexto(char* registro, std::string_view valor, const std
         auto r = marca ? MarcaTiempoDeTexto(t) : RealDeTexto(t);
         if (!r)
             Falla(tabla, ErrorConversion(def_, t,
-                                         marca ? "una fecha y hora v\xC3\xA1lida" : "un n\xC3\xBAmero v\xC3\xA1lido"));
+                                         marca ? "una fecha y hora válida" : "un número válido"));
         Poner(registro, *r);
         return;
     }
@@ -344,7 +344,7 @@ void CampoRegistro::PonerTexto(char* registro, std::string_view valor, const std
         }
         auto b = LogicoDeTexto(t);
         if (!b)
-            Falla(tabla, ErrorConversion(def_, t, "un valor l\xC3\xB3gico v\xC3\xA1lido"));
+            Falla(tabla, ErrorConversion(def_, t, "un valor lógico válido"));
         Poner(registro, *b);
         return;
     }
@@ -368,7 +368,7 @@ void CampoRegistro::PonerEntero(char* registro, int64_t valor, const std::string
         Poner(registro, static_cast<double>(valor));
         return;
     case Clase::Logico:
-        Falla(tabla, "el campo l\xC3\xB3gico " + def_.nombre + " no admite un entero.");
+        Falla(tabla, "el campo lógico " + def_.nombre + " no admite un entero.");
     }
 }
 
@@ -390,11 +390,11 @@ void CampoRegistro::PonerFlotante(char* registro, double valor, const std::strin
         return;
     case Clase::Real:
         if (def_.tipo == TipoCampo::MarcaTiempo)
-            Falla(tabla, "el campo de fecha y hora " + def_.nombre + " no admite un n\xC3\xBAmero.");
+            Falla(tabla, "el campo de fecha y hora " + def_.nombre + " no admite un número.");
         Poner(registro, valor);
         return;
     case Clase::Logico:
-        Falla(tabla, "el campo l\xC3\xB3gico " + def_.nombre + " no admite un n\xC3\xBAmero.");
+        Falla(tabla, "el campo lógico " + def_.nombre + " no admite un número.");
     }
 }
 
@@ -408,7 +408,7 @@ void CampoRegistro::PonerLogico(char* registro, bool valor, const std::string& t
         Poner(registro, valor);
         return;
     default:
-        Falla(tabla, "el campo " + def_.nombre + " no admite un valor l\xC3\xB3gico.");
+        Falla(tabla, "el campo " + def_.nombre + " no admite un valor lógico.");
     }
 }
 

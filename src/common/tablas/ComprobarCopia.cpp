@@ -29,12 +29,12 @@ std::string Citada(const std::string& linea)
             t.pop_back();
         if (!t.empty() && (static_cast<unsigned char>(t.back()) & 0x80) != 0)
             t.pop_back();
-        t += "\xE2\x80\xA6";
+        t += "…";
     }
     for (char& c : t)
         if (static_cast<unsigned char>(c) < 0x20)
             c = ' ';
-    return "\xC2\xAB" + t + "\xC2\xBB";
+    return "«" + t + "»";
 }
 
 fs::path Ruta(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
@@ -89,7 +89,7 @@ bool PareceXml(const fs::path& fichero)
     FicheroAbierto f = AbrirParaLeer(fichero, Enlaces::NoSeguir);
     std::string inicio(512, '\0');
     inicio.resize(LeerEn(f, 0, inicio.data(), inicio.size()));
-    std::size_t i = inicio.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    std::size_t i = inicio.rfind("﻿", 0) == 0 ? 3 : 0;
     while (i < inicio.size() && (inicio[i] == ' ' || inicio[i] == '\t' || inicio[i] == '\r' || inicio[i] == '\n'))
         ++i;
     return i < inicio.size() && inicio[i] == '<';
@@ -104,7 +104,7 @@ std::string SinPunto(std::string t)
 
 [[noreturn]] void Rechazar(const std::string& nombre, const std::string& motivo)
 {
-    throw ErrorMolvaren("La copia de seguridad \xC2\xAB" + nombre + "\xC2\xBB no se puede volver a poner: " + motivo +
+    throw ErrorMolvaren("La copia de seguridad «" + nombre + "» no se puede volver a poner: " + motivo +
                         ".");
 }
 
@@ -121,7 +121,7 @@ ContenidoCopia ComprobarCopia(const fs::path& carpeta, const std::string& nombre
     const fs::path lista = conjunto / NombreContenidoCopia;
     if (const auto tipo = NoNormal(lista))
         falla(*tipo == fs::file_type::not_found
-                  ? "no tiene su fichero " + std::string(NombreContenidoCopia) + ", que dice qu\xC3\xA9 guarda"
+                  ? "no tiene su fichero " + std::string(NombreContenidoCopia) + ", que dice qué guarda"
                   : "su fichero " + std::string(NombreContenidoCopia) + " no es un fichero normal (" +
                         DescribirNoNormal(*tipo) + ")");
     std::string texto;
@@ -132,30 +132,30 @@ ContenidoCopia ComprobarCopia(const fs::path& carpeta, const std::string& nombre
     }
     ContenidoCopia c = ContenidoCopia::Leer(texto, carpeta);
     if (!c.sinEntender.empty())
-        falla("su fichero " + std::string(NombreContenidoCopia) + " tiene una l\xC3\xADnea que no se entiende: " +
+        falla("su fichero " + std::string(NombreContenidoCopia) + " tiene una línea que no se entiende: " +
               Citada(c.sinEntender.front()));
     if (c.ficheros.empty())
-        falla("no dice qu\xC3\xA9 guarda");
+        falla("no dice qué guarda");
 
     std::set<std::string> nombres;   // en mayúsculas: uno por fichero
     for (const ContenidoCopia::Fichero& f : c.ficheros) {
         const std::string linea = Citada(std::string(f.guardado ? "G " : "N ") + f.escrito);
         const bool deLaCarpeta = EsNombreDeTabla(f.escrito);
         if (!deLaCarpeta && !EsResultadoDelConjunto(Ruta(f.escrito), c.documento))
-            falla("la l\xC3\xADnea " + linea +
+            falla("la línea " + linea +
                   " no nombra un fichero de la carpeta de tablas ni el documento resultado de aquella "
-                  "ejecuci\xC3\xB3n");
+                  "ejecución");
         // Lo guardado se guarda por su nombre: dos líneas con el mismo (o
         // con otra caja) se pisarían.
         const std::string suyo = RutaUtf8(f.destino.filename());
         if (!nombres.insert(MayusculasAscii(suyo)).second)
-            falla("la l\xC3\xADnea " + linea + " repite " + suyo);
+            falla("la línea " + linea + " repite " + suyo);
         if (!f.guardado)
             continue;
         const fs::path guardado = conjunto / f.destino.filename();
         if (const auto tipo = NoNormal(guardado))
             falla(*tipo == fs::file_type::not_found
-                      ? "est\xC3\xA1 incompleta, falta " + suyo
+                      ? "está incompleta, falta " + suyo
                       : "lo que guarda de " + suyo + " no es un fichero normal (" + DescribirNoNormal(*tipo) + ")");
         std::string problema;
         try {

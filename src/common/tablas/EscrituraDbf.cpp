@@ -42,7 +42,7 @@ size_t AnchoEscrito(const Tabla& tabla, size_t i)
     default:
         if (c.ancho < 1 || c.ancho > 255)
             throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el campo " + c.nombre +
-                                " tiene un ancho no v\xC3\xA1lido (" + std::to_string(c.ancho) + ").");
+                                " tiene un ancho no válido (" + std::to_string(c.ancho) + ").");
         return static_cast<size_t>(c.ancho);
     }
 }
@@ -97,8 +97,8 @@ void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned cha
         unsigned char* desc = &b[68 + 48 * i];
         const std::string& nombre = campos[i].nombre;
         if (nombre.empty() || nombre.size() > 31)
-            throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el nombre de campo \xC2\xAB" + nombre +
-                                "\xC2\xBB no cabe en una tabla dBase.");
+            throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el nombre de campo «" + nombre +
+                                "» no cabe en una tabla dBase.");
         std::memcpy(desc, nombre.data(), nombre.size());
         desc[32] = static_cast<unsigned char>(LetraDeTipo(tabla, i));
         desc[33] = static_cast<unsigned char>(anchos[i]);

@@ -58,13 +58,13 @@ public:
 
     [[noreturn]] void NoEsTabla(const std::string& motivo) const
     {
-        throw ErrorMolvaren("El fichero " + RutaUtf8(f_) + " no es una tabla dBase v\xC3\xA1lida (" + motivo +
+        throw ErrorMolvaren("El fichero " + RutaUtf8(f_) + " no es una tabla dBase válida (" + motivo +
                             ").");
     }
     [[noreturn]] void Cortado(const std::string& motivo) const
     {
-        throw ErrorMolvaren("El fichero " + RutaUtf8(f_) + " est\xC3\xA1 cortado (" + motivo +
-                            "): la tabla est\xC3\xA1 incompleta.");
+        throw ErrorMolvaren("El fichero " + RutaUtf8(f_) + " está cortado (" + motivo +
+                            "): la tabla está incompleta.");
     }
 
     uint32_t Le16(size_t p) const { return b_[p] | (b_[p + 1] << 8); }
@@ -305,7 +305,7 @@ CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b,
 {
     CabeceraLeida r;
     if (b.empty())
-        l.NoEsTabla("el fichero est\xC3\xA1 vac\xC3\xADo");
+        l.NoEsTabla("el fichero está vacío");
     const Familia fam = FamiliaDe(l, b[0]);
     r.familia = fam;
     const size_t base = fam == Familia::Nivel7 ? 68 : 32;
@@ -376,7 +376,7 @@ CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b,
         c.def.ancho = static_cast<int>(c.ancho);
         for (const auto& otro : leidos)
             if (IgualesSinMayusculas(otro.def.nombre, c.def.nombre))
-                l.NoEsTabla("el campo " + c.def.nombre + " est\xC3\xA1 repetido");
+                l.NoEsTabla("el campo " + c.def.nombre + " está repetido");
         ClasificarCampo(l, fam, c);
         c.desplazamiento = desplazamiento;
         desplazamiento += c.ancho;
@@ -410,7 +410,7 @@ CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b,
 
     const uint64_t cabenFilas = (tamFichero - tamCabecera) / tamFila;
     if (nFilas > cabenFilas)
-        l.Cortado("la cabecera anuncia " + std::to_string(nFilas) + " filas y el fichero s\xC3\xB3lo tiene " +
+        l.Cortado("la cabecera anuncia " + std::to_string(nFilas) + " filas y el fichero sólo tiene " +
                   std::to_string(cabenFilas));
 
     for (size_t i = 0; i < leidos.size(); ++i) {
@@ -541,7 +541,7 @@ struct LectorDbf::Datos {
         bloque.resize(static_cast<size_t>(filasBloque) * cab.tamFila);
         if (!LeerJusto(in, cab.tamCabecera + i * cab.tamFila, bloque.data(), bloque.size()))
             throw ErrorMolvaren("El fichero " + RutaUtf8(fichero) +
-                                " est\xC3\xA1 cortado (ha cambiado mientras se le\xC3\xAD" "a): la tabla est\xC3\xA1 incompleta.");
+                                " está cortado (ha cambiado mientras se leía): la tabla está incompleta.");
     }
 
     // Desde la fila i, la primera viva; la deja en `fila`.

@@ -20,7 +20,7 @@ namespace {
 std::string Nombre(const fs::path& destino, const fs::path& carpeta)
 {
     return destino.parent_path() == carpeta ? "la tabla " + RutaUtf8(destino.filename())
-                                            : "el documento \xC2\xAB" + RutaUtf8(destino) + "\xC2\xBB";
+                                            : "el documento «" + RutaUtf8(destino) + "»";
 }
 
 // Las tablas por su nombre; los documentos, que están fuera, con su ruta.
@@ -59,7 +59,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
     const auto carpetaTomada = BloqueoTabla::TomarCarpeta(carpeta);
     if (!carpetaTomada)
         throw ErrorMolvaren("La carpeta de tablas " + RutaUtf8(carpeta) +
-                            " est\xC3\xA1 en uso: otra ejecuci\xC3\xB3n de Molvaren est\xC3\xA1 escribiendo en ella. "
+                            " está en uso: otra ejecución de Molvaren está escribiendo en ella. "
                             "Espere a que termine y vuelva a intentarlo.");
     if (HayConfirmacionPendiente(carpeta))
         RecuperarConfirmacion(carpeta);
@@ -73,7 +73,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
             elegida = c;
     if (!elegida)
         throw ErrorMolvaren(copias.empty() ? "No hay copias de seguridad en " + RutaUtf8(carpeta) + "."
-                                           : "No hay ninguna copia de seguridad \xC2\xAB" + nombre + "\xC2\xBB en " +
+                                           : "No hay ninguna copia de seguridad «" + nombre + "» en " +
                                                  RutaUtf8(carpeta) + ".");
     const fs::path conjunto = carpeta / NombreCarpetaCopias / elegida->nombre;
     // Lo que se pone es lo comprobado, no lo que leyó la lista.
@@ -92,7 +92,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
             bloqueos[i] = BloqueoTabla::Tomar(f.destino);
             if (!bloqueos[i])
                 throw ErrorMolvaren("La tabla " + RutaUtf8(f.destino.filename()) +
-                                    " est\xC3\xA1 en uso por otro programa (" + RutaUtf8(f.destino) + ").");
+                                    " está en uso por otro programa (" + RutaUtf8(f.destino) + ").");
             existentes.push_back(f.destino);
         }
         auto soltar = [&bloqueos, i] { bloqueos[i].reset(); };
@@ -104,9 +104,9 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
             c.Quitar(f.destino, Nombre(f.destino, carpeta), soltar);
     }
     if (const auto abierta = AbiertoPorOtroProceso(existentes))
-        throw ErrorMolvaren("La tabla " + RutaUtf8(abierta->filename()) + " est\xC3\xA1 en uso por otro programa (" +
+        throw ErrorMolvaren("La tabla " + RutaUtf8(abierta->filename()) + " está en uso por otro programa (" +
                             RutaUtf8(*abierta) + ").");
-    c.GuardarCopia("restauraci\xC3\xB3n de la copia " + elegida->nombre, elegida->contenido.documento);
+    c.GuardarCopia("restauración de la copia " + elegida->nombre, elegida->contenido.documento);
     c.Ejecutar();
     r.copiaDeAntes = c.CopiaGuardada();
     r.avisos = c.Avisos();

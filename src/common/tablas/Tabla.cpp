@@ -67,7 +67,7 @@ struct Tabla::Datos {
     char* EnEdicion(size_t campo)
     {
         if (modo == Modo::Consulta)
-            Falla("no hay ninguna fila en alta ni en edici\xC3\xB3n para poner el campo " + campos[campo].nombre + ".");
+            Falla("no hay ninguna fila en alta ni en edición para poner el campo " + campos[campo].nombre + ".");
         return edicion.data();
     }
 
@@ -137,7 +137,7 @@ struct Tabla::Datos {
         GrabarPendiente();
         const IndiceTabla& ind = IndiceDe(lista);
         if (ind.NumCampos() != n)
-            Falla("la b\xC3\xBAsqueda por " + std::string(lista) + " necesita " + std::to_string(ind.NumCampos()) +
+            Falla("la búsqueda por " + std::string(lista) + " necesita " + std::to_string(ind.NumCampos()) +
                   (n == 1 ? std::string(" valores y se dio 1.") : " valores y se dieron " + std::to_string(n) + "."));
         const auto fila = ind.Buscar(valores, filas, static_cast<uint32_t>(desde));
         if (!fila)

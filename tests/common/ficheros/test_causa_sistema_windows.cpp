@@ -17,13 +17,13 @@ struct CasoCausa {
 
 const CasoCausa Casos[] = {
     {ERROR_ACCESS_DENIED, "permiso denegado"},
-    {ERROR_WRITE_PROTECT, "el disco es de s\xC3\xB3lo lectura"},
-    {ERROR_DISK_FULL, "el disco est\xC3\xA1 lleno"},
-    {ERROR_HANDLE_DISK_FULL, "el disco est\xC3\xA1 lleno"},
+    {ERROR_WRITE_PROTECT, "el disco es de sólo lectura"},
+    {ERROR_DISK_FULL, "el disco está lleno"},
+    {ERROR_HANDLE_DISK_FULL, "el disco está lleno"},
     {ERROR_FILE_NOT_FOUND, "no existe"},
     {ERROR_PATH_NOT_FOUND, "no existe la carpeta"},
-    {ERROR_SHARING_VIOLATION, "est\xC3\xA1 en uso por otro programa"},
-    {ERROR_LOCK_VIOLATION, "est\xC3\xA1 bloqueado por otro programa"},
+    {ERROR_SHARING_VIOLATION, "está en uso por otro programa"},
+    {ERROR_LOCK_VIOLATION, "está bloqueado por otro programa"},
     {ERROR_FILE_EXISTS, "ya existe"},
     {ERROR_FILENAME_EXCED_RANGE, "el nombre es demasiado largo"},
 };

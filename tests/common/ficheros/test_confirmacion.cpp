@@ -147,7 +147,7 @@ TEST_P(ConfirmacionConFallos, CadaOperacionDejaTodoViejoONuevo)
     ASSERT_EQ(Todo(), antes);
 
     for (std::size_t k = 1; k <= operaciones; ++k) {
-        SCOPED_TRACE("operaci\xC3\xB3n " + std::to_string(k));
+        SCOPED_TRACE("operación " + std::to_string(k));
         FallosInyectados::Armar(k, GetParam().yLasSiguientes);
         bool fallo = false;
         std::string mensaje;
@@ -158,7 +158,7 @@ TEST_P(ConfirmacionConFallos, CadaOperacionDejaTodoViejoONuevo)
             mensaje = e.what();
         }
         FallosInyectados::Desarmar();
-        if (fallo && mensaje.find("No se ha cambiado ning\xC3\xBAn fichero.") != std::string::npos) {
+        if (fallo && mensaje.find("No se ha cambiado ningún fichero.") != std::string::npos) {
             EXPECT_EQ(Instantanea(tablas)["A.DBF"], "A viejo") << mensaje;
             EXPECT_EQ(Instantanea(tablas).count("B.DBF"), 0u) << mensaje;
             EXPECT_EQ(Instantanea(documentos).count("ResultadoHoravexentrada.xml"), 0u) << mensaje;
@@ -197,7 +197,7 @@ TEST_P(ConfirmacionConFallos, RecuperacionCortadaSeRepite)
     CopiarCarpeta(raiz.Ruta(), pendiente.Ruta());
 
     for (std::size_t j = 1; j < 50; ++j) {
-        SCOPED_TRACE("recuperaci\xC3\xB3n cortada en " + std::to_string(j));
+        SCOPED_TRACE("recuperación cortada en " + std::to_string(j));
         fs::remove_all(raiz.Ruta());
         CopiarCarpeta(pendiente.Ruta(), raiz.Ruta());
         FallosInyectados::Armar(j, GetParam().yLasSiguientes);
@@ -237,7 +237,7 @@ TEST_F(ConfirmacionPrueba, DiarioQueNoSeDejaLeerNoSeDaPorAjeno)
     }
     FallosInyectados::Desarmar();
     EXPECT_NE(mensaje.find("No se puede leer"), std::string::npos) << mensaje;
-    EXPECT_EQ(mensaje.find("b\xC3\xB3rrelo"), std::string::npos) << mensaje;
+    EXPECT_EQ(mensaje.find("bórrelo"), std::string::npos) << mensaje;
     EXPECT_EQ(Todo(), pendiente);
 
     RecuperarConfirmacion(tablas);
@@ -288,7 +288,7 @@ const std::string Nuevo = ".A.DBF.nuevo-1-0000000000000001";
 INSTANTIATE_TEST_SUITE_P(
     Casos, DiarioAjeno,
     ::testing::Values(
-        CasoDiario{"otro_contenido", "hola\n", "l\xC3\xADnea 1"},
+        CasoDiario{"otro_contenido", "hola\n", "línea 1"},
         CasoDiario{"temporal_con_otro_nombre", Cabecera + "S A.DBF OTRA.DBF -\nfin\nrenombrando\n",
                    "no es un temporal"},
         CasoDiario{"temporal_sin_el_azar", Cabecera + "S A.DBF .A.DBF.nuevo-1 -\nfin\nrenombrando\n",
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDiario{"linea_desconocida", Cabecera + "X algo\nfin\n", "desconocida"},
         // Sin ningún fin de línea sólo es un diario cortado si es el principio
         // de la cabecera.
-        CasoDiario{"sin_fin_de_linea", "basura sin fin de l\xC3\xADnea", "l\xC3\xADnea 1"},
+        CasoDiario{"sin_fin_de_linea", "basura sin fin de línea", "línea 1"},
         CasoDiario{"ruta_de_medio_megabyte", Cabecera + "S " + std::string(1 << 19, 'a') + "/A.DBF " + Nuevo + " -\nfin\n",
                    "no es un fichero de la carpeta"},
         CasoDiario{"algo_tras_renombrando", Cabecera + "fin\nrenombrando\nS a b c\n", "inesperada"}),
@@ -358,7 +358,7 @@ TEST_P(ConjuntoEnlazado, NoSeSigueNiSeHaceConjunto)
     std::error_code ec;
     fs::create_directory_symlink(fuera, tablas / NombreCarpetaCopias / temporal, ec);
     if (ec)
-        GTEST_SKIP() << "sin enlaces simb\xC3\xB3licos aqu\xC3\xAD";
+        GTEST_SKIP() << "sin enlaces simbólicos aquí";
     EscribirFichero(tablas / NombreDiario,
                     Cabecera + "S A.DBF " + Nuevo + " -\nC " + temporal + " 000001-20261213-120000\nfin\n" +
                         GetParam().marcas);
@@ -430,7 +430,7 @@ TEST_F(ConfirmacionPrueba, TemporalQueNoCabeNoDetieneNada)
 // se acorta sin partir una letra, y el diario lo reconoce.
 TEST_F(ConfirmacionPrueba, TemporalDeNombreLargoCabe)
 {
-    for (const std::string& nombre : {std::string(255, 'b'), std::string(240, 'c') + "\xC3\xB1\xC3\xB1\xC3\xB1.xml"}) {
+    for (const std::string& nombre : {std::string(255, 'b'), std::string(240, 'c') + "ñññ.xml"}) {
         const fs::path destino = documentos / nombre;
         const fs::path t = NombreJunto(destino, "nuevo");
         EXPECT_LE(t.filename().native().size(), 255u);
@@ -453,7 +453,7 @@ TEST_F(ConfirmacionPrueba, DiarioQueNoSeEscribeNoSeQueda)
         FallosInyectados::Armar(k);
         EXPECT_THROW(Confirmar(), ErrorMolvaren);
         FallosInyectados::Desarmar();
-        EXPECT_FALSE(HayConfirmacionPendiente(tablas)) << "fallo en la operaci\xC3\xB3n " << k;
+        EXPECT_FALSE(HayConfirmacionPendiente(tablas)) << "fallo en la operación " << k;
         EXPECT_EQ(Todo(), antes);
     }
 }
@@ -522,7 +522,7 @@ TEST_F(ConfirmacionPrueba, RenombresAMediasSeDeshacen)
                                            "S B.DBF .B.DBF.nuevo-1-0000000000000001 -\nB A.MDX\nfin\nrenombrando\n");
     const auto aviso = RecuperarConfirmacion(tablas);
     ASSERT_TRUE(aviso.has_value());
-    EXPECT_EQ(*aviso, "Se han dejado como estaban los ficheros de una confirmaci\xC3\xB3n que qued\xC3\xB3 cortada "
+    EXPECT_EQ(*aviso, "Se han dejado como estaban los ficheros de una confirmación que quedó cortada "
                       "(A.DBF, B.DBF).");
     EXPECT_EQ(Todo(), antes);
 }

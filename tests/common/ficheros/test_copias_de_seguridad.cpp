@@ -55,7 +55,7 @@ TEST_F(CopiasConReloj, ElRelojAtrasadoNoDesordenaNiPodaLaNueva)
 {
     const std::size_t veces = CopiasQueSeGuardan + 3;
     for (std::size_t i = 1; i <= veces; ++i) {
-        SCOPED_TRACE("ejecuci\xC3\xB3n " + std::to_string(i));
+        SCOPED_TRACE("ejecución " + std::to_string(i));
         RelojPrueba::Poner(Hoy - static_cast<std::time_t>(i) * 3600);
         const std::string nombre = Confirmar(static_cast<int>(i));
         EXPECT_TRUE(avisos.empty()) << avisos.front();

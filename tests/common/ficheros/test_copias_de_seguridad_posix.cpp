@@ -133,7 +133,7 @@ TEST(CopiasEnlazadas, EnlaceConNombreDeConjunto)
     EXPECT_EQ(ListarCopias(tablas).size(), 3u);
     const auto podadas = PodarCopias(tablas, 1, "");
     ASSERT_EQ(podadas.size(), 1u);
-    EXPECT_NE(podadas[0].find("es un enlace; Molvaren no escribe a trav\xC3\xA9s de \xC3\xA9l"), std::string::npos)
+    EXPECT_NE(podadas[0].find("es un enlace; Molvaren no escribe a través de él"), std::string::npos)
         << podadas[0];
     EXPECT_EQ(ListarCopias(tablas).size(), 1u);
     EXPECT_EQ(LeerFichero(fuera / "importante.txt"), "no se borra");
@@ -160,7 +160,7 @@ TEST(CopiasEnlazadas, CarpetaDeCopiasEnlazada)
     } catch (const ErrorMolvaren& e) {
         mensaje = e.what();
     }
-    EXPECT_NE(mensaje.find("es un enlace; Molvaren no escribe a trav\xC3\xA9s de \xC3\xA9l"), std::string::npos)
+    EXPECT_NE(mensaje.find("es un enlace; Molvaren no escribe a través de él"), std::string::npos)
         << mensaje;
     EXPECT_EQ(mensaje.find("ya existe"), std::string::npos) << mensaje;
     EXPECT_EQ(LeerFichero(tablas / "A.DBF"), "A 0");
@@ -186,7 +186,7 @@ TEST(CopiasEnlazadas, CarpetaDeCopiasEnlazada)
 TEST(CopiasDelAdministrador, LoCreadoEsDelDuenoDeLaCarpeta)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "s\xC3\xB3lo corriendo como root";
+        GTEST_SKIP() << "sólo corriendo como root";
     CarpetaTemporal raiz;
     const fs::path tablas = raiz / "KTEMP";
     fs::create_directory(tablas);

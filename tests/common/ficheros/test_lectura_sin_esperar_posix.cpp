@@ -36,7 +36,7 @@ TEST_P(LecturaSinEsperar, RechazaLoQueNoEsUnFicheroNormal)
     const fs::path ruta = c.preparar(dir.Ruta());
     try {
         const std::string texto = LeerEntero(ruta, 1 << 10, c.enlaces);
-        EXPECT_EQ(c.dice, nullptr) << "se ha le\xC3\xAD" "do";
+        EXPECT_EQ(c.dice, nullptr) << "se ha leído";
         EXPECT_EQ(texto, "hola");
     } catch (const ErrorFichero& e) {
         ASSERT_NE(c.dice, nullptr) << e.what();
@@ -54,14 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(::mkfifo((d / "tuberia").c_str(), 0600), 0);
                         return d / "tuberia";
                     },
-                    Enlaces::Seguir, "es una tuber\xC3\xAD" "a"},
+                    Enlaces::Seguir, "es una tubería"},
         CasoLectura{"EnlaceATuberia",
                     [](const fs::path& d) {
                         EXPECT_EQ(::mkfifo((d / "tuberia").c_str(), 0600), 0);
                         fs::create_symlink(d / "tuberia", d / "enlace");
                         return d / "enlace";
                     },
-                    Enlaces::Seguir, "es una tuber\xC3\xAD" "a"},
+                    Enlaces::Seguir, "es una tubería"},
         CasoLectura{"Dispositivo", [](const fs::path&) { return fs::path("/dev/zero"); }, Enlaces::Seguir,
                     "es un dispositivo"},
         CasoLectura{"Carpeta", [](const fs::path& d) { return d; }, Enlaces::Seguir, "es una carpeta"},
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::create_symlink(d / "normal", d / "enlace");
                         return d / "enlace";
                     },
-                    Enlaces::NoSeguir, "es un enlace simb\xC3\xB3lico"}),
+                    Enlaces::NoSeguir, "es un enlace simbólico"}),
     [](const ::testing::TestParamInfo<CasoLectura>& i) { return std::string(i.param.nombre); });
 
 TEST(EnlazarOCopiar, DeUnEnlaceGuardaLoDeDetras)
@@ -98,7 +98,7 @@ TEST(EnlazarOCopiar, UnaTuberiaNoSeCopia)
         EnlazarOCopiar(dir / "tuberia", dir / "copia");
         ADD_FAILURE() << "se ha copiado";
     } catch (const ErrorFichero& e) {
-        EXPECT_EQ(e.Causa(), "no es un fichero normal (es una tuber\xC3\xAD" "a)");
+        EXPECT_EQ(e.Causa(), "no es un fichero normal (es una tubería)");
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "copia")));
 }

@@ -48,7 +48,7 @@ TEST_P(SalidaAtomicaConFallos, CadaOperacionDejaElViejoOElNuevo)
     ASSERT_GE(operaciones, 5u);   // crear, escribir ×2, volcar, sustituir, volcar la carpeta
 
     for (std::size_t k = 1; k <= operaciones; ++k) {
-        SCOPED_TRACE("operaci\xC3\xB3n " + std::to_string(k));
+        SCOPED_TRACE("operación " + std::to_string(k));
         FallosInyectados::Armar(k);
         bool fallo = false;
         try {

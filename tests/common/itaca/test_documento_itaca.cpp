@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCodificacion{"iso88591.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "Alc\xFA" "dia",
                          "Aula &#8364;"},
         CasoCodificacion{"utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>",
-                         "Alc\xC3\xBA" "dia", "Aula \xE2\x82\xAC"},
-        CasoCodificacion{"sin_declaracion.xml", "<!-- Exportaci\xC3\xB3n", "Alc\xC3\xBA" "dia",
-                         "Aula \xE2\x82\xAC"}),
+                         "Alcúdia", "Aula €"},
+        CasoCodificacion{"sin_declaracion.xml", "<!-- Exportación", "Alcúdia",
+                         "Aula €"}),
     [](const testing::TestParamInfo<CasoCodificacion>& i) {
         const std::string f = i.param.fichero;
         return f.substr(0, f.find('.'));
@@ -145,8 +145,8 @@ TEST(DocumentoItaca, LeeEnLaCodificacionDeclarada)
         std::string cp1252;
     };
     const Caso casos[] = {
-        {"UTF-8", "Val\xC3\xA8ncia", "Val\xE8ncia"},
-        {"utf-8", "\xE2\x82\xAC", "\x80"},
+        {"UTF-8", "València", "Val\xE8ncia"},
+        {"utf-8", "€", "\x80"},
         {"ISO-8859-1", "Val\xE8ncia \xD1", "Val\xE8ncia \xD1"},
         {"ISO-8859-15", "\xA4", "\x80"},   // el euro de Latin-9
         {"UTF-16LE", std::string("\xE9\x00\x41\x00", 4), "\xE9" "A"},
@@ -167,7 +167,7 @@ TEST(DocumentoItaca, GuardaEnLaCodificacionDeclarada)
         const char* resultado;
     };
     const Caso casos[] = {
-        {"UTF-8", "\xC1\x80", "\xC3\x81\xE2\x82\xAC"},
+        {"UTF-8", "\xC1\x80", "Á€"},
         {"ISO-8859-1", "\xE9\xD1", "\xE9\xD1"},
         {"ISO-8859-1", "5\x80", "5&#8364;"},   // el euro no está en Latin-1
         {"ISO-8859-15", "\x80", "\xA4"},
@@ -204,11 +204,11 @@ TEST(DocumentoItaca, GuardaLoDeFueraDeLaRaizEnSuOrdenYLosAtributosEnOrden)
 
     const std::string esperado =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<!-- Exportaci\xC3\xB3n de prueba: Col\xC2\xB7legi -->\n"
-        "<?itaca-tool origen=\"prueba\" versi\xC3\xB3n=\"2\"?>\n"
-        "<!-- despu\xC3\xA9s de la ra\xC3\xADz -->\n"
+        "<!-- Exportación de prueba: Col·legi -->\n"
+        "<?itaca-tool origen=\"prueba\" versión=\"2\"?>\n"
+        "<!-- después de la raíz -->\n"
         "<?fin datos?>\n"
-        "<centro codigo=\"46000001\" denominacion=\"IES L'Alc\xC3\xBA" "dia\" curso=\"2025\" "
+        "<centro codigo=\"46000001\" denominacion=\"IES L'Alcúdia\" curso=\"2025\" "
         "fecha_exportacion=\"01/02/2025 10:11:12\" version=\"1.0\">"
         "<horarios_grupo/><horarios_ocupaciones/></centro>\n";
     EXPECT_EQ(LeerFichero(salida), esperado);
@@ -474,8 +474,8 @@ namespace {
 TEST(DocumentoItaca, Utf16VaYVuelve)
 {
     CarpetaTemporal carpeta;
-    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!-- \xC3\xA9 -->\n"
-                             "<centro codigo=\"\xC3\x80\" denominacion=\"x\" curso=\"1\" version=\"1.0\"/>\n";
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!-- é -->\n"
+                             "<centro codigo=\"À\" denominacion=\"x\" curso=\"1\" version=\"1.0\"/>\n";
     const std::string utf16 = "\xFF\xFE" + Utf16Le(utf8);   // marca de orden, little endian
     const fs::path xml = carpeta / "u16.xml";
     EscribirFichero(xml, utf16);
@@ -606,9 +606,9 @@ TEST(DocumentoItaca, CuentaLosCaracteresQueWindows1252NoTienePorElemento)
     // repetido cuenta cada vez que se lee.
     EscribirFichero(carpeta / "d.xml",
                     "<centro codigo=\"1\"><docentes>"
-                    "<docente documento=\"1\" nombre=\"Jose\xCC\x81\" apellido1=\"\xC5\x81ukasz\"/>"
-                    "<docente documento=\"2\" nombre=\"Ana\" apellido1=\"\xC5\x81ukasz\"/>"
-                    "</docentes><aulas><aula codigo=\"A\" nombre=\"\xE4\xB8\xAD\"/><aula codigo=\"B\" nombre=\"x\"/>"
+                    "<docente documento=\"1\" nombre=\"José\" apellido1=\"Łukasz\"/>"
+                    "<docente documento=\"2\" nombre=\"Ana\" apellido1=\"Łukasz\"/>"
+                    "</docentes><aulas><aula codigo=\"A\" nombre=\"中\"/><aula codigo=\"B\" nombre=\"x\"/>"
                     "</aulas></centro>");
     const DocumentoItaca doc = DocumentoItaca::Cargar(carpeta / "d.xml");
     EXPECT_EQ(LeerAtributo(doc.Seleccionar("/centro/docentes/docente")[0], "nombre"), "Jos\xE9");

@@ -90,12 +90,12 @@ TEST_P(NoEsFichero, DiceQueEs)
         DocumentoItaca::Cargar(ruta);
         ADD_FAILURE() << "se esperaba ErrorMolvaren";
     } catch (const ErrorMolvaren& e) {
-        EXPECT_EQ(std::string(e.what()), "\xC2\xAB" + ruta.string() + "\xC2\xBB " + GetParam().esperado);
+        EXPECT_EQ(std::string(e.what()), "«" + ruta.string() + "» " + GetParam().esperado);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, NoEsFichero,
-                         ::testing::Values(CasoNoFichero{"tuberia", "es una tuber\xC3\xAD" "a con nombre (FIFO), no un documento."},
+                         ::testing::Values(CasoNoFichero{"tuberia", "es una tubería con nombre (FIFO), no un documento."},
                                            CasoNoFichero{"carpeta", "es una carpeta, no un documento."},
                                            CasoNoFichero{"dispositivo", "es un dispositivo, no un documento."}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });

@@ -184,8 +184,8 @@ TEST(CargaDeRutas, CuentaLosMismosSustituidos)
 {
     CarpetaTemporal dir;
     const fs::path f = dir / "d.xml";
-    EscribirFichero(f, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro denominacion=\"\xE2\x82\xAC \xE4\xB8\xAD\">"
-                       "<plantillas_horario><plantilla_horario codigo=\"\xE2\x98\x83\"/></plantillas_horario></centro>");
+    EscribirFichero(f, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro denominacion=\"€ 中\">"
+                       "<plantillas_horario><plantilla_horario codigo=\"☃\"/></plantillas_horario></centro>");
     DocumentoItaca entero, rutas;
     ASSERT_EQ(Cargar(f, false, entero), "bien");
     ASSERT_EQ(Cargar(f, true, rutas), "bien");

@@ -98,8 +98,8 @@ TEST(ComprobacionPreviaSinPermisos, CarpetasDeSoloLectura)
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->motivo, MotivoRechazo::CarpetaTablasSinEscritura);
         EXPECT_EQ(r->causa, "permiso denegado");
-        EXPECT_EQ(TextoRechazo(*r), "No se puede escribir en la carpeta de tablas \xC2\xAB" + ktemp.string() +
-                                        "\xC2\xBB: permiso denegado.");
+        EXPECT_EQ(TextoRechazo(*r), "No se puede escribir en la carpeta de tablas «" + ktemp.string() +
+                                        "»: permiso denegado.");
     });
     fs::permissions(carpeta.Ruta(), fs::perms::others_exec, fs::perm_options::add);
     fs::permissions(ktemp, fs::perms::others_all, fs::perm_options::add);
@@ -127,8 +127,8 @@ TEST(ComprobacionPreviaSinPermisos, CarpetaDeTablasQueNoSeDejaLeer)
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->motivo, MotivoRechazo::SolucionIlegible);
         EXPECT_EQ(r->causa, "permiso denegado");
-        EXPECT_EQ(TextoRechazo(*r), "No se puede saber si hay soluci\xC3\xB3n de Horavex: no se puede leer \xC2\xAB" +
-                                        ktemp.string() + "\xC2\xBB: permiso denegado.");
+        EXPECT_EQ(TextoRechazo(*r), "No se puede saber si hay solución de Horavex: no se puede leer «" +
+                                        ktemp.string() + "»: permiso denegado.");
     });
 }
 
@@ -141,11 +141,11 @@ TEST(TextoRechazo, LineaDeSiempreYQueFalta)
     r.motivo = MotivoRechazo::NingunFichero;
     EXPECT_EQ(TextoRechazo(r), "No existe archivo");
     r.sentido = Sentido::Exportacion;
-    EXPECT_EQ(TextoRechazo(r), "No existe archivo XML o Soluci\xC3\xB3n.");
+    EXPECT_EQ(TextoRechazo(r), "No existe archivo XML o Solución.");
     r.motivo = MotivoRechazo::NoExisteCarpetaTablas;
     r.ruta = "/srv/KTEMP";
     EXPECT_EQ(TextoRechazo(r),
-              "No existe archivo XML o Soluci\xC3\xB3n.\n\nNo existe la carpeta de tablas \xC2\xAB/srv/KTEMP\xC2\xBB.");
+              "No existe archivo XML o Solución.\n\nNo existe la carpeta de tablas «/srv/KTEMP».");
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(DocumentoConTablas, LosDosONinguno)
 
     for (bool siguientes : {false, true})
         for (std::size_t k = 1; k <= operaciones; ++k) {
-            SCOPED_TRACE("operaci\xC3\xB3n " + std::to_string(k) + (siguientes ? " y siguientes" : ""));
+            SCOPED_TRACE("operación " + std::to_string(k) + (siguientes ? " y siguientes" : ""));
             fs::remove_all(raiz.Ruta());
             fs::copy(copia.Ruta(), raiz.Ruta(), fs::copy_options::recursive);
             bool fallo = false;

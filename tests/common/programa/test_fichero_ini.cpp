@@ -45,8 +45,8 @@ const std::vector<CasoIni> Casos = {
      "[Transformadores]\r\n;Transformado=0\r\nTransformado=1\r\n"},
     {"prefijo_de_clave_no_cuenta", "[Transformadores]\r\nTransformados=0\r\n",
      "[Transformadores]\r\nTransformados=0\r\nTransformado=1\r\n"},
-    {"marca_utf8_al_principio", "\xEF\xBB\xBF[Transformadores]\r\nTransformado=0\r\n",
-     "\xEF\xBB\xBF[Transformadores]\r\nTransformado=1\r\n"},
+    {"marca_utf8_al_principio", "﻿[Transformadores]\r\nTransformado=0\r\n",
+     "﻿[Transformadores]\r\nTransformado=1\r\n"},
     {"cabecera_con_blancos", "  [ Transformadores ]  \r\n\tTransformado=0\r\n",
      "  [ Transformadores ]  \r\nTransformado=1\r\n"},
 };

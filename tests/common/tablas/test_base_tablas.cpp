@@ -119,7 +119,7 @@ TEST(BaseTablas, SinConfirmarNadaCambiaEnDisco)
         a.Anadir();
         a.Grabar();
         base.Recrear("GRUPOST");
-        throw ErrorMolvaren("fallo a mitad de la conversi\xC3\xB3n");
+        throw ErrorMolvaren("fallo a mitad de la conversión");
     } catch (const ErrorMolvaren&) {
     }
     EXPECT_EQ(Foto(dir.Ruta()), antes);
@@ -180,7 +180,7 @@ TEST(BaseTablas, FalloAlSustituirUnaTablaDeshaceLasYaSustituidas)
             if (m.find("No se puede sustituir la tabla AULAT") == std::string::npos)
                 continue;
             visto = true;
-            EXPECT_NE(m.find("No se ha cambiado ning\xC3\xBAn fichero."), std::string::npos) << m;
+            EXPECT_NE(m.find("No se ha cambiado ningún fichero."), std::string::npos) << m;
             EXPECT_EQ(Foto(dir.Ruta()), antes);
         }
     }
@@ -272,7 +272,7 @@ TEST(BaseTablas, TablaEnUsoPorOtroDaErrorQueLaNombra)
     primera->Abrir("PROFT");
     primera->Recrear("AULAT");
     BaseTablas segunda(dir.Ruta());
-    EsperarError([&] { segunda.Abrir("PROFT"); }, {"La tabla PROFT est\xC3\xA1 en uso por otro programa"});
+    EsperarError([&] { segunda.Abrir("PROFT"); }, {"La tabla PROFT está en uso por otro programa"});
     EsperarError([&] { segunda.Recrear("AULAT"); }, {"AULAT", "en uso"});
 
     // Tras confirmar, el fichero nuevo sigue en uso exclusivo.
@@ -305,7 +305,7 @@ TEST(BaseTablas, DiarioDeOtraEjecucionEnCursoSeDiceEnUso)
     const auto otra = BloquearCarpeta(dir.Ruta());
     ASSERT_TRUE(otra.has_value());
     EsperarError([&] { BaseTablas base(dir.Ruta()); },
-                 {"est\xC3\xA1 en uso: otra ejecuci\xC3\xB3n de Molvaren est\xC3\xA1 escribiendo"});
+                 {"está en uso: otra ejecución de Molvaren está escribiendo"});
     EXPECT_TRUE(HayConfirmacionPendiente(dir.Ruta()));
 }
 

@@ -171,7 +171,7 @@ TEST_P(BloqueoDeOtroProceso, ParaLaEjecucionConLaTablaNombradaYNadaTocado)
         base.Confirmar();
         ADD_FAILURE() << "se esperaba ErrorMolvaren";
     } catch (const ErrorMolvaren& e) {
-        EXPECT_NE(std::string(e.what()).find("La tabla PROFT est\xC3\xA1 en uso por otro programa"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("La tabla PROFT está en uso por otro programa"), std::string::npos)
             << e.what();
     }
     EXPECT_EQ(pruebas::Instantanea(dir.Ruta()), antes);
@@ -203,7 +203,7 @@ TEST(BloqueoDeOtroProceso, ComprobarTablasLibresAntesDeLosDialogos)
             ComprobarTablasLibres(dir.Ruta(), nombres);
             ADD_FAILURE() << "se esperaba ErrorMolvaren";
         } catch (const ErrorMolvaren& e) {
-            EXPECT_NE(std::string(e.what()).find("La tabla AULAT est\xC3\xA1 en uso por otro programa"),
+            EXPECT_NE(std::string(e.what()).find("La tabla AULAT está en uso por otro programa"),
                       std::string::npos)
                 << e.what();
         }
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BaseTablasPosix, LaTablaSustituidaConservaDuenoYGrupo)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "s\xC3\xB3lo el administrador puede dar un fichero a otro usuario";
+        GTEST_SKIP() << "sólo el administrador puede dar un fichero a otro usuario";
     constexpr uid_t Usuario = 65534;
     constexpr gid_t Grupo = 65534;
     CarpetaTemporal dir;

@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoBusqueda{"Tuberia",
                      [](const fs::path& k) { ASSERT_EQ(::mkfifo((k / "PROFT.DBF").c_str(), 0600), 0); },
                      [](const fs::path& k) {
-                         return RutaCitada(k / "PROFT.DBF") + ": no es un fichero normal (es una tuber\xC3\xAD" "a)";
+                         return RutaCitada(k / "PROFT.DBF") + ": no es un fichero normal (es una tubería)";
                      }},
         CasoBusqueda{"TuberiaConOtraCaja",
                      [](const fs::path& k) { ASSERT_EQ(::mkfifo((k / "proft.dbf").c_str(), 0600), 0); },
-                     [](const fs::path&) { return std::string("no es un fichero normal (es una tuber\xC3\xAD" "a)"); }},
+                     [](const fs::path&) { return std::string("no es un fichero normal (es una tubería)"); }},
         CasoBusqueda{"Carpeta", [](const fs::path& k) { fs::create_directory(k / "PROFT.DBF"); },
                      [](const fs::path&) { return std::string("no es un fichero normal (es una carpeta)"); }},
         CasoBusqueda{"EnlaceATuberia",
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_EQ(::mkfifo((k / "tuberia").c_str(), 0600), 0);
                          fs::create_symlink(k / "tuberia", k / "PROFT.DBF");
                      },
-                     [](const fs::path&) { return std::string("no es un fichero normal (es una tuber\xC3\xAD" "a)"); }}),
+                     [](const fs::path&) { return std::string("no es un fichero normal (es una tubería)"); }}),
     [](const ::testing::TestParamInfo<CasoBusqueda>& i) { return std::string(i.param.nombre); });
 
 TEST(BuscarTablaSinPermisos, CarpetaQueNoDejaVerQueTiene)

@@ -153,7 +153,7 @@ TEST(CarpetaTablasWindows, TablaAbiertaPorOtroAlConfirmar)
     CloseHandle(otro);
     EXPECT_NE(mensaje.find("PROFT"), std::string::npos) << mensaje;
     EXPECT_NE(mensaje.find("en uso"), std::string::npos) << mensaje;
-    EXPECT_NE(mensaje.find("No se ha cambiado ning\xC3\xBAn fichero"), std::string::npos) << mensaje;
+    EXPECT_NE(mensaje.find("No se ha cambiado ningún fichero"), std::string::npos) << mensaje;
     EXPECT_EQ(Foto(dir.Ruta()), antes);
     EXPECT_FALSE(HayConfirmacionPendiente(dir.Ruta()));
     EXPECT_FALSE(BaseTablas(dir.Ruta()).Recuperacion().has_value());

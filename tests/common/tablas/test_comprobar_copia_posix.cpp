@@ -102,7 +102,7 @@ TEST_P(CopiaTocada, SoloSeVuelveAPonerLoQueSePuedeComprobar)
         return;
     }
     const std::string nombre = e.conjunto.filename().string();
-    EXPECT_EQ(motivo.rfind("La copia de seguridad \xC2\xAB" + nombre + "\xC2\xBB no se puede volver a poner: ", 0), 0u)
+    EXPECT_EQ(motivo.rfind("La copia de seguridad «" + nombre + "» no se puede volver a poner: ", 0), 0u)
         << motivo;
     EXPECT_NE(motivo.find(c.dice), std::string::npos) << motivo;
     EXPECT_EQ(pruebas::Instantanea(e.tablas), tablasAntes);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const Escena& e) {
                       e.ConDocumento();
                       e.Anadir("G " + CifrarPalabra(e.Resultado().string()));
-                      EscribirFichero(e.conjunto / e.Resultado().filename(), "\xEF\xBB\xBF<?xml version=\"1.0\"?><a/>");
+                      EscribirFichero(e.conjunto / e.Resultado().filename(), "﻿<?xml version=\"1.0\"?><a/>");
                   },
                   nullptr},
         CasoCopia{"GuardadoFueraDeLaCarpeta",
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       e.Anadir("G " + (e.raiz / "otra" / "ResultadoHoravexinstituto.xml").string());
                       EscribirFichero(e.conjunto / "ResultadoHoravexinstituto.xml", "<malo/>");
                   },
-                  "ResultadoHoravexinstituto.xml\xC2\xBB no nombra"},
+                  "ResultadoHoravexinstituto.xml» no nombra"},
         CasoCopia{"ResultadoConPuntoPunto",
                   [](const Escena& e) {
                       e.ConDocumento();
@@ -143,27 +143,27 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "no nombra un fichero de la carpeta"},
         CasoCopia{"CreadoConRutaAbsoluta", [](const Escena& e) { e.Anadir("N " + (e.raiz / "victima.txt").string()); },
-                  "victima.txt\xC2\xBB no nombra"},
+                  "victima.txt» no nombra"},
         CasoCopia{"CreadoSubiendoDeCarpeta", [](const Escena& e) { e.Anadir("N ../victima.txt"); },
-                  "\xC2\xABN ../victima.txt\xC2\xBB no nombra"},
+                  "«N ../victima.txt» no nombra"},
         CasoCopia{"CreadoOculto", [](const Escena& e) { e.Anadir("N .molvaren-diario"); },
-                  "\xC2\xABN .molvaren-diario\xC2\xBB no nombra"},
+                  "«N .molvaren-diario» no nombra"},
         CasoCopia{"LineaRepetida", [](const Escena& e) { e.Anadir("G PROFT.DBF"); }, "repite PROFT.DBF"},
         CasoCopia{"MismaTablaConOtraCaja", [](const Escena& e) { e.Anadir("N proft.dbf"); }, "repite proft.dbf"},
         CasoCopia{"LineaQueNoSeEntiende", [](const Escena& e) { e.Anadir("B PROFT.DBF"); },
-                  "una l\xC3\xADnea que no se entiende: \xC2\xAB" "B PROFT.DBF\xC2\xBB"},
+                  "una línea que no se entiende: «B PROFT.DBF»"},
         CasoCopia{"EnlaceEnElConjunto",
                   [](const Escena& e) {
                       fs::remove(e.conjunto / "PROFT.DBF");
                       fs::create_symlink(e.raiz / "otra" / "PROFT.DBF", e.conjunto / "PROFT.DBF");
                   },
-                  "PROFT.DBF no es un fichero normal (es un enlace simb\xC3\xB3lico)"},
+                  "PROFT.DBF no es un fichero normal (es un enlace simbólico)"},
         CasoCopia{"TuberiaEnElConjunto",
                   [](const Escena& e) {
                       fs::remove(e.conjunto / "PROFT.DBF");
                       ASSERT_EQ(::mkfifo((e.conjunto / "PROFT.DBF").c_str(), 0600), 0);
                   },
-                  "PROFT.DBF no es un fichero normal (es una tuber\xC3\xAD" "a)"},
+                  "PROFT.DBF no es un fichero normal (es una tubería)"},
         CasoCopia{"TablaConBasura",
                   [](const Escena& e) { EscribirFichero(e.conjunto / "PROFT.DBF", "esto no es una tabla"); },
                   "lo que guarda de PROFT.DBF no es una tabla que se pueda leer"},
@@ -175,19 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "ResultadoHoravexinstituto.xml no es un documento XML"},
         CasoCopia{"FaltaUnFichero", [](const Escena& e) { fs::remove(e.conjunto / "PROFT.DBF"); },
-                  "est\xC3\xA1 incompleta, falta PROFT.DBF"},
+                  "está incompleta, falta PROFT.DBF"},
         CasoCopia{"ContenidoQueEsEnlace",
                   [](const Escena& e) {
                       fs::rename(e.Contenido(), e.raiz / "otra" / "CONTENIDO");
                       fs::create_symlink(e.raiz / "otra" / "CONTENIDO", e.Contenido());
                   },
-                  "su fichero CONTENIDO no es un fichero normal (es un enlace simb\xC3\xB3lico)"},
+                  "su fichero CONTENIDO no es un fichero normal (es un enlace simbólico)"},
         CasoCopia{"ContenidoQueEsTuberia",
                   [](const Escena& e) {
                       fs::remove(e.Contenido());
                       ASSERT_EQ(::mkfifo(e.Contenido().c_str(), 0600), 0);
                   },
-                  "su fichero CONTENIDO no es un fichero normal (es una tuber\xC3\xAD" "a)"}),
+                  "su fichero CONTENIDO no es un fichero normal (es una tubería)"}),
     [](const ::testing::TestParamInfo<CasoCopia>& i) { return std::string(i.param.nombre); });
 
 } // namespace

@@ -402,7 +402,7 @@ TEST(LectorDbf, UnFalloAlLeerNoAcortaLaTabla)
         ASSERT_GE(operaciones, 2u);
         for (size_t k = 1; k <= operaciones; ++k) {
             FallosInyectados::Armar(k);
-            EXPECT_THROW((void)lecturas[i](), ErrorMolvaren) << "lectura " << i << ", operaci\xC3\xB3n " << k;
+            EXPECT_THROW((void)lecturas[i](), ErrorMolvaren) << "lectura " << i << ", operación " << k;
             FallosInyectados::Desarmar();
         }
     }

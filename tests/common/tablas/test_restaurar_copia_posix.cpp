@@ -49,7 +49,7 @@ TEST(RestaurarCopia, TablaDeOtroProgramaNoCambiaNada)
     const int fd = ::open((dir / "PROFT.DBF").c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_SH), 0);
-    EXPECT_NE(Motivo(dir.Ruta()).find("La tabla PROFT.DBF est\xC3\xA1 en uso por otro programa"), std::string::npos);
+    EXPECT_NE(Motivo(dir.Ruta()).find("La tabla PROFT.DBF está en uso por otro programa"), std::string::npos);
     ::close(fd);
     EXPECT_EQ(pruebas::Instantanea(dir.Ruta()), antes);
     EXPECT_EQ(ListarCopias(dir.Ruta()).size(), 1u);
@@ -66,7 +66,7 @@ TEST(RestaurarCopia, CopiaIncompletaNoCambiaNada)
     ASSERT_EQ(lista.size(), 1u);
     std::filesystem::remove(dir / NombreCarpetaCopias / lista[0].nombre / "PROFT.DBF");
     const auto antes = pruebas::Instantanea(dir.Ruta());
-    EXPECT_NE(Motivo(dir.Ruta()).find("est\xC3\xA1 incompleta, falta PROFT.DBF"), std::string::npos);
+    EXPECT_NE(Motivo(dir.Ruta()).find("está incompleta, falta PROFT.DBF"), std::string::npos);
     EXPECT_EQ(pruebas::Instantanea(dir.Ruta()), antes);
     EXPECT_EQ(ListarCopias(dir.Ruta()).size(), 1u);
 }

@@ -84,7 +84,7 @@ TEST(Codificacion, TodosLosBytesVanYVuelven)
         const std::string utf8 = Cp1252AUtf8(original);
         EXPECT_EQ(Utf8ACp1252(utf8), original) << "byte " << b;
     }
-    EXPECT_EQ(Cp1252AUtf8("\x81"), "\xC2\x81");
+    EXPECT_EQ(Cp1252AUtf8("\x81"), "");
 }
 
 TEST(Codificacion, TextoLargoConMuchasSustituciones)
@@ -125,14 +125,14 @@ TEST_P(AcentoCombinado, SeComponeAntesDeConvertir)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AcentoCombinado,
-    testing::Values(CasoCompuesto{"agudo", "Jose\xCC\x81", "Jos\xE9", 0},
-                    CasoCompuesto{"grave_y_dieresis", "Vale\xCC\x80ncia Lu\xCC\x88", "Val\xE8ncia L\xFC", 0},
-                    CasoCompuesto{"tilde_y_cedilla", "Nun\xCC\x83" "ez Franc\xCC\xA7" "a", "Nu\xF1" "ez Fran\xE7" "a", 0},
-                    CasoCompuesto{"caron_de_windows_1252", "S\xCC\x8C" "z\xCC\x8C", "\x8A\x9E", 0},
-                    CasoCompuesto{"mayusculas", "A\xCC\x81" "NGEL E\xCC\x81", "\xC1NGEL \xC9", 0},
+    testing::Values(CasoCompuesto{"agudo", "José", "Jos\xE9", 0},
+                    CasoCompuesto{"grave_y_dieresis", "València Lü", "Val\xE8ncia L\xFC", 0},
+                    CasoCompuesto{"tilde_y_cedilla", "Nuñez França", "Nu\xF1" "ez Fran\xE7" "a", 0},
+                    CasoCompuesto{"caron_de_windows_1252", "Šž", "\x8A\x9E", 0},
+                    CasoCompuesto{"mayusculas", "ÁNGEL É", "\xC1NGEL \xC9", 0},
                     // "ą" no existe en Windows-1252: el acento suelto pasa a "?".
-                    CasoCompuesto{"sin_letra_compuesta", "a\xCC\xA8", "a?", 1},
-                    CasoCompuesto{"acento_al_principio", "\xCC\x81" "a", "?a", 1},
-                    CasoCompuesto{"dos_acentos", "e\xCC\x81\xCC\x81", "\xE9?", 1},
-                    CasoCompuesto{"que_no_caben_se_cuentan", "\xC5\x81ukasz \xE4\xB8\xAD", "?ukasz ?", 2},
-                    CasoCompuesto{"bytes_sin_definir_no_cuentan", "\xC2\x81", "\x81", 0}));
+                    CasoCompuesto{"sin_letra_compuesta", "ą", "a?", 1},
+                    CasoCompuesto{"acento_al_principio", "́a", "?a", 1},
+                    CasoCompuesto{"dos_acentos", "é́", "\xE9?", 1},
+                    CasoCompuesto{"que_no_caben_se_cuentan", "Łukasz 中", "?ukasz ?", 2},
+                    CasoCompuesto{"bytes_sin_definir_no_cuentan", "", "\x81", 0}));

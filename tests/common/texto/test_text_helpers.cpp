@@ -106,7 +106,7 @@ TEST(TextHelpers, MayusculasAnsiEnWindows1252)
         {"\xE7\xF1", "\xC7\xD1"},                 // ç ñ
         {"col\xB7legi", "COL\xB7LEGI"},           // el punto volado se queda
         {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"}, // š œ ž ÿ
-        {"\xF7\xDF\xB5", "\xF7\xDF\xB5"},         // ÷, ß y µ no cambian
+        {"\xF7ߵ", "\xF7ߵ"},         // ÷, ß y µ no cambian
         {"\xC1\xD1", "\xC1\xD1"},
         {"\x80 1\xAA", "\x80 1\xAA"},
     };
