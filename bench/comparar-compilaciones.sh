@@ -33,7 +33,11 @@ huellas() {   # <compilación> <carpeta de trabajo>
       python3 -c "import sys;b=bytearray(open(sys.argv[1],'rb').read());b[1:4]=b'\0\0\0';sys.stdout.buffer.write(b)" "$f" |
         md5sum | sed "s#-#$f#"
     done
-    for f in doc/*; do sed -E 's/fecha[A-Za-z_]*="[^"]*"/FECHA/g' "$f" | md5sum | sed "s#-#$f#"; done
+    # El documento lleva sus fechas en atributos; el informe, en el texto.
+    for f in doc/*; do
+      sed -E 's/fecha[A-Za-z_]*="[^"]*"/FECHA/g; s#[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}#FECHA#g' "$f" |
+        md5sum | sed "s#-#$f#"
+    done
     md5sum salida1.txt salida2.txt
   ) | sort
 }

@@ -1,5 +1,8 @@
 #include "cli/Ayuda.h"
 
+#include "cli/Columna.h"
+#include "cli/Ordenes.h"
+
 namespace molvaren::cli {
 
 namespace {
@@ -9,6 +12,15 @@ const char* const Estados =
     "  0  la orden terminó bien\n"
     "  1  la ejecución falló; las tablas de la carpeta quedan como estaban\n"
     "  2  la orden o sus opciones están mal escritas\n";
+
+// Una línea por orden, con las sinopsis alineadas.
+std::string ListaOrdenes()
+{
+    std::string lista;
+    for (const Orden& orden : Ordenes())
+        lista += "  " + Columna(orden.nombre, 11) + orden.sinopsis + "\n";
+    return lista;
+}
 
 } // namespace
 
@@ -20,19 +32,15 @@ std::string AyudaGeneral()
                "Pasa los datos de horarios entre ITACA (documento XML) y Horavex (tablas de\n"
                "trabajo dBase) sin abrir ninguna ventana.\n"
                "\n"
-               "Órdenes:\n"
-               "  exportar   de ITACA a Horavex: rehace las tablas de trabajo desde FICHERO.xml\n"
-               "  importar   de Horavex a ITACA: escribe el horario de SOLUC como documento de ITACA\n"
-               "  informe    escribe un informe HTML de un documento de ITACA (y qué cambia frente a otro)\n"
-               "  copias     lista las copias de seguridad de lo que sustituyeron las ejecuciones\n"
-               "  restaurar  vuelve a poner una copia de seguridad (por omisión, la más nueva)\n"
-               "\n"
-               "Cada opción se da una vez como mucho. El valor de una opción no puede\n"
-               "empezar por guion (\"--carpeta --todas-plantillas\" es un error); si hace\n"
-               "falta, se escribe pegado: --plantilla=-1.\n"
-               "\n"
-               "Ayuda de cada orden: molvaren-cli ORDEN --help\n"
-               "\n") +
+               "Órdenes:\n") +
+           ListaOrdenes() +
+           "\n"
+           "Cada opción se da una vez como mucho. El valor de una opción no puede\n"
+           "empezar por guion (\"--carpeta --todas-plantillas\" es un error); si hace\n"
+           "falta, se escribe pegado: --plantilla=-1.\n"
+           "\n"
+           "Ayuda de cada orden: molvaren-cli ORDEN --help\n"
+           "\n" +
            Estados;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/CarpetaYDocumento.h"
+#include "cli/Columna.h"
 #include "cli/ErrorCli.h"
 #include "cli/InteraccionConsola.h"
 #include "cli/LectorArgumentos.h"
@@ -112,10 +113,7 @@ void ContarOmitidas(std::ostream& salida, const RegistroConversion& r, bool deta
     salida << "Entradas de horario pasadas por alto:\n";
     for (const Linea& l : lineas) {
         const std::string nombre = std::string(NombreSeccionHorario(l.seccion)) + ", " + NombreMotivoOmision(l.motivo);
-        // El ancho se cuenta en caracteres: "ó" son dos bytes.
-        const size_t bytesDeMas = l.motivo == MotivoOmision::OcupacionNoEncontrada ? 1 : 0;
-        salida << "  " << std::left << std::setw(static_cast<int>(54 + bytesDeMas)) << nombre << std::right
-               << std::setw(8) << r.Omitidas(l.seccion, l.motivo) << "\n";
+        salida << "  " << Columna(nombre, 54) << std::setw(8) << r.Omitidas(l.seccion, l.motivo) << "\n";
     }
     if (!detalle)
         return;
@@ -176,7 +174,7 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
 
     salida << "Filas escritas:\n";
     for (const auto& [tabla, filas] : informe.filasPorTabla)
-        salida << "  " << std::left << std::setw(12) << tabla << std::right << std::setw(8) << filas << "\n";
+        salida << "  " << Columna(tabla, 12) << std::setw(8) << filas << "\n";
     ContarOmitidas(salida, registro, detalle_);
     if (estado.DocXML) {
         // Lo que Windows-1252 no puede guardar llega a las tablas como "?":

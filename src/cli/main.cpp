@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "cli/Ayuda.h"
-#include "cli/ComandoCopias.h"
-#include "cli/ComandoExportar.h"
-#include "cli/ComandoImportar.h"
-#include "cli/ComandoInforme.h"
-#include "cli/ComandoRestaurar.h"
 #include "cli/ErrorCli.h"
 #include "cli/LectorArgumentos.h"
+#include "cli/Ordenes.h"
 #include "cli/PrepararConsola.h"
 #include "cli/TextoArgumento.h"
 
@@ -46,32 +42,16 @@ int Principal(const std::vector<std::string>& argumentos)
         return TerminarInforme(SalidaBien);
     }
 
-    std::unique_ptr<Comando> comando;
-    std::string ayuda;
-    if (orden == "exportar") {
-        comando = std::make_unique<ComandoExportar>();
-        ayuda = AyudaExportar();
-    } else if (orden == "importar") {
-        comando = std::make_unique<ComandoImportar>();
-        ayuda = AyudaImportar();
-    } else if (orden == "informe") {
-        comando = std::make_unique<ComandoInforme>();
-        ayuda = AyudaInforme();
-    } else if (orden == "copias") {
-        comando = std::make_unique<ComandoCopias>();
-        ayuda = AyudaCopias();
-    } else if (orden == "restaurar") {
-        comando = std::make_unique<ComandoRestaurar>();
-        ayuda = AyudaRestaurar();
-    } else {
+    const Orden* elegida = BuscarOrden(orden);
+    if (elegida == nullptr)
         throw ErrorUso("Orden desconocida: " + orden);
-    }
+    const std::unique_ptr<Comando> comando = elegida->crear();
 
     const std::vector<std::string> resto(argumentos.begin() + 1, argumentos.end());
     try {
         comando->setup(resto);
     } catch (const PeticionAyuda&) {
-        std::cout << ayuda;
+        std::cout << elegida->ayuda();
         return TerminarInforme(SalidaBien);
     }
     return TerminarInforme(comando->run(std::cout, std::cerr));
