@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/DatosPrueba.h"
 #include "apoyo/Ficheros.h"
 #include "apoyo/InteraccionGuionada.h"
 #include "apoyo/NombreCaso.h"
@@ -19,43 +20,25 @@
 namespace molvaren::pruebas {
 namespace {
 
-const char* const ConPlantillas = R"(<?xml version="1.0" encoding="UTF-8"?>
-<centro codigo="46000001" curso="2023">
-  <docentes>
-    <docente apellido1="Garcia" apellido2="Puig" nombre="Anna" documento="012345678A"/>
-    <docente apellido1="Ferrer" apellido2="Soler" nombre="Joan" documento="087654321B"/>
-  </docentes>
-  <plantillas_horario>
-    <plantilla_horario codigo="M" descripcion_val="Matí" descripcion_cas="Mañana" turno="Matí"/>
-    <plantilla_horario codigo="T" descripcion_val="Vesprada" descripcion_cas="Tarde" turno="Vesprada"/>
-  </plantillas_horario>
-  <sesiones_horario>
-    <sesion_horario plantilla="M" dia_semana="L" sesion_orden="1" hora_desde="08:00" hora_hasta="08:55"/>
-    <sesion_horario plantilla="M" dia_semana="L" sesion_orden="2" hora_desde="08:55" hora_hasta="09:50"/>
-  </sesiones_horario>
-</centro>
-)";
+// Dos plantillas, M y T; las sesiones de M, desordenadas.
+const std::string ConPlantillas = DatoPrueba("centro/dos_plantillas.xml");
 
-const char* const SinPlantillas = R"(<centro codigo="46000001">
+const std::string SinPlantillas = R"(<centro codigo="46000001">
   <docentes><docente apellido1="A"/><docente apellido1="B"/></docentes>
 </centro>
 )";
 
-const char* const NoEsXml = "<centro><docentes>";
+const std::string NoEsXml = "<centro><docentes>";
 
 // Lo que escribe una exportación: sólo la raíz y los horarios.
-const char* const ResultadoAnterior = R"(<centro codigo="46000001" curso="2023">
-  <horarios_grupo><horario_grupo grupo="1A" docente="012345678A"/></horarios_grupo>
-  <horarios_ocupaciones/>
-</centro>
-)";
+const std::string ResultadoAnterior = DatoPrueba("centro/resultado_exportacion.xml");
 
 enum class Fichero { Cancela, NoExiste, Escrito };
 
 struct CasoEjecucion {
     const char* nombre;
     Fichero fichero;
-    const char* documento;   // si se escribe
+    std::string documento;   // si se escribe
     bool incrustado;
     std::optional<std::vector<std::string>> lineasDialogo;   // fuerza las líneas que devuelve el diálogo
 
@@ -80,11 +63,11 @@ const std::vector<std::string> FaltaEscrito = {"No existe archivo\n\nNo existe e
 const std::vector<CasoEjecucion> Casos = {
     // Cancelar no es un fichero que falta: no hay ejecución, ni mensaje, y
     // el anfitrión no lee -1.
-    {"cancela_al_primer_clic", Fichero::Cancela, nullptr, false, std::nullopt, FinEjecucion::Cancelada, {}, 0, 0, 0,
+    {"cancela_al_primer_clic", Fichero::Cancela, "", false, std::nullopt, FinEjecucion::Cancelada, {}, 0, 0, 0,
      true, 0},
-    {"incrustado_cancela_no_cierra_ni_marca", Fichero::Cancela, nullptr, true, std::nullopt, FinEjecucion::Cancelada,
+    {"incrustado_cancela_no_cierra_ni_marca", Fichero::Cancela, "", true, std::nullopt, FinEjecucion::Cancelada,
      {}, 0, 0, 0, true, 0},
-    {"fichero_escrito_que_no_existe", Fichero::NoExiste, nullptr, false, std::nullopt, FinEjecucion::Rechazada,
+    {"fichero_escrito_que_no_existe", Fichero::NoExiste, "", false, std::nullopt, FinEjecucion::Rechazada,
      FaltaEscrito,
      0, 0, 0, true, 0},
     {"terminada_independiente", Fichero::Escrito, ConPlantillas, false, std::nullopt, FinEjecucion::Finalizada, Fin,
@@ -233,7 +216,7 @@ TEST_F(EjecucionConversionEstado, CancelarNoConvierteElFicheroDeAntes)
 
 struct CasoNoConvierte {
     const char* nombre;
-    const char* documento;
+    std::string documento;
     const char* plantilla;
     std::vector<std::string> dice;   // trozos del mensaje de error
 };

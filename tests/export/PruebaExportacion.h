@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "apoyo/DatosPrueba.h"
 #include "apoyo/Ficheros.h"
 #include "apoyo/InteraccionGuionada.h"
 #include "common/tablas/BaseTablas.h"
@@ -82,10 +83,7 @@ protected:
         ui.fichero = xml;
         ui.resultadoPlantillas.CodigoElegido = "M";
         ui.resultadoPlantillas.Lineas = LineasM;
-        Documento(R"(<?xml version="1.0" encoding="UTF-8"?>
-<centro codigo=" 46001234 " denominacion="IES Prueba" curso="2023" fechaExportacion="x" version=" 1.2 "><plantillas_horario>
-<plantilla_horario codigo="M"/><plantilla_horario codigo="V"/></plantillas_horario></centro>
-)");
+        Documento(DatoPrueba("centro/para_exportar.xml"));
         Tablas();
     }
 

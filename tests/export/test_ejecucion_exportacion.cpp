@@ -389,7 +389,7 @@ TEST_P(PlantillaElegida, NadaCambiaSinUnaPlantillaValida)
 {
     const CasoPlantilla& c = GetParam();
     if (c.documentoSinPlantillas)
-        Documento("<centro codigo=\"1\" curso=\"2023\"><horarios_grupo/><horarios_ocupaciones/></centro>");
+        Documento(DatoPrueba("centro/resultado_exportacion.xml"));
     Soluc({Clase(1, 1)});
     EscribirFichero(Resultado(), "resultado anterior");
     const auto antes = Instantanea(ktemp);

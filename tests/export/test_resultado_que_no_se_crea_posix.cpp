@@ -22,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string DocumentoCorto = R"(<?xml version="1.0" encoding="UTF-8"?>
-<centro codigo="46001234" denominacion="IES Prueba" curso="2023" version="1.2"><plantillas_horario><plantilla_horario codigo="M"/></plantillas_horario></centro>
-)";
-
 class ResultadoQueNoSeCrea : public PruebaExportacion {
 protected:
     void SetUp() override
@@ -38,7 +34,7 @@ protected:
     // El documento `nombre` en docs, elegido para exportar.
     void Elegir(const std::string& nombre)
     {
-        EscribirFichero(docs / nombre, DocumentoCorto);
+        EscribirFichero(docs / nombre, DatoPrueba("centro/para_exportar.xml"));
         ui = InteraccionGuionada();
         ui.fichero = docs / nombre;
         ui.resultadoPlantillas.CodigoElegido = "M";

@@ -70,7 +70,8 @@ std::string Hex(const std::string& bytes)
 
 class TDbf : public ::testing::Test {
 protected:
-    // El programa Pascal se compila una vez por pasada.
+    // Cada caso es un proceso: el programa Pascal se compila sólo si falta o
+    // es más viejo que su fuente.
     static void SetUpTestSuite()
     {
         const std::string fpc = MOLVAREN_FPC;
@@ -80,6 +81,16 @@ protected:
         }
         const fs::path dir = fs::path(MOLVAREN_INTEROP_BINARIOS) / "tdbf";
         fs::create_directories(dir);
+        std::error_code eh, ef;
+        const fs::path hecho = dir / "tdbf_prueba";
+        const auto deHecho = fs::last_write_time(hecho, eh);
+        const auto deFuente = fs::last_write_time(MOLVAREN_TDBF_FUENTE, ef);
+        if (!eh && !ef && deHecho >= deFuente) {
+            programa_ = hecho;
+            return;
+        }
+        // Uno a medio escribir no debe pasar por bueno la próxima vez.
+        fs::remove(hecho, eh);
         const fs::path log = dir / "fpc.log";
         std::string salida;
         const int r = Ejecutar(Comillas(fpc) + " -v0 -FE" + Comillas(dir) + " -FU" + Comillas(dir) + " " +

@@ -1,7 +1,7 @@
 #pragma once
 // Lo que comparten las pruebas de las ventanas: buscar un control por su
-// nombre, elegir una plantilla en su diálogo y la SOLUC que deja el
-// anfitrión, con los campos que se leen.
+// nombre, los documentos de prueba, elegir una plantilla en su diálogo y la
+// SOLUC que deja el anfitrión, con los campos que se leen.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -51,6 +51,15 @@ inline std::map<QString, QByteArray> Foto(const QString& carpeta, bool conCopias
         for (const QString& n : QDir(copias.filePath(c)).entryList(QDir::Files))
             r[c + QLatin1Char('/') + n] = Leer(QDir(copias.filePath(c)).filePath(n));
     return r;
+}
+
+// Un documento de prueba de tests/datos, compartido con otras pruebas.
+inline QByteArray DatoPrueba(const char* relativo)
+{
+    QFile f(QStringLiteral(MOLVAREN_DATOS_PRUEBA "/") + QString::fromUtf8(relativo));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("falta el dato de prueba %s", relativo);
+    return f.readAll();
 }
 
 // Intro en una caja: el botón que ofrece.

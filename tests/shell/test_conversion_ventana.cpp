@@ -98,7 +98,7 @@ private slots:
             origen = dir->filePath(QStringLiteral("ResultadoHoravexcentro.xml"));
             QFile f(origen);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("<centro codigo=\"46000001\" curso=\"2023\"><horarios_grupo/><horarios_ocupaciones/></centro>\n");
+            f.write(molvaren::pruebas::DatoPrueba("centro/resultado_exportacion.xml"));
         }
 
         RespondeModales modales;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ApoyoVentanas.h"
+#include "Disposicion.h"
 #include "shell/Ayuda.h"
 #include "shell/CursoExport.h"
 #include "shell/TemasAyuda.h"
@@ -20,29 +21,84 @@ class PruebaDialogoCurso : public QObject {
     Q_OBJECT
 
 private slots:
+    // Lo fijado del diálogo, una vez: cada control con su sitio (tamaño 0:
+    // el de su texto o el del estilo) y su texto; y lo que ve el usuario:
+    // dentro del panel y sin cortar.
+    void disposicion_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QRect>("geometria");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("LabelCurso")
+            << "LabelCurso" << QRect(6, 1, 315, 33)
+            << "Seleccione el Curso para el que quiere Exportar el Resultado del Horario.";
+        QTest::newRow("LabelCurSelected") << "LabelCurSelected" << QRect(6, 46, 233, 24)
+                                          << "Curso seleccionado actualmente:";
+        QTest::newRow("LabelCurActual") << "LabelCurActual" << QRect(270, 42, 0, 0) << "-";
+        QTest::newRow("LabelSeleccion") << "LabelSeleccion" << QRect(7, 72, 0, 0)
+                                        << "Curso para el que se efecturá la Exportación:";
+        QTest::newRow("ComboBoxCurso") << "ComboBoxCurso" << QRect(267, 69, 105, 0) << "";
+        QTest::newRow("BitBtnContinuar") << "BitBtnContinuar" << QRect(153, 102, 89, 25) << "Continuar";
+    }
+
     void disposicion()
     {
+        QFETCH(QString, nombre);
+        QFETCH(QRect, geometria);
+        QFETCH(QString, texto);
         TCurExp d(nullptr, QStringLiteral("2023"));
+        QWidget* w = d.findChild<QWidget*>(nombre);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), Hijo<QWidget>(d, "Draw3D4"));
+        QCOMPARE(w->pos(), geometria.topLeft());
+        if (geometria.width() > 0)
+            QCOMPARE(w->width(), geometria.width());
+        if (geometria.height() > 0)
+            QCOMPARE(w->height(), geometria.height());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            QCOMPARE(l->text(), texto);
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            QCOMPARE(b->text(), texto);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            QCOMPARE(c->currentText(), texto);
+        d.show();
+        const QString falta = molvaren::pruebas::NoCabe(w);
+        QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    }
+
+    // La ventana y su panel; con el diálogo ya abierto (el curso actual se
+    // pone entonces), nada tapado y el orden del tabulador. Un curso largo
+    // tampoco tapa la lista.
+    void ventana_data()
+    {
+        QTest::addColumn<QString>("curso");
+        QTest::newRow("año") << "2023";
+        QTest::newRow("vacio") << "";
+        QTest::newRow("texto_largo") << "2023/2024";
+    }
+
+    void ventana()
+    {
+        QFETCH(QString, curso);
+        TCurExp d(nullptr, curso);
         QCOMPARE(d.windowTitle(), QStringLiteral("Curso de destino"));
         QCOMPARE(d.size(), QSize(379, 138));
         QCOMPARE(d.pos(), QPoint(378, 334));
-        QCOMPARE(Hijo<QWidget>(d, "Draw3D4")->geometry(), QRect(0, 0, 379, 137));
-        QCOMPARE(Hijo<QLabel>(d, "LabelCurso")->geometry(), QRect(6, 1, 315, 33));
-        QCOMPARE(Hijo<QLabel>(d, "LabelCurso")->text(),
-                 QStringLiteral("Seleccione el Curso para el que quiere Exportar el Resultado del Horario."));
-        QCOMPARE(Hijo<QLabel>(d, "LabelCurSelected")->geometry(), QRect(6, 46, 233, 24));
-        QCOMPARE(Hijo<QLabel>(d, "LabelCurSelected")->text(), QStringLiteral("Curso seleccionado actualmente:"));
-        QCOMPARE(Hijo<QLabel>(d, "LabelCurActual")->pos(), QPoint(270, 42));
-        QCOMPARE(Hijo<QLabel>(d, "LabelCurActual")->text(), QStringLiteral("-"));
-        QCOMPARE(Hijo<QLabel>(d, "LabelSeleccion")->pos(), QPoint(7, 72));
-        QCOMPARE(Hijo<QLabel>(d, "LabelSeleccion")->text(),
-                 QStringLiteral("Curso para el que se efecturá la Exportación:"));
-        auto* combo = Hijo<QComboBox>(d, "ComboBoxCurso");
-        QCOMPARE(combo->geometry().topLeft(), QPoint(267, 69));
-        QCOMPARE(combo->width(), 105);
-        QCOMPARE(combo->currentText(), QString());
-        QCOMPARE(Hijo<QPushButton>(d, "BitBtnContinuar")->geometry(), QRect(153, 102, 89, 25));
-        QCOMPARE(Hijo<QPushButton>(d, "BitBtnContinuar")->text(), QStringLiteral("Continuar"));
+        auto* panel = Hijo<QWidget>(d, "Draw3D4");
+        QCOMPARE(panel->geometry(), QRect(0, 0, 379, 137));
+        QVERIFY(d.rect().contains(panel->geometry()));
+        d.show();
+        QCOMPARE(Hijo<QLabel>(d, "LabelCurActual")->text(), curso);
+        for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&d)) {
+                const QString falta = molvaren::pruebas::NoCabe(w);
+                QVERIFY2(falta.isEmpty(), qPrintable(falta));
+            }
+        const QStringList solapes = molvaren::pruebas::Solapes(panel, &d);
+        QVERIFY2(solapes.isEmpty(), qPrintable(solapes.join(QStringLiteral(", "))));
+        QCOMPARE(molvaren::pruebas::OrdenTabulacion(Hijo<QWidget>(d, "ComboBoxCurso"), &d),
+                 (QStringList{"ComboBoxCurso", "BitBtnContinuar"}));
+        d.close();
     }
 
     // La lista va de 2010 al año que viene, sea cual sea el del documento,

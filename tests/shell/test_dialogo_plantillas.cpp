@@ -15,6 +15,7 @@
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
 #include "ApoyoVentanas.h"
+#include "Disposicion.h"
 #include "RespondeModales.h"
 #include "shell/Ayuda.h"
 #include "shell/Estilo.h"
@@ -81,22 +82,31 @@ private slots:
 
     void cleanup() { delete dir; }
 
+    // Lo fijado del diálogo, una vez: la ventana, su panel y cada control
+    // con su sitio (tamaño 0: el de su texto o el del estilo), su texto y
+    // su tema de ayuda. Después, lo que ve el usuario: todo dentro del panel
+    // y sin cortar, nada tapado y el orden del tabulador.
     void disposicion_data()
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QRect>("geometria");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("Draw3D4") << "Draw3D4" << QRect(0, 0, 369, 265) << "";
+        QTest::addColumn<int>("contexto");
+        QTest::newRow("Label9") << "Label9" << QRect(6, 10, 0, 0) << "Recoger Textos en: -------------->"
+                                << ContextoPlantillas;
+        QTest::newRow("ComboBoxValCast") << "ComboBoxValCast" << QRect(205, 6, 133, 0) << "" << ContextoPlantillas;
         QTest::newRow("LabelPlantillas")
             << "LabelPlantillas" << QRect(6, 33, 321, 33)
-            << "Seleccione la Plantilla Horaria que quiere aplicar a su Horario en Horavex.";
-        QTest::newRow("Label1") << "Label1" << QRect(228, 61, 67, 18) << "HORAS";
-        QTest::newRow("ListBox1") << "ListBox1" << QRect(168, 80, 197, 149) << "";
-        QTest::newRow("Label3") << "Label3" << QRect(2, 105, 63, 22) << "Horario:";
-        QTest::newRow("LabelNombre") << "LabelNombre" << QRect(2, 127, 162, 36) << "-";
-        QTest::newRow("Label2") << "Label2" << QRect(2, 185, 39, 22) << "Turno:";
-        QTest::newRow("LabelTurno") << "LabelTurno" << QRect(44, 185, 101, 23) << "-";
-        QTest::newRow("BitBtnContinuar") << "BitBtnContinuar" << QRect(255, 234, 89, 25) << "Continuar";
+            << "Seleccione la Plantilla Horaria que quiere aplicar a su Horario en Horavex." << ContextoPlantillas;
+        QTest::newRow("Label1") << "Label1" << QRect(228, 61, 67, 18) << "HORAS" << ContextoPlantillas;
+        QTest::newRow("ComboBoxPlantilla") << "ComboBoxPlantilla" << QRect(8, 80, 129, 0) << "" << ContextoPlantillas;
+        QTest::newRow("ListBox1") << "ListBox1" << QRect(168, 80, 197, 149) << "" << ContextoPlantillas;
+        QTest::newRow("Label3") << "Label3" << QRect(2, 105, 63, 22) << "Horario:" << ContextoPlantillas;
+        QTest::newRow("LabelNombre") << "LabelNombre" << QRect(2, 127, 162, 36) << "-" << ContextoPlantillas;
+        QTest::newRow("Label2") << "Label2" << QRect(2, 185, 39, 22) << "Turno:" << ContextoPlantillas;
+        QTest::newRow("LabelTurno") << "LabelTurno" << QRect(44, 185, 101, 23) << "-" << ContextoPlantillas;
+        QTest::newRow("BitBtnContinuar") << "BitBtnContinuar" << QRect(255, 234, 89, 25) << "Continuar"
+                                         << ContextoPlantillas;
     }
 
     void disposicion()
@@ -104,38 +114,86 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(QRect, geometria);
         QFETCH(QString, texto);
+        QFETCH(int, contexto);
         TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
-        QCOMPARE(d.windowTitle(), QStringLiteral("Plantillas Horarias"));
-        QCOMPARE(d.size(), QSize(370, 265));
-        QCOMPARE(d.pos(), QPoint(444, 334));
-        QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        d.show();
         QWidget* w = d.findChild<QWidget*>(nombre);
         QVERIFY(w);
-        QCOMPARE(w->geometry(), geometria);
+        QCOMPARE(w->parentWidget(), Hijo<QWidget>(d, "Draw3D4"));
+        QCOMPARE(w->pos(), geometria.topLeft());
+        if (geometria.width() > 0)
+            QCOMPARE(w->width(), geometria.width());
+        if (geometria.height() > 0)
+            QCOMPARE(w->height(), geometria.height());
         if (auto* l = qobject_cast<QLabel*>(w))
             QCOMPARE(l->text(), texto);
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             QCOMPARE(b->text(), texto);
             QVERIFY(b->font().bold());
-            QCOMPARE(ContextoAyuda(b), ContextoPlantillas);
         }
+        const QString falta = molvaren::pruebas::NoCabe(w);
+        QVERIFY2(falta.isEmpty(), qPrintable(falta));
+        QCOMPARE(ContextoAyuda(w), contexto);
     }
 
-    void combos()
+    void ventana_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QStringList>("orden");
+        QTest::newRow("conversion") << int(ModoPlantillas::Conversion)
+                                    << QStringList{"ComboBoxValCast", "ComboBoxPlantilla", "ListBox1", "BitBtnContinuar"};
+        // Sin el idioma, que no se enseña.
+        QTest::newRow("exportacion") << int(ModoPlantillas::Exportacion)
+                                     << QStringList{"ComboBoxPlantilla", "ListBox1", "BitBtnContinuar"};
+    }
+
+    // En los dos modos, ya abierto (la exportación cambia rótulos y esconde
+    // el idioma): ventana, panel, nada tapado y el orden del tabulador.
+    void ventana()
+    {
+        QFETCH(int, modo);
+        QFETCH(QStringList, orden);
+        {
+            BaseTablas tablas(estado.CarpetaTablas);
+            Tabla& t = tablas.Recrear("DIASHORAST");
+            t.Anadir();
+            t.PonerTexto("MARCOXML", "M");
+            t.Grabar();
+            tablas.Confirmar();
+        }
+        RespondeModales modales;
+        TPlantillas d(nullptr, static_cast<ModoPlantillas>(modo), estado, TextoValenciano);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Plantillas Horarias"));
+        QCOMPARE(d.size(), QSize(370, 265));
+        QCOMPARE(d.pos(), QPoint(444, 334));
+        QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        Activar(d);
+        auto* panel = Hijo<QWidget>(d, "Draw3D4");
+        QCOMPARE(panel->geometry(), QRect(0, 0, 369, 265));
+        QCOMPARE(ContextoAyuda(panel), ContextoPlantillas);
+        QVERIFY(d.rect().contains(panel->geometry()));
+        for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&d)) {
+                const QString falta = molvaren::pruebas::NoCabe(w);
+                QVERIFY2(falta.isEmpty(), qPrintable(falta));
+            }
+        // "HORAS" va justo debajo de la cola de la segunda línea del rótulo.
+        const QStringList solapes = molvaren::pruebas::Solapes(panel, &d, true);
+        QVERIFY2(solapes.isEmpty(), qPrintable(solapes.join(QStringLiteral(", "))));
+        QCOMPARE(molvaren::pruebas::OrdenTabulacion(Hijo<QWidget>(d, orden.front().toLatin1().constData()), &d),
+                 orden);
+        QVERIFY(modales.Vistos().empty());
+        d.reject();
+    }
+
+    void aspecto()
     {
         TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
-        auto* idioma = Hijo<QComboBox>(d, "ComboBoxValCast");
-        QCOMPARE(idioma->geometry().topLeft(), QPoint(205, 6));
-        QCOMPARE(idioma->width(), 133);
-        QVERIFY(idioma->isEditable());
+        QVERIFY(Hijo<QComboBox>(d, "ComboBoxValCast")->isEditable());
         auto* plantilla = Hijo<QComboBox>(d, "ComboBoxPlantilla");
-        QCOMPARE(plantilla->geometry().topLeft(), QPoint(8, 80));
-        QCOMPARE(plantilla->width(), 129);
         QVERIFY(plantilla->isEditable());
         QVERIFY(!plantilla->completer());
         QCOMPARE(plantilla->palette().color(QPalette::Base), QColor(Qt::yellow));
-        QCOMPARE(Hijo<QLabel>(d, "Label9")->text(), QStringLiteral("Recoger Textos en: -------------->"));
-        QCOMPARE(Hijo<QLabel>(d, "Label9")->pos(), QPoint(6, 10));
         QCOMPARE(Hijo<QLabel>(d, "LabelNombre")->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
     }
 

@@ -41,12 +41,7 @@ namespace {
 const QString DocumentoPrueba = QStringLiteral(MOLVAREN_DATOS_VENTANAS "/centro.xml");
 
 // Un resultado de una exportación anterior, como el que deja el programa.
-const QByteArray ResultadoAnterior =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro codigo=\"46999999\" denominacion=\"IES de Prova\" "
-    "curso=\"2023\" fecha_exportacion=\"01/02/2024 10:00:00\" version=\"1.0\"><horarios_grupo><horario_grupo "
-    "plantilla=\"M\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"08:00\" hora_hasta=\"08:55\" grupo=\"1\" "
-    "ensenanza=\"1\" curso=\"1\" contenido=\"1\" docente=\"1\" aula=\"\" idioma=\"\"/></horarios_grupo>"
-    "<horarios_ocupaciones/></centro>\n";
+const QByteArray ResultadoAnterior = molvaren::pruebas::DatoPrueba("centro/resultado_exportacion.xml");
 
 // Una flecha abajo en el combo, como quien pasa por él con el teclado.
 RespondeModales::Accion FlechaAbajo()

@@ -17,6 +17,7 @@
 
 #include "CarpetaProgramaPrueba.h"
 #include "ApoyoVentanas.h"
+#include "Disposicion.h"
 #include "RespondeModales.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/tablas/BaseTablas.h"
@@ -32,29 +33,12 @@ using namespace molvaren;
 using namespace molvaren::ventanas;
 using molvaren::pruebas::RespondeModales;
 
+using molvaren::pruebas::DatoPrueba;
 using molvaren::pruebas::ElegirPlantilla;
 using molvaren::pruebas::Hijo;
 using molvaren::pruebas::SolucVacia;
 using molvaren::pruebas::TeclaEnCopias;
 namespace {
-
-const char* const Documento = R"(<?xml version="1.0" encoding="UTF-8"?>
-<centro codigo="46000001" curso="2023">
-  <docentes>
-    <docente apellido1="Garcia" apellido2="Puig" nombre="Anna" documento="012345678A"/>
-    <docente apellido1="Ferrer" apellido2="Soler" nombre="Joan" documento="087654321B"/>
-  </docentes>
-  <plantillas_horario>
-    <plantilla_horario codigo="M" descripcion_val="Matí" descripcion_cas="Mañana" turno="Matí"/>
-    <plantilla_horario codigo="R" descripcion_val="Rota" descripcion_cas="Rota" turno="-"/>
-  </plantillas_horario>
-  <sesiones_horario>
-    <sesion_horario plantilla="M" dia_semana="L" sesion_orden="2" hora_desde="08:55" hora_hasta="09:50"/>
-    <sesion_horario plantilla="M" dia_semana="L" sesion_orden="1" hora_desde="08:00" hora_hasta="08:55"/>
-    <sesion_horario plantilla="R" dia_semana="L" sesion_orden="xx" hora_desde="08:00" hora_hasta="08:55"/>
-  </sesiones_horario>
-</centro>
-)";
 
 // Con horario de grupos de M: el grupo 1B se queda sin clases.
 QByteArray DocumentoConHorario()
@@ -111,7 +95,7 @@ private slots:
         QDir().mkpath(ktemp);
         QFile f(xml);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Documento);
+        f.write(DatoPrueba("centro/dos_plantillas.xml"));
         f.close();
         molvaren::pruebas::PonerCarpetaPrograma(programa);
         qputenv("MOLVAREN_KTEMP", ktemp.toLocal8Bit());
@@ -171,26 +155,13 @@ private slots:
 
     // Ningún control visible tapa a otro del mismo panel; de un rótulo cuenta
     // lo que ocupa su texto.
-    static QRect Ocupado(QWidget* w)
-    {
-        if (auto* l = qobject_cast<QLabel*>(w))
-            return QRect(l->pos(), l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint());
-        return w->geometry();
-    }
-
     void sinSolapes()
     {
         TMForm f({});
         f.show();
         for (const char* panel : {"Draw3D1", "Draw3D2", "Draw3D3"}) {
-            QList<QWidget*> hijos;
-            for (QWidget* h : Hijo<QWidget>(f, panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (h->isVisibleTo(&f))
-                    hijos << h;
-            for (int i = 0; i < hijos.size(); ++i)
-                for (int j = i + 1; j < hijos.size(); ++j)
-                    QVERIFY2(!Ocupado(hijos[i]).intersects(Ocupado(hijos[j])),
-                             qPrintable(hijos[i]->objectName() + QStringLiteral(" tapa ") + hijos[j]->objectName()));
+            const QStringList solapes = molvaren::pruebas::Solapes(Hijo<QWidget>(f, panel), &f);
+            QVERIFY2(solapes.isEmpty(), qPrintable(solapes.join(QStringLiteral(", "))));
         }
     }
 
@@ -233,15 +204,8 @@ private slots:
         QCOMPARE(d1->Fin(), QColor(0xCC, 0xD8, 0xE6));
 
         // Orden de tabulación: Salir, Ayuda, Restaurar copia, Aceptar (exportar), idioma, Aceptar (importar).
-        QStringList orden;
-        QWidget* w = Hijo<QWidget>(f, "BClose");
-        do {
-            QWidget* propio = qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&f) && !orden.contains(propio->objectName()))
-                orden << propio->objectName();
-            w = w->nextInFocusChain();
-        } while (w != Hijo<QWidget>(f, "BClose"));
-        QCOMPARE(orden, (QStringList{"BClose", "Button1", "BRestaurar", "BExportar", "ComboBoxValCast", "BImportar"}));
+        QCOMPARE(molvaren::pruebas::OrdenTabulacion(Hijo<QWidget>(f, "BClose"), &f),
+                 (QStringList{"BClose", "Button1", "BRestaurar", "BExportar", "ComboBoxValCast", "BImportar"}));
     }
 
     void lineaOrdenes_data()
@@ -742,9 +706,21 @@ private slots:
 
     void ejecucionFallida()
     {
+        // El documento de siempre con una plantilla R cuya sesión tiene un
+        // orden ilegible: la rejilla falla.
+        QByteArray documento = DatoPrueba("centro/dos_plantillas.xml");
+        documento.replace("</plantillas_horario>",
+                          "<plantilla_horario codigo=\"R\" descripcion_val=\"Rota\" descripcion_cas=\"Rota\" "
+                          "turno=\"-\"/></plantillas_horario>");
+        documento.replace("</sesiones_horario>",
+                          "<sesion_horario plantilla=\"R\" dia_semana=\"L\" sesion_orden=\"xx\" "
+                          "hora_desde=\"08:00\" hora_hasta=\"08:55\"/></sesiones_horario>");
+        QFile doc(xml);
+        QVERIFY(doc.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        doc.write(documento);
+        doc.close();
         RespondeModales modales;
         modales.ResponderFichero(xml);
-        // La plantilla R tiene una sesión de orden ilegible: la rejilla falla.
         modales.Preparar(ElegirPlantilla(QStringLiteral("R")));
         TMForm f({"exportar", "1"});
         f.show();
