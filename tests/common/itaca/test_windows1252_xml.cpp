@@ -41,14 +41,12 @@ TEST(Windows1252Xml, LeeCadaByteComoElPasoDeTexto)
 }
 
 // Un documento Windows-1252 leído y vuelto a escribir conserva cada byte tal
-// cual, los cinco sin definir también (no como &#129;). El valor es largo
-// para que libxml2 lo lea y lo escriba en varios trozos y alguna letra de
-// varios bytes quede partida entre dos.
+// cual, los cinco sin definir también (no como &#129;). Los euros (tres
+// bytes en UTF-8) hacen que libxml2 lo lea y lo escriba en varios trozos con
+// alguno partido por la mitad de una letra.
 TEST(Windows1252Xml, LoLeidoSeEscribeTalCual)
 {
-    std::string largo;
-    for (int i = 0; i < 1000; ++i)
-        largo += BytesAltos();
+    const std::string largo = std::string(40000, '\x80') + BytesAltos();
     CarpetaTemporal carpeta;
     const fs::path xml = carpeta / "d.xml";
     EscribirFichero(xml, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<centro codigo=\"" + largo + "\"/>\n");
