@@ -3,22 +3,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "common/texto/Utf16.h"
+
 namespace molvaren::cli {
-
-namespace {
-
-std::string Utf16AUtf8(const wchar_t* w)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1)
-        return {};
-    std::string s(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
-    s.resize(static_cast<size_t>(n - 1));
-    return s;
-}
-
-} // namespace
 
 // argv viene en la página ANSI: se vuelve a leer la línea en UTF-16.
 std::vector<std::string> ArgumentosUtf8(int argc, char** argv)
@@ -29,7 +16,7 @@ std::vector<std::string> ArgumentosUtf8(int argc, char** argv)
         return std::vector<std::string>(argv + 1, argv + argc);
     std::vector<std::string> argumentos;
     for (int i = 1; i < n; ++i)
-        argumentos.push_back(Utf16AUtf8(w[i]));
+        argumentos.push_back(Utf16AUtf8(reinterpret_cast<const char16_t*>(w[i])));
     LocalFree(w);
     return argumentos;
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/texto/Codificacion.h"
+#include "common/texto/Utf16.h"
 
 namespace molvaren {
 
@@ -10,11 +11,7 @@ namespace {
 
 std::string Utf8DeAncho(const wchar_t* texto, int largo)
 {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, texto, largo, nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, texto, largo, s.data(), n, nullptr, nullptr);
-    return s;
+    return Utf16AUtf8({reinterpret_cast<const char16_t*>(texto), static_cast<size_t>(largo)});
 }
 
 } // namespace

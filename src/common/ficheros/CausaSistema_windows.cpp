@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "common/texto/Utf16.h"
+
 namespace molvaren {
 
 namespace {
@@ -21,11 +23,7 @@ std::string TextoDelSistema(DWORD e)
         w.pop_back();
     if (w.empty())
         return "error del sistema " + std::to_string(e);
-    const int largo = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr,
-                                          nullptr);
-    std::string u(static_cast<size_t>(largo), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), u.data(), largo, nullptr, nullptr);
-    return u;
+    return Utf16AUtf8({reinterpret_cast<const char16_t*>(w.data()), w.size()});
 }
 
 } // namespace

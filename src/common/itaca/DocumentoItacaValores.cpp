@@ -17,14 +17,6 @@ uint32_t Resumen(std::string_view texto)
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
-bool EsAscii(std::string_view texto)
-{
-    for (char c : texto)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 } // namespace
 
 DocumentoItacaValores::DocumentoItacaValores() : huecos_(16, Hueco{0, 0}) {}

@@ -1,8 +1,8 @@
 #pragma once
 // Paso entre UTF-8 (XML, consola, ventanas) y Windows-1252 (texto interno y
-// tablas dBase): con iconv, o en Windows con las funciones del propio
-// sistema para la página 1252. Un carácter que Windows-1252 no tiene pasa a "?",
-// como hace la conversión de Windows.
+// tablas dBase), con la tabla de Windows1252.h, igual en todos los sistemas.
+// Un carácter que Windows-1252 no tiene pasa a "?", como hace la conversión
+// de Windows.
 #include <cstddef>
 #include <string>
 #include <string_view>

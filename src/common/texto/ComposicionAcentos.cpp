@@ -1,5 +1,7 @@
 #include "common/texto/ComposicionAcentos.h"
 
+#include "common/texto/Utf8.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -35,20 +37,6 @@ constexpr Composicion kComposiciones[] = {
     {'S', 0x30C, 0x160}, {'s', 0x30C, 0x161}, {'Z', 0x30C, 0x17D}, {'z', 0x30C, 0x17E},
 };
 
-void AnadirUtf8(std::string& s, char16_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool EsContinuacion(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 } // namespace
@@ -73,7 +61,7 @@ bool ComponerAcentos(std::string_view t, std::string& salida)
                     if (k.base == c && k.acento == acento)
                         encontrada = &k;
                 if (encontrada) {
-                    AnadirUtf8(r, encontrada->compuesta);
+                    EscribirUtf8(r, encontrada->compuesta);
                     i += 2;
                     cambiado = true;
                     continue;

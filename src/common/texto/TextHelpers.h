@@ -23,6 +23,16 @@ inline bool MismoTexto(std::string_view a, std::string_view b)
             return false;
     return true;
 }
+// Sin ningún byte de 0x80 en adelante: el mismo texto en UTF-8 y en
+// Windows-1252, que no hace falta convertir.
+inline bool EsAscii(std::string_view texto)
+{
+    for (char c : texto)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 std::string LeftPart(std::string_view texto, int n);
 std::string RightPart(std::string_view texto, int n);
 std::string WordInitials(std::string_view texto);
