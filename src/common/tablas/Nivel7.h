@@ -4,7 +4,8 @@
 // lo sabe; la tabla en memoria, la lectura y la escritura lo usan.
 //
 // - Texto (C, V, M y los desconocidos): relleno de blancos al final.
-// - Números y fechas en texto (N, F, D): sin blancos a los lados.
+// - Números en texto (N, F): a la derecha, con blancos delante; la fecha
+//   (D), AAAAMMDD.
 // - Entero (I, +): 32 bits big endian con el bit de signo invertido.
 // - Real (O): 64 bits big endian ordenables (los positivos con el signo
 //   invertido, los negativos invertidos enteros).
