@@ -98,13 +98,13 @@ public:
                 horaNumerica_ = EsNumerico(c.tipo);
     }
 
-    const Tabla& Fila() const { return t_.soluc.Fila(); }
+    const VistaRegistro& Fila() const { return t_.soluc.Fila(); }
 
     // Pasos 1 a 5. Verdadero si la fila es del tipo del recorrido (tarea o
     // clase) y está colocada; todo lo de la fila anterior se olvida.
     bool Empezar(bool ocupacion)
     {
-        const Tabla& s = Fila();
+        const VistaRegistro& s = Fila();
         asig_ = s.LeerTexto(columnas_.asig);
         const bool tarea = asig_ == s.LeerTexto(columnas_.tarea);
         if (tarea && !ocupacion)
@@ -191,7 +191,7 @@ private:
     Traduccion asignaturas_, tramos_, grupos_, profesores_, aulas_;
     // Los campos de SOLUC, buscados una vez: se leen en cada fila.
     struct {
-        Tabla::Columna asig, tarea, dia, hora, marco, codGrupo, prof, aula;
+        ColumnaRegistro asig, tarea, dia, hora, marco, codGrupo, prof, aula;
     } columnas_;
 
     std::string asig_, horaTexto_, letraDia_, marco_;

@@ -1,10 +1,10 @@
 #include "common/tablas/CampoRegistro.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "common/tablas/Nivel7.h"
 #include "common/tablas/ValorTexto.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
@@ -37,7 +37,6 @@ bool EsNumeroEnTexto(TipoCampo t) { return t == TipoCampo::Numerico || t == Tipo
 // "sin valor": no se admite.
 constexpr int64_t kEnteroMin = -2147483647;
 constexpr int64_t kEnteroMax = 2147483647;
-constexpr uint64_t kSigno = 0x8000000000000000ull;
 
 [[noreturn]] void Falla(const std::string& tabla, const std::string& texto)
 {
@@ -49,29 +48,8 @@ std::string ErrorConversion(const DefCampo& def, const std::string& valor, const
     return "«" + TextoParaMensaje(valor) + "» no es " + esperado + " para el campo " + def.nombre + ".";
 }
 
-uint64_t LeerBe(const char* p, int n)
-{
-    uint64_t v = 0;
-    for (int i = 0; i < n; ++i)
-        v = (v << 8) | static_cast<unsigned char>(p[i]);
-    return v;
-}
-
-void PonerBe(char* p, uint64_t v, int n)
-{
-    for (int i = n - 1; i >= 0; --i) {
-        p[i] = static_cast<char>(v & 0xFF);
-        v >>= 8;
-    }
-}
-
-bool TodoCeros(const char* p, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-        if (p[i] != 0)
-            return false;
-    return true;
-}
+const unsigned char* Bytes(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
+unsigned char* Bytes(char* p) { return reinterpret_cast<unsigned char*>(p); }
 
 std::string TextoDeValor(const DefCampo& def, const ValorCelda& v)
 {
@@ -111,24 +89,8 @@ std::string_view NumeroQueCabe(const std::string& tabla, const DefCampo& def, st
 } // namespace
 
 CampoRegistro::CampoRegistro(DefCampo def, size_t desplazamiento)
-    : def_(std::move(def)), desplazamiento_(desplazamiento), ancho_(AnchoDe(def_))
+    : def_(std::move(def)), desplazamiento_(desplazamiento), ancho_(nivel7::Ancho(def_))
 {
-}
-
-size_t CampoRegistro::AnchoDe(const DefCampo& def)
-{
-    switch (def.tipo) {
-    case TipoCampo::Entero:
-    case TipoCampo::Autoincremento:
-        return 4;
-    case TipoCampo::Flotante:
-    case TipoCampo::MarcaTiempo:
-        return 8;
-    case TipoCampo::Logico:
-        return 1;
-    default:
-        return def.ancho > 0 ? static_cast<size_t>(def.ancho) : 0;
-    }
 }
 
 void CampoRegistro::Vaciar(char* registro) const
@@ -141,29 +103,27 @@ bool CampoRegistro::SinValor(const char* registro) const { return std::holds_alt
 
 ValorCelda CampoRegistro::Valor(const char* registro) const
 {
-    const char* p = registro + desplazamiento_;
+    const unsigned char* p = Bytes(registro + desplazamiento_);
+    std::optional<int64_t> entero;
+    std::optional<double> real;
+    std::optional<bool> logico;
     switch (ClaseDe(def_.tipo)) {
     case Clase::Texto: {
         std::string auxiliar;
         return std::string(Texto(registro, auxiliar));
     }
     case Clase::Entero:
-        if (TodoCeros(p, 4))
-            return std::monostate{};
-        return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(LeerBe(p, 4)) ^ 0x80000000u));
-    case Clase::Real: {
-        if (TodoCeros(p, 8))
-            return std::monostate{};
-        uint64_t u = LeerBe(p, 8);
-        if (def_.tipo == TipoCampo::Flotante)
-            u = (u & kSigno) ? (u ^ kSigno) : ~u;
-        return std::bit_cast<double>(u);
-    }
+        if ((entero = nivel7::LeerEntero(p)))
+            return *entero;
+        return std::monostate{};
+    case Clase::Real:
+        real = def_.tipo == TipoCampo::Flotante ? nivel7::LeerReal(p) : nivel7::LeerMarca(p);
+        if (real)
+            return *real;
+        return std::monostate{};
     case Clase::Logico:
-        if (*p == 'T')
-            return true;
-        if (*p == 'F')
-            return false;
+        if ((logico = nivel7::LeerLogico(p, ancho_)))
+            return *logico;
         return std::monostate{};
     }
     return std::monostate{};
@@ -175,14 +135,23 @@ std::string_view CampoRegistro::Texto(const char* registro, std::string& auxilia
         auxiliar = TextoDeValor(def_, Valor(registro));
         return auxiliar;
     }
-    std::string_view t(registro + desplazamiento_, ancho_);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    // Los números van a la derecha: los blancos de delante son relleno.
-    if (EsNumeroEnTexto(def_.tipo))
-        while (!t.empty() && t.front() == ' ')
-            t.remove_prefix(1);
-    return t;
+    const std::string_view t(registro + desplazamiento_, ancho_);
+    switch (def_.tipo) {
+    case TipoCampo::Caracter:
+        return nivel7::TextoSinRelleno(t);
+    case TipoCampo::Numerico:
+    case TipoCampo::FlotanteF:
+    case TipoCampo::Fecha:
+        return nivel7::NumeroSinRelleno(t);
+    default: {
+        // Memos y tipos desconocidos: los bytes tal cual, sin los blancos
+        // del final.
+        std::string_view r = t;
+        while (!r.empty() && r.back() == ' ')
+            r.remove_suffix(1);
+        return r;
+    }
+    }
 }
 
 void CampoRegistro::PonerBytes(char* registro, std::string_view texto) const
@@ -205,22 +174,20 @@ void CampoRegistro::Poner(char* registro, const ValorCelda& valor) const
         PonerBytes(registro, s ? std::string_view(*s) : std::string_view());
         return;
     }
-    case Clase::Entero:
-        if (auto* e = std::get_if<int64_t>(&valor))
-            PonerBe(p, static_cast<uint32_t>(static_cast<int32_t>(*e)) ^ 0x80000000u, 4);
+    case Clase::Entero: {
+        const auto* e = std::get_if<int64_t>(&valor);
+        nivel7::PonerEntero(Bytes(p), e ? std::optional<int64_t>(*e) : std::nullopt);
+        return;
+    }
+    case Clase::Real: {
+        const auto* r = std::get_if<double>(&valor);
+        const std::optional<double> v = r ? std::optional<double>(*r) : std::nullopt;
+        if (def_.tipo == TipoCampo::Flotante)
+            nivel7::PonerReal(Bytes(p), v);
         else
-            std::memset(p, 0, 4);
+            nivel7::PonerMarca(Bytes(p), v);
         return;
-    case Clase::Real:
-        if (auto* r = std::get_if<double>(&valor)) {
-            uint64_t u = std::bit_cast<uint64_t>(*r);
-            if (def_.tipo == TipoCampo::Flotante)
-                u = (u & kSigno) ? ~u : (u ^ kSigno);
-            PonerBe(p, u, 8);
-        } else {
-            std::memset(p, 0, 8);
-        }
-        return;
+    }
     case Clase::Logico:
         if (auto* b = std::get_if<bool>(&valor))
             *p = *b ? 'T' : 'F';

@@ -1,9 +1,7 @@
 #pragma once
 // Un campo del registro de una tabla en memoria: dónde empieza, cuánto mide y
-// cómo pasa un valor a sus bytes y de ellos. Los bytes son los de una fila de
-// nivel 7: texto relleno de blancos (los números en texto, a la derecha),
-// enteros y reales en su forma ordenable, lógico "T", "F" o blanco. Ceros
-// (o blancos) son "sin valor".
+// cómo pasa un valor a sus bytes y de ellos, con las conversiones entre tipos
+// que la tabla admite. Los bytes son los de una fila de nivel 7 (Nivel7.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,9 +24,6 @@ public:
     const DefCampo& Def() const { return def_; }
     size_t Desplazamiento() const { return desplazamiento_; }
     size_t Ancho() const { return ancho_; }
-
-    // Lo que ocupa en el registro un campo de esa definición.
-    static size_t AnchoDe(const DefCampo& def);
 
     void Vaciar(char* registro) const;
     bool SinValor(const char* registro) const;

@@ -8,6 +8,7 @@
 
 #include "common/ficheros/SalidaAtomica.h"
 #include "common/tablas/FicheroDbf.h"
+#include "common/tablas/Nivel7.h"
 #include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren {
@@ -24,27 +25,6 @@ char LetraDeTipo(const Tabla& tabla, size_t i)
         return n == 'B' ? 'B' : (t == TipoCampo::Memo ? (n == 'G' || n == 'P' ? n : 'M') : n);
     }
     return static_cast<char>(t);
-}
-
-size_t AnchoEscrito(const Tabla& tabla, size_t i)
-{
-    const DefCampo& c = tabla.Campos()[i];
-    switch (c.tipo) {
-    case TipoCampo::Entero:
-    case TipoCampo::Autoincremento:
-        return 4;
-    case TipoCampo::Flotante:
-    case TipoCampo::MarcaTiempo:
-    case TipoCampo::Fecha:
-        return 8;
-    case TipoCampo::Logico:
-        return 1;
-    default:
-        if (c.ancho < 1 || c.ancho > 255)
-            throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el campo " + c.nombre +
-                                " tiene un ancho no válido (" + std::to_string(c.ancho) + ").");
-        return static_cast<size_t>(c.ancho);
-    }
 }
 
 void PonerLe(unsigned char* p, uint64_t v, int n)
@@ -65,12 +45,13 @@ void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned cha
     const size_t nCampos = campos.size();
     if (nCampos == 0)
         throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": no tiene campos.");
-    std::vector<size_t> anchos(nCampos);
-    size_t tamFila = 1;
-    for (size_t i = 0; i < nCampos; ++i) {
-        anchos[i] = AnchoEscrito(tabla, i);
-        tamFila += anchos[i];
-    }
+    // Las filas son ya los registros de nivel 7: se escriben tal cual.
+    const FormatoRegistro& formato = tabla.Formato();
+    for (size_t i = 0; i < nCampos; ++i)
+        if (!nivel7::AnchoEscribible(formato[i].Ancho()))
+            throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": el campo " + campos[i].nombre +
+                                " tiene un ancho no válido (" + std::to_string(campos[i].ancho) + ").");
+    const size_t tamFila = formato.Largo();
     const size_t tamCabecera = 68 + 48 * nCampos + 1;
     if (tamFila > 0xFFFF || tamCabecera > 0xFFFF)
         throw ErrorMolvaren("Tabla " + tabla.Nombre() + ": demasiados campos para una tabla dBase.");
@@ -101,7 +82,7 @@ void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned cha
                                 "» no cabe en una tabla dBase.");
         std::memcpy(desc, nombre.data(), nombre.size());
         desc[32] = static_cast<unsigned char>(LetraDeTipo(tabla, i));
-        desc[33] = static_cast<unsigned char>(anchos[i]);
+        desc[33] = static_cast<unsigned char>(formato[i].Ancho());
         desc[34] = static_cast<unsigned char>(std::clamp(campos[i].decimales, 0, 255));
         if (campos[i].tipo == TipoCampo::Autoincremento)
             PonerLe(desc + 42, static_cast<uint64_t>(tabla.SiguienteAutoincremento()), 4);
@@ -110,23 +91,11 @@ void EscribirDbf(const Tabla& tabla, const std::function<void(const unsigned cha
 
     escribir(b.data(), b.size());
 
-    // Las filas son ya los registros de nivel 7: cada campo se copia tal
-    // cual (un campo de fecha de otro ancho, cortado o rellenado a 8).
-    const FormatoRegistro& formato = tabla.Formato();
     const size_t filasPorTrozo = std::max<size_t>(1, 65536 / tamFila);
     b.assign(filasPorTrozo * tamFila + 1, 0);
     size_t enTrozo = 0;
     for (size_t n = 0; n < tabla.NumFilasGuardadas(); ++n) {
-        unsigned char* fila = &b[enTrozo * tamFila];
-        const char* registro = tabla.Registro(n);
-        fila[0] = static_cast<unsigned char>(registro[0]);
-        size_t pos = 1;
-        for (size_t i = 0; i < nCampos; ++i) {
-            const size_t copiado = std::min(anchos[i], formato[i].Ancho());
-            std::memcpy(fila + pos, registro + formato[i].Desplazamiento(), copiado);
-            std::memset(fila + pos + copiado, ' ', anchos[i] - copiado);
-            pos += anchos[i];
-        }
+        std::memcpy(&b[enTrozo * tamFila], tabla.Registro(n), tamFila);
         if (++enTrozo == filasPorTrozo && n + 1 < tabla.NumFilasGuardadas()) {
             escribir(b.data(), enTrozo * tamFila);
             enTrozo = 0;

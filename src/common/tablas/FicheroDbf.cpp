@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/ficheros/OperacionesFichero.h"
+#include "common/tablas/Nivel7.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/texto/TextHelpers.h"
 
@@ -18,12 +19,6 @@ namespace {
 // Lectura tolerante.
 
 enum class Familia { Nivel7, Fox, Clasica };
-
-// Una fila leída, con sus valores en el orden de los campos.
-struct FilaTabla {
-    std::vector<ValorCelda> celdas;
-    bool borrada = false;
-};
 
 // Cómo se guarda cada campo en el fichero leído.
 enum class Codigo {
@@ -39,6 +34,12 @@ enum class Codigo {
     MarcaNivel7,
     MarcaFox,
 };
+
+// Si un campo guarda sus bytes en el fichero como la tabla en memoria.
+bool ComoEnMemoria(Codigo c)
+{
+    return c != Codigo::EnteroLE && c != Codigo::RealLE && c != Codigo::MonedaLE && c != Codigo::MarcaFox;
+}
 
 struct CampoLeido {
     DefCampo def;
@@ -78,28 +79,12 @@ public:
     const std::vector<unsigned char>& b_;
 };
 
-uint64_t Be(const unsigned char* p, int n)
-{
-    uint64_t v = 0;
-    for (int i = 0; i < n; ++i)
-        v = (v << 8) | p[i];
-    return v;
-}
-
 uint64_t Le(const unsigned char* p, int n)
 {
     uint64_t v = 0;
     for (int i = n - 1; i >= 0; --i)
         v = (v << 8) | p[i];
     return v;
-}
-
-bool TodoCeros(const unsigned char* p, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-        if (p[i] != 0)
-            return false;
-    return true;
 }
 
 FicheroAbierto AbrirTabla(const fs::path& fichero)
@@ -208,60 +193,40 @@ void ClasificarCampo(const Lector& l, Familia fam, CampoLeido& c)
         c.def.ancho = static_cast<int>(c.ancho);
 }
 
+template <typename T>
+ValorCelda Celda(const std::optional<T>& v)
+{
+    if (v)
+        return *v;
+    return std::monostate{};
+}
+
 ValorCelda LeerCelda(const CampoLeido& c, const unsigned char* p, size_t ancho)
 {
+    const std::string_view bytes(reinterpret_cast<const char*>(p), ancho);
     switch (c.codigo) {
-    case Codigo::Texto: {
-        size_t n = ancho;
-        while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == 0))
-            --n;
-        return std::string(reinterpret_cast<const char*>(p), n);
-    }
-    case Codigo::NumeroTexto: {
-        std::string t = TrimBoth(std::string_view(reinterpret_cast<const char*>(p), ancho));
-        while (!t.empty() && t.back() == 0)
-            t.pop_back();
-        return t;
-    }
+    case Codigo::Texto:
+        return std::string(nivel7::TextoSinRelleno(bytes));
+    case Codigo::NumeroTexto:
+        return std::string(nivel7::NumeroSinRelleno(bytes));
     case Codigo::Crudo:
-        return std::string(reinterpret_cast<const char*>(p), ancho);
+        return std::string(bytes);
     case Codigo::Logico:
-        for (size_t i = 0; i < ancho; ++i) {
-            switch (p[i]) {
-            case 'T': case 't': case 'Y': case 'y':
-                return true;
-            case 'F': case 'f': case 'N': case 'n':
-                return false;
-            case ' ':
-                continue;
-            default:
-                return std::monostate{};
-            }
-        }
-        return std::monostate{};
+        return Celda(nivel7::LeerLogico(p, ancho));
     case Codigo::EnteroNivel7:
-        if (TodoCeros(p, 4))
-            return std::monostate{};
-        return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(Be(p, 4)) ^ 0x80000000u));
+        return Celda(nivel7::LeerEntero(p));
     case Codigo::EnteroLE:
         return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(Le(p, 4))));
-    case Codigo::RealNivel7: {
-        if (TodoCeros(p, 8))
-            return std::monostate{};
-        uint64_t u = Be(p, 8);
-        u = (u & 0x8000000000000000ull) ? (u ^ 0x8000000000000000ull) : ~u;
-        return std::bit_cast<double>(u);
-    }
+    case Codigo::RealNivel7:
+        return Celda(nivel7::LeerReal(p));
     case Codigo::RealLE:
         return std::bit_cast<double>(Le(p, 8));
     case Codigo::MonedaLE:
         return static_cast<double>(static_cast<int64_t>(Le(p, 8))) / 10000.0;
     case Codigo::MarcaNivel7:
-        if (TodoCeros(p, 8))
-            return std::monostate{};
-        return std::bit_cast<double>(Be(p, 8));
+        return Celda(nivel7::LeerMarca(p));
     case Codigo::MarcaFox: {
-        if (TodoCeros(p, 8))
+        if (nivel7::TodoCeros(p, 8))
             return std::monostate{};
         // Día juliano y milisegundos; el día 1 de BDE es el juliano 1721426.
         const auto juliano = static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(Le(p, 4))));
@@ -297,6 +262,9 @@ struct CabeceraLeida {
     int banderasNulo = -1;               // posición en leidos de _NULLFLAGS
     Disposicion campos;                  // sin las columnas de sistema
     std::vector<size_t> visibles;        // posición en leidos de cada campo
+    // Cada fila del fichero es ya el registro de la tabla en memoria: de
+    // nivel 7, cada campo con su ancho y su forma de guardarse.
+    bool talCual = false;
 };
 
 // b: el fichero desde el principio, al menos hasta el final de la cabecera
@@ -413,38 +381,44 @@ CabeceraLeida LeerCabecera(const Lector& l, const std::vector<unsigned char>& b,
         l.Cortado("la cabecera anuncia " + std::to_string(nFilas) + " filas y el fichero sólo tiene " +
                   std::to_string(cabenFilas));
 
+    r.talCual = fam == Familia::Nivel7;
     for (size_t i = 0; i < leidos.size(); ++i) {
-        if (leidos[i].sistema)
+        const CampoLeido& c = leidos[i];
+        r.talCual = r.talCual && !c.sistema && ComoEnMemoria(c.codigo) && c.ancho == nivel7::Ancho(c.def);
+        if (c.sistema)
             continue;
-        r.campos.push_back(leidos[i].def);
+        r.campos.push_back(c.def);
         r.visibles.push_back(i);
     }
     return r;
 }
 
-// Una fila del fichero (sus tamFila bytes) pasada a celdas, en `f`: la
-// misma para todas las filas, sin pedir memoria nueva para cada una.
-void LeerFila(const CabeceraLeida& cab, const unsigned char* fila, FilaTabla& f)
+// El registro de la tabla en memoria de una fila del fichero (sus tamFila
+// bytes): la fila misma si ya lo es; si no, sus valores pasados a
+// `registro`, el mismo para todas las filas, sin pedir memoria para cada una.
+const char* RegistroDe(const CabeceraLeida& cab, const FormatoRegistro& formato, const unsigned char* fila,
+                       std::string& registro)
 {
+    if (cab.talCual)
+        return reinterpret_cast<const char*>(fila);
     const CampoLeido* banderasNulo = cab.banderasNulo >= 0 ? &cab.leidos[static_cast<size_t>(cab.banderasNulo)] : nullptr;
     const auto bitPuesto = [&](int bit) {
         if (!banderasNulo || bit < 0 || static_cast<size_t>(bit / 8) >= banderasNulo->ancho)
             return false;
         return ((fila[banderasNulo->desplazamiento + static_cast<size_t>(bit / 8)] >> (bit % 8)) & 1) != 0;
     };
-    f.borrada = fila[0] == '*';
-    f.celdas.clear();
-    for (size_t v : cab.visibles) {
-        const CampoLeido* c = &cab.leidos[v];
-        if (bitPuesto(c->bitNulo)) {
-            f.celdas.emplace_back(std::monostate{});
+    registro = formato.Blanco();
+    registro[0] = fila[0] == '*' ? '*' : ' ';
+    for (size_t k = 0; k < cab.visibles.size(); ++k) {
+        const CampoLeido* c = &cab.leidos[cab.visibles[k]];
+        if (bitPuesto(c->bitNulo))
             continue;
-        }
         size_t ancho = c->ancho;
         if (bitPuesto(c->bitLongitud))
             ancho = std::min<size_t>(ancho, fila[c->desplazamiento + c->ancho - 1]);
-        f.celdas.push_back(LeerCelda(*c, fila + c->desplazamiento, ancho));
+        formato[k].Poner(registro.data(), LeerCelda(*c, fila + c->desplazamiento, ancho));
     }
+    return registro.data();
 }
 
 // La cabecera, leída del fichero abierto: primero lo justo para saber cuánto
@@ -495,16 +469,14 @@ Tabla LeerDbf(const fs::path& fichero, const std::string& nombreTabla)
     const CabeceraLeida cab = LeerCabeceraDe(in, TamanoTabla(in), fichero);
     Tabla tabla = TablaVacia(cab, nombreTabla);
     std::vector<unsigned char> bloque;
-    FilaTabla f;
+    std::string registro;
     for (uint64_t i = 0; i < cab.nFilas; i += FilasPorBloque(cab)) {
         const uint64_t filas = std::min(FilasPorBloque(cab), cab.nFilas - i);
         bloque.resize(static_cast<size_t>(filas) * cab.tamFila);
         if (!LeerJusto(in, cab.tamCabecera + i * cab.tamFila, bloque.data(), bloque.size()))
             NoSePuedeLeer(fichero);
-        for (size_t k = 0; k < filas; ++k) {
-            LeerFila(cab, &bloque[k * cab.tamFila], f);
-            tabla.AnadirLeida(f.celdas, f.borrada);
-        }
+        for (size_t k = 0; k < filas; ++k)
+            tabla.AnadirRegistro(RegistroDe(cab, tabla.Formato(), &bloque[k * cab.tamFila], registro));
     }
     tabla.DarPorGuardada();
     return tabla;
@@ -520,13 +492,21 @@ void ComprobarCabeceraDbf(const fs::path& fichero)
 // Lectura fila a fila: la cabecera entera y las filas a bloques.
 
 struct LectorDbf::Datos {
+    Datos(const fs::path& f, const std::string& nombreTabla)
+        : fichero(f), nombre(nombreTabla), in(AbrirTabla(f)), tamFichero(TamanoTabla(in)),
+          cab(LeerCabeceraDe(in, tamFichero, f)), formato(cab.campos), fila(formato, formato.Blanco().data(), nombre)
+    {
+    }
+
     fs::path fichero;
+    std::string nombre;
     FicheroAbierto in;
     uint64_t tamFichero = 0;
     CabeceraLeida cab;
-    Tabla fila{std::string(), Disposicion{}};
+    FormatoRegistro formato;
+    VistaRegistro fila;
     std::vector<unsigned char> bloque;
-    FilaTabla leida;
+    std::string registro;        // la fila actual, si hubo que pasarla
     uint64_t inicioBloque = 0;   // primera fila del bloque
     uint64_t filasBloque = 0;
     uint64_t actual = 0;         // fila actual (desde 0); nFilas al final
@@ -544,31 +524,26 @@ struct LectorDbf::Datos {
                                 " está cortado (ha cambiado mientras se leía): la tabla está incompleta.");
     }
 
-    // Desde la fila i, la primera viva; la deja en `fila`.
+    // Desde la fila i, la primera viva; `fila` la lee en el bloque (o, sin
+    // ninguna, lee un registro sin valores).
     void Buscar(uint64_t i)
     {
-        fila.Vaciar();
+        fila = VistaRegistro(formato, formato.Blanco().data(), nombre);
         for (; i < cab.nFilas; ++i) {
             Cargar(i);
             const unsigned char* bytes = &bloque[static_cast<size_t>(i - inicioBloque) * cab.tamFila];
             if (bytes[0] == '*')
                 continue;
-            LeerFila(cab, bytes, leida);
-            fila.AnadirLeida(leida.celdas, false);
-            fila.Primero();
+            fila = VistaRegistro(formato, RegistroDe(cab, formato, bytes, registro), nombre);
             break;
         }
         actual = i;
     }
 };
 
-LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla) : d_(std::make_unique<Datos>())
+LectorDbf::LectorDbf(const fs::path& fichero, const std::string& nombreTabla)
+    : d_(std::make_unique<Datos>(fichero, nombreTabla))
 {
-    d_->fichero = fichero;
-    d_->in = AbrirTabla(fichero);
-    d_->tamFichero = TamanoTabla(d_->in);
-    d_->cab = LeerCabeceraDe(d_->in, d_->tamFichero, fichero);
-    d_->fila = TablaVacia(d_->cab, nombreTabla);
     d_->Buscar(0);
 }
 
@@ -576,7 +551,7 @@ LectorDbf::~LectorDbf() = default;
 
 const Disposicion& LectorDbf::Campos() const { return d_->cab.campos; }
 
-bool LectorDbf::TieneCampo(const std::string& campo) const { return d_->fila.TieneCampo(campo); }
+bool LectorDbf::TieneCampo(const std::string& campo) const { return d_->formato.Posicion(campo).has_value(); }
 
 void LectorDbf::Primero() { d_->Buscar(0); }
 
@@ -592,6 +567,6 @@ bool LectorDbf::Fin() const { return d_->actual >= d_->cab.nFilas; }
 
 int64_t LectorDbf::NumRegistro() const { return Fin() ? 0 : static_cast<int64_t>(d_->actual + 1); }
 
-const Tabla& LectorDbf::Fila() const { return d_->fila; }
+const VistaRegistro& LectorDbf::Fila() const { return d_->fila; }
 
 } // namespace molvaren

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/tablas/Tabla.h"
+#include "common/tablas/VistaRegistro.h"
 
 namespace molvaren {
 
@@ -24,9 +25,9 @@ Tabla LeerDbf(const std::filesystem::path& fichero, const std::string& nombreTab
 void ComprobarCabeceraDbf(const std::filesystem::path& fichero);
 
 // Lectura de una tabla fila a fila, sin tenerla entera en memoria (SOLUC
-// puede tener cientos de miles de filas). La fila actual se lee como una
-// Tabla de una sola fila, con las mismas reglas que LeerDbf; las filas
-// borradas se saltan. Lanza ErrorMolvaren como LeerDbf.
+// puede tener cientos de miles de filas). La fila actual se lee con una
+// vista sobre los bytes de su registro, con las mismas reglas que una tabla
+// de LeerDbf; las filas borradas se saltan. Lanza ErrorMolvaren como LeerDbf.
 class LectorDbf {
 public:
     LectorDbf(const std::filesystem::path& fichero, const std::string& nombreTabla);
@@ -45,8 +46,9 @@ public:
     void IrA(int64_t registro);
     // Posición en el fichero de la fila actual, desde 1.
     int64_t NumRegistro() const;
-    // La fila actual; sin fila actual, se lee todo vacío.
-    const Tabla& Fila() const;
+    // La fila actual, siempre la misma vista; sin fila actual, se lee todo
+    // vacío. Una copia de la vista vale hasta que se cambie de fila.
+    const VistaRegistro& Fila() const;
 
 private:
     struct Datos;

@@ -57,11 +57,12 @@ struct Tabla::Datos {
 
     // El registro que se lee: el de la edición, el de la fila actual o, sin
     // fila actual, uno sin valores.
-    const char* Leido() const
+    VistaRegistro Leido() const
     {
-        if (modo != Modo::Consulta)
-            return edicion.data();
-        return actual == kSinFila ? formato.Blanco().data() : filas[actual];
+        const char* registro = modo != Modo::Consulta ? edicion.data()
+                               : actual == kSinFila   ? formato.Blanco().data()
+                                                      : filas[actual];
+        return VistaRegistro(formato, registro, nombre);
     }
 
     char* EnEdicion(size_t campo)
@@ -266,34 +267,15 @@ bool Tabla::Localizar(std::string_view campo, const std::string& valor)
     return d_->Localizar(campo, &v, 1);
 }
 
-Tabla::Columna Tabla::ColumnaDe(std::string_view campo) const { return {d_->Posicion(campo)}; }
+Tabla::Columna Tabla::ColumnaDe(std::string_view campo) const { return d_->Leido().ColumnaDe(campo); }
 
-std::string Tabla::LeerTexto(std::string_view campo) const { return LeerTexto(ColumnaDe(campo)); }
-
-std::string Tabla::LeerTexto(Columna campo) const
-{
-    std::string auxiliar;
-    return std::string(d_->formato[campo.posicion].Texto(d_->Leido(), auxiliar));
-}
-
-std::optional<int64_t> Tabla::LeerEntero(std::string_view campo) const { return LeerEntero(ColumnaDe(campo)); }
-
-std::optional<int64_t> Tabla::LeerEntero(Columna campo) const
-{
-    return d_->formato[campo.posicion].LeerEntero(d_->Leido(), d_->nombre);
-}
-
-std::optional<double> Tabla::LeerFlotante(std::string_view campo) const { return LeerFlotante(ColumnaDe(campo)); }
-
-std::optional<double> Tabla::LeerFlotante(Columna campo) const
-{
-    return d_->formato[campo.posicion].LeerFlotante(d_->Leido(), d_->nombre);
-}
-
-std::optional<bool> Tabla::LeerLogico(std::string_view campo) const
-{
-    return d_->formato[d_->Posicion(campo)].LeerLogico(d_->Leido(), d_->nombre);
-}
+std::string Tabla::LeerTexto(std::string_view campo) const { return d_->Leido().LeerTexto(campo); }
+std::string Tabla::LeerTexto(Columna campo) const { return d_->Leido().LeerTexto(campo); }
+std::optional<int64_t> Tabla::LeerEntero(std::string_view campo) const { return d_->Leido().LeerEntero(campo); }
+std::optional<int64_t> Tabla::LeerEntero(Columna campo) const { return d_->Leido().LeerEntero(campo); }
+std::optional<double> Tabla::LeerFlotante(std::string_view campo) const { return d_->Leido().LeerFlotante(campo); }
+std::optional<double> Tabla::LeerFlotante(Columna campo) const { return d_->Leido().LeerFlotante(campo); }
+std::optional<bool> Tabla::LeerLogico(std::string_view campo) const { return d_->Leido().LeerLogico(campo); }
 
 void Tabla::PonerTexto(std::string_view campo, std::string_view valor)
 {
@@ -322,21 +304,21 @@ void Tabla::PonerLogico(std::string_view campo, bool valor)
 bool Tabla::Modificada() const { return d_->modificada; }
 void Tabla::DarPorGuardada() { d_->modificada = false; }
 
-void Tabla::AnadirLeida(const std::vector<ValorCelda>& celdas, bool borrada)
+void Tabla::AnadirRegistro(const char* registro)
 {
     auto& d = *d_;
-    char* registro = d.filas.Anadir();
-    std::memcpy(registro, d.formato.Blanco().data(), d.formato.Largo());
-    if (borrada)
-        d.filas.Borrar(d.filas.Num() - 1);
-    for (size_t i = 0; i < d.formato.NumCampos() && i < celdas.size(); ++i) {
-        d.formato[i].Poner(registro, celdas[i]);
-        if (auto* v = std::get_if<int64_t>(&celdas[i]); v && d.campos[i].tipo == TipoCampo::Autoincremento)
-            SubirAutoincremento(*v + 1);
-    }
-    if (!borrada) {
+    const size_t fila = d.filas.Num();
+    std::memcpy(d.filas.Anadir(), registro, d.formato.Largo());
+    // Los autoincrementos que vengan no se repiten en las altas.
+    for (size_t i = 0; i < d.formato.NumCampos(); ++i)
+        if (d.campos[i].tipo == TipoCampo::Autoincremento) {
+            const ValorCelda v = d.formato[i].Valor(registro);
+            if (const auto* e = std::get_if<int64_t>(&v))
+                SubirAutoincremento(*e + 1);
+        }
+    if (!d.filas.Borrado(fila)) {
         ++d.vivas;
-        d.PonerEnIndices(d.filas.Num() - 1);
+        d.PonerEnIndices(fila);
     }
     d.modificada = true;
 }

@@ -9,8 +9,9 @@
 //   deja actual la primera fila que coincide en orden de tabla;
 // - Borrar deja actual la fila siguiente; Empaquetar quita las borradas.
 // Cada fila se guarda como los bytes de su registro de nivel 7 (ver
-// CampoRegistro): un campo es un desplazamiento y un ancho, y su valor se
-// descodifica al leerlo.
+// Nivel7.h): un campo es un desplazamiento y un ancho, y su valor se
+// descodifica al leerlo. Una fila leída de un fichero de nivel 7 se guarda
+// tal como venía, y se escribe igual.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -21,6 +22,7 @@
 
 #include "common/tablas/Disposiciones.h"
 #include "common/tablas/FormatoRegistro.h"
+#include "common/tablas/VistaRegistro.h"
 
 namespace molvaren {
 
@@ -80,9 +82,7 @@ public:
     std::optional<bool> LeerLogico(std::string_view campo) const;
     // Un campo buscado una sola vez por su nombre, para leerlo en muchas
     // filas (ErrorMolvaren si la tabla no lo tiene).
-    struct Columna {
-        size_t posicion;
-    };
+    using Columna = ColumnaRegistro;
     Columna ColumnaDe(std::string_view campo) const;
     std::string LeerTexto(Columna campo) const;
     std::optional<int64_t> LeerEntero(Columna campo) const;
@@ -100,8 +100,9 @@ public:
     void DarPorGuardada();
 
     // Para leer y escribir ficheros (FicheroDbf), sin fila actual ni edición.
-    // Añade al final una fila leída (celdas en el orden de los campos).
-    void AnadirLeida(const std::vector<ValorCelda>& celdas, bool borrada);
+    // Añade al final una fila leída: su registro entero (Formato().Largo()
+    // bytes, la marca de borrado la primera), copiado tal cual.
+    void AnadirRegistro(const char* registro);
     // Quita todas las filas, también las borradas.
     void Vaciar();
     // Filas guardadas, contando las borradas aún no empaquetadas.

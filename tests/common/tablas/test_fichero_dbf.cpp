@@ -143,7 +143,7 @@ TEST_P(LecturaTolerante, FilaAFilaLoMismo)
     size_t i = 0;
     for (l.Primero(); !l.Fin(); l.Siguiente(), ++i) {
         ASSERT_LT(i, c.esperado.size());
-        const Tabla& t = l.Fila();
+        const VistaRegistro& t = l.Fila();
         for (size_t k = 0; k < c.esperado[i].size(); ++k) {
             EXPECT_EQ(t.LeerTexto(l.Campos()[k].nombre), c.esperado[i][k]) << "fila " << i << " campo " << k;
         }
@@ -622,6 +622,109 @@ TEST(EscribirDbf, NombreDeCampoQueNoCabeEsUnError)
     Tabla t("T", {{std::string(32, 'X'), TipoCampo::Caracter, 2, 0}});
     EXPECT_THROW(EscribirDbf(t, dir / "T.DBF"), ErrorMolvaren);
     EXPECT_TRUE(prueba::Ficheros(dir.Ruta()).empty());
+}
+
+// --- Filas de nivel 7 guardadas tal cual ------------------------------------
+
+struct CasoTalCual {
+    const char* nombre;
+    std::vector<CampoHecho> campos;
+    std::vector<std::string> filas;
+    std::vector<std::vector<std::string>> esperado;   // LeerTexto de cada fila viva
+    bool igual = true;   // la reescritura tiene las mismas filas byte a byte
+};
+
+class Nivel7TalCual : public ::testing::TestWithParam<CasoTalCual> {};
+
+// Lo que no es la forma en que el programa escribe (ceros en vez de
+// blancos, minúsculas, filas borradas) se lee igual que de otro nivel.
+TEST_P(Nivel7TalCual, SeLeeIgualDeUnaVezYFilaAFila)
+{
+    const auto& c = GetParam();
+    CarpetaTemporal dir;
+    EscribirFichero(dir / "T.DBF", FicheroHecho(0x04, c.campos, c.filas));
+    Tabla t = LeerDbf(dir / "T.DBF", "T");
+    LectorDbf l(dir / "T.DBF", "T");
+    size_t i = 0;
+    for (t.Primero(); !t.Fin(); t.Siguiente(), l.Siguiente(), ++i) {
+        ASSERT_LT(i, c.esperado.size());
+        ASSERT_FALSE(l.Fin());
+        for (size_t k = 0; k < c.campos.size(); ++k) {
+            EXPECT_EQ(t.LeerTexto(c.campos[k].nombre), c.esperado[i][k]) << "fila " << i << " campo " << k;
+            EXPECT_EQ(l.Fila().LeerTexto(c.campos[k].nombre), c.esperado[i][k]) << "fila " << i << " campo " << k;
+        }
+    }
+    EXPECT_EQ(i, c.esperado.size());
+    EXPECT_TRUE(l.Fin());
+}
+
+// Leída y escrita sin tocarla, cada fila (también las borradas) sale con
+// sus mismos bytes; si el fichero no tiene la forma de la tabla en memoria,
+// sale en esa forma con los mismos valores.
+TEST_P(Nivel7TalCual, ReescritaSinCambios)
+{
+    const auto& c = GetParam();
+    CarpetaTemporal dir;
+    const std::string original = FicheroHecho(0x04, c.campos, c.filas);
+    EscribirFichero(dir / "T.DBF", original);
+    EscribirDbf(LeerDbf(dir / "T.DBF", "T"), dir / "NUEVA.DBF");
+    const std::string nueva = LeerFichero(dir / "NUEVA.DBF");
+    const size_t cabecera = 68 + 48 * c.campos.size() + 1;
+    if (c.igual) {
+        EXPECT_EQ(nueva.substr(cabecera), original.substr(cabecera));
+        return;
+    }
+    Tabla r = LeerDbf(dir / "NUEVA.DBF", "NUEVA");
+    size_t i = 0;
+    for (r.Primero(); !r.Fin(); r.Siguiente(), ++i)
+        for (size_t k = 0; k < c.campos.size(); ++k)
+            EXPECT_EQ(r.LeerTexto(c.campos[k].nombre), c.esperado[i][k]) << "fila " << i << " campo " << k;
+    EXPECT_EQ(i, c.esperado.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Nivel7TalCual,
+    ::testing::Values(
+        CasoTalCual{"numeros_con_ceros_y_blancos", {{"N", 'N', 4}, {"F", 'F', 6, 2}},
+                    {" 0012  3.50", "   12003.50", " 12  3.50  ", std::string(" \0\0\0\0 \0\0\0\0\0", 11)},
+                    {{"0012", "3.50"}, {"12", "003.50"}, {"12", "3.50"}, {"", ""}}},
+        CasoTalCual{"texto_relleno_con_ceros", {{"ASIG", 'C', 5}}, {std::string(" AB\0\0\0", 6), " CD   "},
+                    {{"AB"}, {"CD"}}},
+        CasoTalCual{"logicos_en_minuscula_y_sin_valor", {{"L", 'L', 1}}, {" y", " n", " ?", "  "},
+                    {{"T"}, {"F"}, {""}, {""}}},
+        CasoTalCual{"fecha_con_blancos", {{"D", 'D', 8}}, {" 20240131", "  2024013", "         "},
+                    {{"20240131"}, {"2024013"}, {""}}},
+        CasoTalCual{"filas_borradas_con_sus_bytes", {{"ASIG", 'C', 3}, {"N", 'I', 4}},
+                    {std::string("*A\0\0", 4) + std::string(4, '\0'), " BB " + Be(0x80000002, 4),
+                     "*" + std::string("CCC") + Be(0x7FFFFFFF, 4)},
+                    {{"BB", "2"}}},
+        // No tienen la forma de la tabla en memoria: se pasan a ella.
+        CasoTalCual{"logico_de_dos_bytes", {{"L", 'L', 2}, {"C", 'C', 2}}, {"  TAB", " F CD"}, {{"T", "AB"}, {"F", "CD"}},
+                    false},
+        CasoTalCual{"moneda_de_otro_nivel", {{"PRECIO", 'Y', 8}, {"C", 'C', 1}}, {" " + Le(125000, 8) + "X"},
+                    {{"12.5", "X"}}, false}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
+// Editada una fila, las demás siguen con sus bytes y sólo ella sale en la
+// forma del programa.
+TEST(EscribirDbf, EditarUnaFilaNoTocaLasDemas)
+{
+    CarpetaTemporal dir;
+    const std::vector<std::string> filas = {" 0001" + std::string("A\0", 2), " 0002" + std::string("B\0", 2),
+                                            " 0003" + std::string("C\0", 2)};
+    const std::string original = FicheroHecho(0x04, {{"N", 'N', 4}, {"C", 'C', 2}}, filas);
+    EscribirFichero(dir / "T.DBF", original);
+    Tabla t = LeerDbf(dir / "T.DBF", "T");
+    ASSERT_TRUE(t.Localizar("N", "0002"));
+    t.Editar();
+    t.PonerEntero("N", 7);
+    t.Grabar();
+    EscribirDbf(t, dir / "T.DBF");
+    const std::string nueva = LeerFichero(dir / "T.DBF");
+    const size_t cabecera = 68 + 48 * 2 + 1;
+    EXPECT_EQ(nueva.substr(cabecera, 7), filas[0]);
+    EXPECT_EQ(nueva.substr(cabecera + 7, 7), std::string("    7B\0", 7));
+    EXPECT_EQ(nueva.substr(cabecera + 14, 7), filas[2]);
 }
 
 } // namespace
