@@ -1,10 +1,9 @@
 #include "common/ficheros/Confirmacion.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <system_error>
+#include <vector>
 
-#include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/RodajeDiario.h"
 #include "common/ficheros/RutaNormal.h"
@@ -57,8 +56,8 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     std::string texto;
     try {
         texto = LeerEntero(ruta, LargoMaximo);
-    } catch (const ErrorFichero&) {
-        throw ErrorMolvaren("No se puede leer " + RutaUtf8(ruta) + ".");
+    } catch (const ErrorFichero& e) {
+        throw Envolver(e, "No se puede leer " + RutaUtf8(ruta) + ".");
     }
     DiarioConfirmacion d = DiarioConfirmacion::Leer(texto, carpeta);
 
