@@ -204,7 +204,9 @@ struct CasoClase {
     const char* nombre;
     TipoFallo tipo;
     Operacion operacion;
-    const char* causa;   // nullptr: el mensaje no la dice (abrir el documento)
+    // Lo que dice el mensaje ("lleno": "el disco está lleno" o, del
+    // documento, "¿disco lleno?"); nullptr: no la dice (abrir el documento).
+    const char* causa;
 };
 
 class ConversionConFallosDeClase : public ::testing::TestWithParam<CasoClase> {
@@ -264,7 +266,7 @@ TEST_P(ConversionConFallosDeClase, CadaOperacionDejaLaCarpetaViejaONueva)
             const std::string& error = ui.errores[0];
             if (caso.causa)
                 EXPECT_NE(error.find(caso.causa), std::string::npos) << error;
-            if (caso.tipo == TipoFallo::EnUso && error.find("No se puede sustituir") != std::string::npos) {
+            if (caso.tipo == TipoFallo::EnUso && error.rfind("No se puede sustituir ", 0) == 0) {
                 EXPECT_NE(error.find(": está en uso por otro programa ("), std::string::npos) << error;
                 EXPECT_EQ(error.find("provocado"), std::string::npos) << error;
             }
@@ -283,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoClase{"en_uso_al_sustituir", TipoFallo::EnUso, Operacion::Renombrar, "está en uso por otro programa"},
         CasoClase{"en_uso_al_abrir", TipoFallo::EnUso, Operacion::Abrir, nullptr},
         CasoClase{"en_uso_al_bloquear", TipoFallo::EnUso, Operacion::Bloquear, "está en uso por otro programa"},
-        CasoClase{"disco_lleno_al_escribir", TipoFallo::DiscoLleno, Operacion::Escribir, "el disco está lleno"},
-        CasoClase{"disco_lleno_al_crear", TipoFallo::DiscoLleno, Operacion::Crear, "el disco está lleno"},
-        CasoClase{"disco_lleno_al_volcar", TipoFallo::DiscoLleno, Operacion::Volcar, "el disco está lleno"}),
+        CasoClase{"disco_lleno_al_escribir", TipoFallo::DiscoLleno, Operacion::Escribir, "lleno"},
+        CasoClase{"disco_lleno_al_crear", TipoFallo::DiscoLleno, Operacion::Crear, "lleno"},
+        CasoClase{"disco_lleno_al_volcar", TipoFallo::DiscoLleno, Operacion::Volcar, "lleno"}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
 } // namespace
