@@ -116,7 +116,7 @@ FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, Informe
         estado.VaciarListas();
         estado.SoloPlantillaElegida = false;
         BaseTablas tablas(estado.CarpetaTablas);
-        tablas.DescribirEjecucion("ITACA → Horavex", estado.FicheroXML);
+        tablas.DescribirEjecucion(SentidoEjecucion::ItacaAHoravex, estado.FicheroXML);
         if (tablas.Recuperacion())
             ui.Mensaje(*tablas.Recuperacion());
         ContextoConversion ctx{estado, tablas, ui};

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/ficheros/FicheroReservado.h"
+#include "common/ficheros/Transaccion.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/itaca/DocumentoItacaEscritor.h"
 #include "common/ficheros/OperacionesFichero.h"
@@ -121,8 +123,10 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         estado.PlantillaElegida = r.CodigoElegido;
         estado.LineasSesion = r.Lineas;
 
-        BaseTablas tablas(estado.CarpetaTablas);
-        tablas.DescribirEjecucion("Horavex → ITACA", estado.FicheroXML);
+        // Las tablas y el documento resultado se confirman juntos.
+        Transaccion transaccion(estado.CarpetaTablas);
+        BaseTablas tablas(estado.CarpetaTablas, transaccion);
+        transaccion.Describir(SentidoEjecucion::HoravexAItaca, estado.FicheroXML);
         CrearDiasHoras(estado, tablas);
 
         ui.CursorOcupado(true);
@@ -159,6 +163,10 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         estado.CursoDestino = ui.DialogoCurso(estado.CursoDestino);
 
         destino = FicheroResultado(estado.FicheroXML);
+        // El temporal del documento, apuntado en el diario antes de crearlo:
+        // si el proceso muere mientras se escribe, la próxima apertura lo
+        // quita.
+        FicheroReservado resultado(transaccion, destino);
         const std::string fecha = TextoFechaExportacion();
         EscritorDocumentoItaca doc(*estado.DocXML,
                                    {{"codigo", codigo},
@@ -166,7 +174,7 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
                                     {"curso", estado.CursoDestino},
                                     {"fecha_exportacion", fecha},
                                     {"version", version}},
-                                   destino, tablas.ReservarJunto(destino));
+                                   destino, resultado.Temporal());
         doc.AbrirSeccion("horarios_grupo");
         EscribirSesionesGrupo(te, estado.PlantillaElegida, &doc, cuenta);
         doc.CerrarSeccion();
@@ -181,10 +189,11 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
 
         // El documento ya está entero en su temporal: se confirma junto con
         // la rejilla rehecha, todo o nada.
-        tablas.ConfirmarTambien(destino, doc.Terminar(), "el documento " + RutaCitada(destino));
-        tablas.Confirmar();
-        copia = tablas.CopiaGuardada();
-        avisos = tablas.Avisos();
+        doc.Terminar();   // en el temporal reservado
+        resultado.Escrito("el documento " + RutaCitada(destino));
+        transaccion.Confirmar();
+        copia = transaccion.CopiaGuardada();
+        avisos = transaccion.Avisos();
     } catch (const std::exception& e) {
         // Lo contado hasta el fallo también dice por qué (una SOLUC sin
         // ninguna sesión, las filas dejadas fuera).

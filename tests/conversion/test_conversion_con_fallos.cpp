@@ -195,5 +195,100 @@ INSTANTIATE_TEST_SUITE_P(Casos, ConversionConFallos,
                          ::testing::Values(Modo{"falla_una", false}, Modo{"fallan_todas_desde_k", true}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// Las otras clases de fallo por el mismo camino: otro programa tiene el
+// fichero o el disco se llena, en cada operación de la clase en que el
+// sistema da ese error. La carpeta acaba vieja o nueva igual, y el mensaje
+// dice la causa; al sustituir una tabla en uso, con la frase de "en uso" y
+// no con la causa del sistema (la clase del error llega hasta ahí).
+struct CasoClase {
+    const char* nombre;
+    TipoFallo tipo;
+    Operacion operacion;
+    // Lo que dice el mensaje ("lleno": "el disco está lleno" o, del
+    // documento, "¿disco lleno?"); nullptr: no la dice (abrir el documento).
+    const char* causa;
+};
+
+class ConversionConFallosDeClase : public ::testing::TestWithParam<CasoClase> {
+protected:
+    FinEjecucion Convertir(const fs::path& carpeta, InteraccionGuionada& ui)
+    {
+        EstadoPrograma estado;
+        estado.CarpetaTablas = carpeta;
+        ui.fichero = Muestra;
+        ui.resultadoPlantillas = plantilla;
+        return EjecutarConversion(estado, ui);
+    }
+
+    CarpetaTemporal temporal;
+    ResultadoPlantillas plantilla;
+};
+
+TEST_P(ConversionConFallosDeClase, CadaOperacionDejaLaCarpetaViejaONueva)
+{
+    const CasoClase& caso = GetParam();
+    const fs::path viejas = temporal / "viejas";
+    fs::create_directory(viejas);
+    PrepararViejas(viejas);
+    const Foto antes = Instantanea(viejas);
+    {
+        EstadoPrograma e;
+        e.CarpetaTablas = viejas;
+        e.FicheroXML = Muestra;
+        e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(Muestra));
+        ModeloPlantillas m(ModoPlantillas::Conversion, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        m.Activar();
+        plantilla = m.Resultado();
+    }
+
+    const fs::path nuevas = temporal / "nuevas";
+    fs::copy(viejas, nuevas);
+    FallosInyectados::Armar(0, caso.tipo, false, caso.operacion);
+    InteraccionGuionada uiBien;
+    ASSERT_EQ(Convertir(nuevas, uiBien), FinEjecucion::Finalizada);
+    const std::size_t operaciones = FallosInyectados::Contadas();
+    FallosInyectados::Desarmar();
+    const Foto despues = Instantanea(nuevas);
+    ASSERT_GT(operaciones, 0u);
+
+    std::size_t fallidas = 0;
+    for (std::size_t k = 1; k <= operaciones; ++k) {
+        SCOPED_TRACE("operación " + std::to_string(k) + " de " + std::to_string(operaciones));
+        const fs::path trabajo = temporal / ("k" + std::to_string(k));
+        fs::copy(viejas, trabajo);
+        InteraccionGuionada ui;
+        FallosInyectados::Armar(k, caso.tipo, false, caso.operacion);
+        const FinEjecucion fin = Convertir(trabajo, ui);
+        FallosInyectados::Desarmar();
+        if (fin != FinEjecucion::Finalizada) {
+            ++fallidas;
+            ASSERT_EQ(ui.errores.size(), 1u);
+            const std::string& error = ui.errores[0];
+            if (caso.causa)
+                EXPECT_NE(error.find(caso.causa), std::string::npos) << error;
+            if (caso.tipo == TipoFallo::EnUso && error.rfind("No se puede sustituir ", 0) == 0) {
+                EXPECT_NE(error.find(": está en uso por otro programa ("), std::string::npos) << error;
+                EXPECT_EQ(error.find("provocado"), std::string::npos) << error;
+            }
+        }
+        if (HayConfirmacionPendiente(trabajo))
+            ASSERT_TRUE(ArreglarCarpetaTablas(trabajo).has_value());
+        EXPECT_EQ(Instantanea(trabajo), fin == FinEjecucion::Finalizada ? despues : antes);
+        fs::remove_all(trabajo);
+    }
+    EXPECT_GT(fallidas, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConversionConFallosDeClase,
+    ::testing::Values(
+        CasoClase{"en_uso_al_sustituir", TipoFallo::EnUso, Operacion::Renombrar, "está en uso por otro programa"},
+        CasoClase{"en_uso_al_abrir", TipoFallo::EnUso, Operacion::Abrir, nullptr},
+        CasoClase{"en_uso_al_bloquear", TipoFallo::EnUso, Operacion::Bloquear, "está en uso por otro programa"},
+        CasoClase{"disco_lleno_al_escribir", TipoFallo::DiscoLleno, Operacion::Escribir, "lleno"},
+        CasoClase{"disco_lleno_al_crear", TipoFallo::DiscoLleno, Operacion::Crear, "lleno"},
+        CasoClase{"disco_lleno_al_volcar", TipoFallo::DiscoLleno, Operacion::Volcar, "lleno"}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
 } // namespace
 } // namespace molvaren::pruebas

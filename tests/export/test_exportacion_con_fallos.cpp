@@ -162,5 +162,119 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExportacionConFallos,
                          ::testing::Values(Modo{"falla_una", false}, Modo{"fallan_todas_desde_k", true}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
+// Las otras clases de fallo por el mismo camino: el documento o una tabla
+// en uso por otro programa, el disco lleno. Lo de antes o lo nuevo, nunca
+// una mezcla; el mensaje dice la causa, y al sustituir un fichero en uso,
+// con la frase de "en uso" (la clase del error llega hasta la confirmación).
+struct CasoClase {
+    const char* nombre;
+    TipoFallo tipo;
+    Operacion operacion;
+    // Lo que dice el mensaje ("lleno": "el disco está lleno" o, del
+    // documento, "¿disco lleno?"); nullptr: no la dice (abrir el documento).
+    const char* causa;
+};
+
+class ExportacionConFallosDeClase : public ::testing::TestWithParam<CasoClase> {
+protected:
+    Foto Todo(const fs::path& raiz) const
+    {
+        Foto r;
+        for (const char* sub : {"KTEMP", "docs"})
+            for (const auto& [n, b] : Instantanea(raiz / sub))
+                r[std::string(sub) + "/" + n] = b;
+        for (auto& [n, b] : r)
+            if (n.find("ResultadoHoravex") != std::string::npos)
+                b = std::regex_replace(b, std::regex("fecha_exportacion=\"[^\"]*\""), "fecha_exportacion=\"\"");
+        return r;
+    }
+
+    FinEjecucion Exportar(const fs::path& raiz, InteraccionGuionada& ui)
+    {
+        EstadoPrograma estado;
+        estado.CarpetaTablas = raiz / "KTEMP";
+        ui.fichero = raiz / "docs" / "instituto.xml";
+        ui.resultadoPlantillas = plantilla;
+        return EjecutarExportacion(estado, ui);
+    }
+
+    CarpetaTemporal temporal;
+    ResultadoPlantillas plantilla;
+};
+
+TEST_P(ExportacionConFallosDeClase, CadaOperacionDejaTodoViejoONuevo)
+{
+    const CasoClase& caso = GetParam();
+    const fs::path viejo = temporal / "viejo";
+    fs::create_directories(viejo / "KTEMP");
+    fs::create_directories(viejo / "docs");
+    fs::copy_file(Muestra, viejo / "docs" / "instituto.xml");
+    {
+        EstadoPrograma e;
+        e.CarpetaTablas = viejo / "KTEMP";
+        e.FicheroXML = viejo / "docs" / "instituto.xml";
+        e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(e.FicheroXML));
+        ModeloPlantillas m(ModoPlantillas::Conversion, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        m.Activar();
+        plantilla = m.Resultado();
+        InteraccionGuionada ui;
+        ui.fichero = e.FicheroXML;
+        ui.resultadoPlantillas = plantilla;
+        ASSERT_EQ(EjecutarConversion(e, ui), FinEjecucion::Finalizada);
+    }
+    EscribirSoluc(viejo / "KTEMP");
+    EscribirFichero(viejo / "docs" / "ResultadoHoravexinstituto.xml", "<centro/>");
+    const Foto antes = Todo(viejo);
+
+    const fs::path nuevo = temporal / "nuevo";
+    fs::copy(viejo, nuevo, fs::copy_options::recursive);
+    FallosInyectados::Armar(0, caso.tipo, false, caso.operacion);
+    InteraccionGuionada uiBien;
+    ASSERT_EQ(Exportar(nuevo, uiBien), FinEjecucion::Finalizada);
+    const std::size_t operaciones = FallosInyectados::Contadas();
+    FallosInyectados::Desarmar();
+    const Foto despues = Todo(nuevo);
+    ASSERT_GT(operaciones, 0u);
+
+    std::size_t fallidas = 0;
+    for (std::size_t k = 1; k <= operaciones; ++k) {
+        SCOPED_TRACE("operación " + std::to_string(k) + " de " + std::to_string(operaciones));
+        const fs::path trabajo = temporal / "trabajo";
+        fs::remove_all(trabajo);
+        fs::copy(viejo, trabajo, fs::copy_options::recursive);
+        InteraccionGuionada ui;
+        FallosInyectados::Armar(k, caso.tipo, false, caso.operacion);
+        const FinEjecucion fin = Exportar(trabajo, ui);
+        FallosInyectados::Desarmar();
+        if (fin != FinEjecucion::Finalizada) {
+            ++fallidas;
+            ASSERT_EQ(ui.errores.size(), 1u);
+            const std::string& error = ui.errores[0];
+            if (caso.causa)
+                EXPECT_NE(error.find(caso.causa), std::string::npos) << error;
+            if (caso.tipo == TipoFallo::EnUso && error.rfind("No se puede sustituir ", 0) == 0) {
+                EXPECT_NE(error.find(": está en uso por otro programa ("), std::string::npos) << error;
+                EXPECT_EQ(error.find("provocado"), std::string::npos) << error;
+            }
+        }
+        const fs::path tablas = trabajo / "KTEMP";
+        if (HayConfirmacionPendiente(tablas))
+            ASSERT_TRUE(ArreglarCarpetaTablas(tablas).has_value());
+        EXPECT_EQ(Todo(trabajo), fin == FinEjecucion::Finalizada ? despues : antes);
+    }
+    EXPECT_GT(fallidas, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ExportacionConFallosDeClase,
+    ::testing::Values(
+        CasoClase{"en_uso_al_sustituir", TipoFallo::EnUso, Operacion::Renombrar, "está en uso por otro programa"},
+        CasoClase{"en_uso_al_abrir", TipoFallo::EnUso, Operacion::Abrir, nullptr},
+        CasoClase{"en_uso_al_bloquear", TipoFallo::EnUso, Operacion::Bloquear, "está en uso por otro programa"},
+        CasoClase{"disco_lleno_al_escribir", TipoFallo::DiscoLleno, Operacion::Escribir, "lleno"},
+        CasoClase{"disco_lleno_al_crear", TipoFallo::DiscoLleno, Operacion::Crear, "lleno"},
+        CasoClase{"disco_lleno_al_volcar", TipoFallo::DiscoLleno, Operacion::Volcar, "lleno"}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
+
 } // namespace
 } // namespace molvaren::pruebas

@@ -8,7 +8,12 @@
 
 namespace molvaren {
 
-// Puede lanzar ErrorFichero: la operación no se hace.
-void AntesDeOperacion(const char* verbo, const std::filesystem::path& ruta);
+// De qué clase es cada operación, para que una prueba pueda hacer fallar
+// sólo las de una clase (el primer renombre, el segundo volcado...).
+enum class Operacion { Crear, Abrir, Leer, Escribir, Volcar, Renombrar, Borrar, Bloquear };
+
+// Puede lanzar ErrorFichero: la operación no se hace. `verbo` es el del
+// mensaje ("crear", "sustituir"...).
+void AntesDeOperacion(Operacion operacion, const char* verbo, const std::filesystem::path& ruta);
 
 } // namespace molvaren

@@ -4,6 +4,6 @@
 
 namespace molvaren {
 
-void AntesDeOperacion(const char*, const std::filesystem::path&) {}
+void AntesDeOperacion(Operacion, const char*, const std::filesystem::path&) {}
 
 } // namespace molvaren

@@ -5,7 +5,12 @@
 // mensajes del programa.
 #include <string>
 
+#include "common/texto/ErrorMolvaren.h"
+
 namespace molvaren {
+
+// La clase de error de un código del sistema (en uso, disco lleno...).
+TipoError TipoErrorSistema(int codigo);
 
 // codigo: errno en los sistemas de tipo Unix, GetLastError() en Windows.
 std::string CausaErrorSistema(int codigo);

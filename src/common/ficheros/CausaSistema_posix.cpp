@@ -53,6 +53,24 @@ std::string CausaErrorSistema(int codigo)
     }
 }
 
+TipoError TipoErrorSistema(int codigo)
+{
+    switch (codigo) {
+    case EBUSY:
+    case ETXTBSY:
+        return TipoError::EnUso;
+    case ENOSPC:
+    case EDQUOT:
+        return TipoError::DiscoLleno;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return TipoError::SinPermiso;
+    default:
+        return TipoError::General;
+    }
+}
+
 int UltimoErrorSistema()
 {
     return errno;

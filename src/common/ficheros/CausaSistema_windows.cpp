@@ -73,6 +73,24 @@ std::string CausaErrorSistema(int codigo)
     }
 }
 
+TipoError TipoErrorSistema(int codigo)
+{
+    switch (static_cast<DWORD>(codigo)) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return TipoError::EnUso;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return TipoError::DiscoLleno;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return TipoError::SinPermiso;
+    default:
+        return TipoError::General;
+    }
+}
+
 int UltimoErrorSistema()
 {
     return static_cast<int>(GetLastError());

@@ -7,6 +7,7 @@
 
 #include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/ficheros/DiarioConfirmacion.h"
+#include "common/ficheros/RodajeDiario.h"
 #include "common/ficheros/RutaNormal.h"
 
 namespace molvaren {
@@ -16,12 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string NadaCambiado = " No se ha cambiado ningún fichero.";
-
-bool Existe(const fs::path& p)
-{
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
-}
 
 } // namespace
 
@@ -70,6 +65,11 @@ void Confirmacion::SustituirPorEscrito(const fs::path& destino, const fs::path& 
 }
 
 void Confirmacion::BorrarAlTerminar(const fs::path& ruta) { borrados_.push_back(FicheroNormal(ruta)); }
+
+void Confirmacion::GuardarCopia(SentidoEjecucion sentido, std::string documento, const std::string& copiaRestaurada)
+{
+    GuardarCopia(TextoSentido(sentido, copiaRestaurada), std::move(documento));
+}
 
 void Confirmacion::GuardarCopia(std::string sentido, std::string documento)
 {
@@ -135,7 +135,7 @@ void Confirmacion::Preparar()
     entradas_.erase(std::remove_if(entradas_.begin(), entradas_.end(),
                                    [](const Entrada& e) { return e.quitar && !Existe(e.destino); }),
                     entradas_.end());
-    DiarioConfirmacion d;
+    DiarioConfirmacion& d = diario_;
     for (Entrada& e : entradas_) {
         // La recuperación sólo obedece a un diario que nombra ficheros de la
         // carpeta o el documento resultado: no se escribe otro.
@@ -168,17 +168,17 @@ void Confirmacion::Preparar()
     try {
         const fs::path ruta = carpeta_ / NombreDiario;
         const fs::path nuevo = trasReserva_ ? NombreJunto(ruta, "nuevo") : ruta;
-        diario_ = CrearFicheroExclusivo(nuevo);
+        diarioAbierto_ = CrearFicheroExclusivo(nuevo);
         const std::string texto = d.Texto(carpeta_);
         try {
-            EscribirTodo(diario_, texto.data(), texto.size());
-            VolcarFichero(diario_);
+            EscribirTodo(diarioAbierto_, texto.data(), texto.size());
+            VolcarFichero(diarioAbierto_);
             if (trasReserva_)
                 Renombrar(nuevo, ruta);
         } catch (...) {
             // Ni un diario vacío ni uno a medias se quedan (el de la
             // reserva, si lo hay, sigue en su sitio y sabe qué quitar).
-            diario_.Cerrar();
+            diarioAbierto_.Cerrar();
             try {
                 BorrarFichero(nuevo);
             } catch (...) {
@@ -188,7 +188,7 @@ void Confirmacion::Preparar()
         diarioCreado_ = true;
         VolcarCarpeta(carpeta_);
     } catch (const std::exception& ex) {
-        throw ErrorMolvaren(std::string("No se puede empezar a escribir en la carpeta de tablas: ") + ex.what());
+        throw Envolver(ex, std::string("No se puede empezar a escribir en la carpeta de tablas: ") + ex.what());
     }
 
     // 2. Los ficheros nuevos, bloqueados desde que nacen, y el segundo nombre
@@ -207,15 +207,15 @@ void Confirmacion::Preparar()
                 e.copiaCreada = true;
             }
         } catch (const std::exception& ex) {
-            throw ErrorMolvaren("No se puede escribir " + e.nombre + ": " + ex.what());
+            throw Envolver(ex, "No se puede escribir " + e.nombre + ": " + ex.what());
         }
     }
     if (!copiaTemporal_.empty()) {
         try {
             ArmarCopia();
         } catch (const std::exception& ex) {
-            throw ErrorMolvaren(std::string("No se puede guardar la copia de seguridad de lo que se sustituye: ") +
-                                ex.what());
+            throw Envolver(ex, std::string("No se puede guardar la copia de seguridad de lo que se sustituye: ") +
+                                   ex.what());
         }
     }
     try {
@@ -227,10 +227,11 @@ void Confirmacion::Preparar()
             if (entradas_[i].copia.empty())
                 d.sustituciones[i].identidad = IdentidadFichero(entradas_[i].temporal).value_or("");
         const std::string marca = d.TextoRenombrando();
-        EscribirTodo(diario_, marca.data(), marca.size());
-        VolcarFichero(diario_);
+        EscribirTodo(diarioAbierto_, marca.data(), marca.size());
+        VolcarFichero(diarioAbierto_);
+        d.renombrando = true;
     } catch (const std::exception& ex) {
-        throw ErrorMolvaren(std::string("No se puede empezar a sustituir los ficheros: ") + ex.what());
+        throw Envolver(ex, std::string("No se puede empezar a sustituir los ficheros: ") + ex.what());
     }
 }
 
@@ -252,7 +253,7 @@ void Confirmacion::DeshacerPreparacion() noexcept
         if (copiaCreada_)
             return;   // el diario sabe de ella
         if (diarioCreado_) {
-            diario_.Cerrar();
+            diarioAbierto_.Cerrar();
             BorrarFichero(carpeta_ / NombreDiario);
             diarioCreado_ = false;
         }
@@ -260,54 +261,22 @@ void Confirmacion::DeshacerPreparacion() noexcept
     }
 }
 
-bool Confirmacion::DeshacerRenombres(std::size_t fallido) noexcept
+bool Confirmacion::DeshacerRenombres(std::size_t hechos) noexcept
 {
-    // Primero se apunta la decisión: desde aquí, quien encuentre el diario
-    // deshace, aunque ya no quede ningún temporal.
+    // Lo mismo que haría la próxima apertura con el diario, sabiendo ya qué
+    // renombres se hicieron. Falso si lo sustituido no volvió a ser lo de
+    // antes: el diario se queda y la próxima apertura termina de deshacer.
+    RodajeDiario r(diario_, carpeta_);
+    r.RenombresHechos(hechos);
+    r.DiarioAbierto(&diarioAbierto_);
+    r.AntesDeTocar([this](std::size_t i) { entradas_[i].nuevo.Cerrar(); });
     try {
-        static const std::string marca = "deshaciendo\n";
-        EscribirTodo(diario_, marca.data(), marca.size());
-        VolcarFichero(diario_);
-    } catch (...) {
-        return false;   // nada deshecho aún; el temporal del fallido dice "deshacer"
-    }
-    // Lo ya sustituido vuelve a ser lo de antes.
-    try {
-        for (std::size_t i = fallido; i-- > 0;) {
-            Entrada& e = entradas_[i];
-            e.nuevo.Cerrar();
-            if (!e.copia.empty()) {
-                Renombrar(e.copia, e.destino);
-                e.copiaCreada = false;
-            } else {
-                BorrarFichero(e.destino);
-            }
-        }
-        for (const fs::path& c : Carpetas())
-            VolcarCarpeta(c);
-    } catch (...) {
-        return false;
-    }
-    // Después, lo que sobra; el diario, lo último.
-    try {
-        for (std::size_t i = 0; i < entradas_.size(); ++i) {
-            if (i < fallido && !entradas_[i].enlazada)
-                continue;
-            entradas_[i].nuevo.Cerrar();
-            if (!entradas_[i].quitar)
-                BorrarFichero(entradas_[i].temporal);
-            if (entradas_[i].copiaCreada) {
-                BorrarFichero(entradas_[i].copia);
-                entradas_[i].copiaCreada = false;
-            }
-        }
-        QuitarCopiaTemporal();
-        if (copiaCreada_)
-            return true;   // lo sustituido ya está como antes; el diario sabe del resto
-        diario_.Cerrar();
-        BorrarFichero(carpeta_ / NombreDiario);
+        r.Rodar();
         diarioCreado_ = false;
     } catch (...) {
+        // Si sólo falló la limpieza, lo que sobra lo quita la próxima
+        // apertura, que lo sabe por el diario.
+        return r.FaseActual() == RodajeDiario::Fase::Limpieza;
     }
     return true;
 }
@@ -318,36 +287,16 @@ void Confirmacion::Terminar() noexcept
     // ejecución, pero se dice. Al primer fallo se para y el diario se queda:
     // la próxima apertura termina la limpieza (las copias y los .MDX viejos
     // nunca sobreviven al diario).
-    const char* paso = "asegurar en el disco los nombres nuevos";
+    RodajeDiario r(diario_, carpeta_);
+    r.RenombresHechos(entradas_.size());
+    r.DiarioAbierto(&diarioAbierto_);
     try {
-        for (const fs::path& c : Carpetas())
-            VolcarCarpeta(c);
-        // El conjunto de copias, ya entero, toma su nombre.
-        if (copiaCreada_) {
-            paso = "dar su nombre a la copia de seguridad";
-            Renombrar(copiaTemporal_, carpeta_ / NombreCarpetaCopias / copiaNombre_);
-            copiaNombrada_ = true;
-            paso = "asegurar en el disco la copia de seguridad";
-            VolcarCarpeta(carpeta_ / NombreCarpetaCopias);
-        }
-        paso = "quitar los ficheros de antes que sobran";
-        for (Entrada& e : entradas_) {
-            if (!e.copia.empty())
-                BorrarFichero(e.copia);
-            if (e.enlazada)
-                BorrarFichero(e.temporal);
-            e.temporalNuestro = false;
-        }
-        for (const fs::path& b : borrados_)
-            BorrarFichero(b);
-        VolcarCarpeta(carpeta_);
-        paso = "quitar el diario de la confirmación";
-        diario_.Cerrar();
-        BorrarFichero(carpeta_ / NombreDiario);
+        r.Rodar();
         diarioCreado_ = false;
-        VolcarCarpeta(carpeta_);
+        copiaNombrada_ = r.CopiaNombrada();
     } catch (const std::exception& ex) {
-        std::string aviso = "Los ficheros nuevos ya están en su sitio, pero no se ha podido " + std::string(paso) +
+        copiaNombrada_ = r.CopiaNombrada();
+        std::string aviso = "Los ficheros nuevos ya están en su sitio, pero no se ha podido " + std::string(r.Paso()) +
                             " (" + ex.what() + "). Se terminará la próxima vez que se use la carpeta de "
                             "tablas " + RutaCitada(carpeta_) + ".";
         if (copiaCreada_ && !copiaNombrada_)
@@ -381,7 +330,7 @@ void Confirmacion::Ejecutar()
         Preparar();
     } catch (const std::exception& ex) {
         DeshacerPreparacion();
-        throw ErrorMolvaren(ex.what() + NadaCambiado);
+        throw Envolver(ex, ex.what() + NadaCambiado);
     }
 
     for (std::size_t k = 0; k < entradas_.size(); ++k) {
@@ -395,24 +344,33 @@ void Confirmacion::Ejecutar()
                 PonerNuevo(e);
             else
                 Renombrar(e.temporal, e.destino);
+        } catch (const ErrorFichero& ef) {
+            FallarSustitucion(k, ef.Causa(), ef.Tipo());
         } catch (const std::exception& ex) {
-            const auto* ef = dynamic_cast<const ErrorFichero*>(&ex);
-            std::string motivo = "No se puede sustituir " + e.nombre + " (" + RutaUtf8(e.destino) + "): " +
-                                 (ef ? ef->Causa() : std::string(ex.what())) + ".";
-            if (ef && ef->EnUso())
-                motivo = "No se puede sustituir " + e.nombre + ": está en uso por otro programa (" +
-                         RutaUtf8(e.destino) + ").";
-            if (!DeshacerRenombres(k))
-                throw ErrorConfirmacionPendiente(
-                    motivo + " Tampoco se ha podido volver a poner lo ya sustituido: se pondrá como estaba "
-                             "la próxima vez que se abra la carpeta de tablas " +
-                    RutaUtf8(carpeta_) + ".");
-            throw ErrorMolvaren(motivo + NadaCambiado);
+            FallarSustitucion(k, ex.what(), TipoDe(ex));
         }
         e.temporalNuestro = e.enlazada;
     }
     hecha_ = true;
     Terminar();
+}
+
+void Confirmacion::FallarSustitucion(std::size_t k, const std::string& causa, TipoError tipo)
+{
+    const Entrada& e = entradas_[k];
+    std::string motivo = "No se puede sustituir " + e.nombre + " (" + RutaUtf8(e.destino) + "): " + causa + ".";
+    if (tipo == TipoError::EnUso)
+        motivo = "No se puede sustituir " + e.nombre + ": está en uso por otro programa (" + RutaUtf8(e.destino) +
+                 ").";
+    const fs::path destino = e.destino;
+    if (!DeshacerRenombres(k))
+        throw ErrorConfirmacionPendiente(
+            tipo,
+            motivo + " Tampoco se ha podido volver a poner lo ya sustituido: se pondrá como estaba "
+                     "la próxima vez que se abra la carpeta de tablas " +
+                RutaUtf8(carpeta_) + ".",
+            destino);
+    throw ErrorMolvaren(tipo, motivo + NadaCambiado, destino);
 }
 
 FicheroAbierto Confirmacion::SoltarNuevo(std::size_t i)

@@ -9,11 +9,11 @@
 // 4. El conjunto de copias de seguridad, si se pidió, toma su nombre; se
 //    borran las copias, lo que sobra y el diario.
 //
-// Si un renombre falla, se apunta "deshaciendo" en el diario, se deshacen
-// los ya hechos y los ficheros quedan como estaban. Si el proceso muere,
-// RecuperarConfirmacion lo arregla al abrir la carpeta la próxima vez: la
-// termina si ya estaban hechos todos los renombres y nadie decidió
-// deshacer, y si no la deshace (apuntándolo antes, por si también se corta).
+// Terminar, o deshacer si un renombre falla, lo hace RodajeDiario: el mismo
+// camino que sigue RecuperarConfirmacion cuando el proceso murió y el
+// diario se encuentra al abrir la carpeta la próxima vez (la termina si ya
+// estaban hechos todos los renombres y nadie decidió deshacer, y si no la
+// deshace, apuntándolo antes por si también se corta).
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/ContenidoCopia.h"
+#include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -70,8 +72,14 @@ public:
     // Guarda lo que se sustituye o se borra como un conjunto de copias de
     // seguridad de la carpeta (CopiasDeSeguridad.h), en la misma
     // confirmación: si no termina, no queda conjunto; si termina, queda
-    // entero. `sentido` y `documento` son para la lista de copias.
+    // entero. `sentido` y `documento` son para la lista de copias; al
+    // restaurar, `copiaRestaurada` es el nombre de la que se vuelve a poner.
+    void GuardarCopia(SentidoEjecucion sentido, std::string documento, const std::string& copiaRestaurada = {});
+    // Con el sentido ya escrito como lo dirá la lista.
     void GuardarCopia(std::string sentido, std::string documento);
+
+    // ¿No hay nada que escribir ni quitar?
+    bool Vacia() const { return entradas_.empty() && borrados_.empty(); }
 
     // Lanza ErrorMolvaren si no puede, con los ficheros como estaban, o
     // ErrorConfirmacionPendiente si ni siquiera pudo dejarlos así.
@@ -113,14 +121,16 @@ private:
     void ArmarCopia();
     void QuitarCopiaTemporal() noexcept;
     void DeshacerPreparacion() noexcept;
-    bool DeshacerRenombres(std::size_t fallido) noexcept;
+    bool DeshacerRenombres(std::size_t hechos) noexcept;
     void Terminar() noexcept;
+    [[noreturn]] void FallarSustitucion(std::size_t k, const std::string& causa, TipoError tipo);
     std::vector<std::filesystem::path> Carpetas() const;
 
     std::filesystem::path carpeta_;
     std::vector<Entrada> entradas_;
     std::vector<std::filesystem::path> borrados_;
-    FicheroAbierto diario_;
+    DiarioConfirmacion diario_;           // lo que dice el diario escrito
+    FicheroAbierto diarioAbierto_;
     bool diarioCreado_ = false;
     bool hecha_ = false;
     bool trasReserva_ = false;

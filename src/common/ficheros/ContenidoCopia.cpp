@@ -26,6 +26,19 @@ std::vector<std::string> Palabras(const std::string& linea)
 
 } // namespace
 
+std::string TextoSentido(SentidoEjecucion sentido, const std::string& copiaRestaurada)
+{
+    switch (sentido) {
+    case SentidoEjecucion::ItacaAHoravex:
+        return "ITACA → Horavex";
+    case SentidoEjecucion::HoravexAItaca:
+        return "Horavex → ITACA";
+    case SentidoEjecucion::Restauracion:
+        break;
+    }
+    return "restauración de la copia " + copiaRestaurada;
+}
+
 std::string ContenidoCopia::Texto(const fs::path& carpeta) const
 {
     std::string t = Cabecera + "\n";

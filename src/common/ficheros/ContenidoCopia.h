@@ -9,9 +9,17 @@ namespace molvaren {
 
 inline const char* const NombreContenidoCopia = "CONTENIDO";
 
+// El sentido de la ejecución que guardó un conjunto. Se escribe como texto
+// sólo al guardarlo en CONTENIDO (y así se muestra en la lista): los
+// conjuntos de antes se leen igual.
+enum class SentidoEjecucion { ItacaAHoravex, HoravexAItaca, Restauracion };
+
+// "ITACA → Horavex", "Horavex → ITACA", "restauración de la copia NOMBRE".
+std::string TextoSentido(SentidoEjecucion sentido, const std::string& copiaRestaurada = {});
+
 // Lo que dice el fichero CONTENIDO de un conjunto.
 struct ContenidoCopia {
-    std::string sentido;     // "ITACA → Horavex", "Horavex → ITACA"
+    std::string sentido;     // TextoSentido, o el que escribió una versión anterior
     std::string documento;   // el documento de la ejecución, si se sabe
     struct Fichero {
         std::filesystem::path destino;   // donde estaba (o donde se creó)

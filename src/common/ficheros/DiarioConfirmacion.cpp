@@ -11,12 +11,18 @@ namespace molvaren {
 
 namespace fs = std::filesystem;
 
+const std::string& TextoMarca(MarcaDiario marca)
+{
+    static const std::string textos[] = {"molvaren-diario 1", "fin", "renombrando", "deshaciendo"};
+    return textos[static_cast<int>(marca)];
+}
+
 namespace {
 
-const std::string Cabecera = "molvaren-diario 1";
-const std::string MarcaFin = "fin";
-const std::string MarcaRenombrando = "renombrando";
-const std::string MarcaDeshaciendo = "deshaciendo";
+const std::string& Cabecera = TextoMarca(MarcaDiario::Cabecera);
+const std::string& MarcaFin = TextoMarca(MarcaDiario::Fin);
+const std::string& MarcaRenombrando = TextoMarca(MarcaDiario::Renombrando);
+const std::string& MarcaDeshaciendo = TextoMarca(MarcaDiario::Deshaciendo);
 
 // Cada ruta en una palabra: blancos, controles y '%' en %XX.
 std::string Cifrar(const fs::path& ruta)
@@ -147,6 +153,8 @@ std::string DiarioConfirmacion::TextoRenombrando() const
             t += "N " + std::to_string(i) + " " + Cifrar(sustituciones[i].identidad) + "\n";
     return t + MarcaRenombrando + "\n";
 }
+
+std::string DiarioConfirmacion::TextoDeshaciendo() { return MarcaDeshaciendo + "\n"; }
 
 DiarioConfirmacion DiarioConfirmacion::Leer(const std::string& texto, const fs::path& carpeta)
 {

@@ -20,6 +20,11 @@ inline const char* const NombreDiario = ".molvaren-diario";
 // diario que nombre otro fichero de fuera no es de este programa.
 inline const char* const PrefijoDocumentoFuera = "ResultadoHoravex";
 
+// Las marcas del diario, escritas siempre igual: un diario que dejó una
+// versión anterior se sigue recuperando.
+enum class MarcaDiario { Cabecera, Fin, Renombrando, Deshaciendo };
+const std::string& TextoMarca(MarcaDiario marca);
+
 struct DiarioConfirmacion {
     struct Sustitucion {
         std::filesystem::path destino;
@@ -47,6 +52,9 @@ struct DiarioConfirmacion {
     // Lo que se añade justo antes del primer renombre: la identidad de cada
     // fichero nuevo sin anterior ("N <número> <identidad>") y "renombrando".
     std::string TextoRenombrando() const;
+
+    // Lo que se añade, volcado, cuando se decide deshacer.
+    static std::string TextoDeshaciendo();
 
     // Lee el texto; una última línea sin terminar no cuenta. Lanza
     // ErrorMolvaren, diciendo qué línea es rara y por qué, si no es un diario

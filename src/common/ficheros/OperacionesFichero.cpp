@@ -19,9 +19,9 @@ namespace {
 
 // Antes de cada operación: nada en el programa; en las pruebas, la cuenta,
 // los fallos provocados y las paradas (AntesDeOperacion.h).
-void Contar(const char* verbo, const fs::path& ruta)
+void Contar(Operacion operacion, const char* verbo, const fs::path& ruta)
 {
-    AntesDeOperacion(verbo, ruta);
+    AntesDeOperacion(operacion, verbo, ruta);
 }
 
 } // namespace
@@ -58,19 +58,19 @@ void FicheroAbierto::Cerrar()
 
 FicheroAbierto CrearFicheroExclusivo(const fs::path& ruta, const fs::path& permisosDe)
 {
-    Contar("crear", ruta);
+    Contar(Operacion::Crear, "crear", ruta);
     return FicheroAbierto(sistema::Crear(ruta, permisosDe), ruta);
 }
 
 FicheroAbierto AbrirParaAnadir(const fs::path& ruta)
 {
-    Contar("escribir", ruta);
+    Contar(Operacion::Abrir, "escribir", ruta);
     return FicheroAbierto(sistema::AbrirParaAnadir(ruta), ruta);
 }
 
 FicheroAbierto AbrirParaLeer(const fs::path& ruta, Enlaces enlaces)
 {
-    Contar("leer", ruta);
+    Contar(Operacion::Abrir, "leer", ruta);
     return FicheroAbierto(sistema::AbrirParaLeer(ruta, enlaces == Enlaces::Seguir), ruta);
 }
 
@@ -99,7 +99,7 @@ std::uint64_t TamanoFichero(FicheroAbierto& fichero) { return sistema::Tamano(fi
 
 std::size_t LeerEn(FicheroAbierto& fichero, std::uint64_t desde, void* datos, std::size_t largo)
 {
-    Contar("leer", fichero.Ruta());
+    Contar(Operacion::Leer, "leer", fichero.Ruta());
     return sistema::LeerEn(fichero.Manejador(), fichero.Ruta(), desde, datos, largo);
 }
 
@@ -108,8 +108,8 @@ std::string LeerEntero(const fs::path& ruta, std::size_t largoMaximo, Enlaces en
     FicheroAbierto f = AbrirParaLeer(ruta, enlaces);
     const std::uint64_t tam = TamanoFichero(f);
     if (tam > largoMaximo)
-        throw ErrorFichero("No se puede leer «" + RutaUtf8(ruta) + "»: es demasiado grande.",
-                           "es demasiado grande", false);
+        throw ErrorFichero(TipoError::General, "No se puede leer «" + RutaUtf8(ruta) + "»: es demasiado grande.",
+                           "es demasiado grande", ruta);
     std::string texto(static_cast<std::size_t>(tam), '\0');
     texto.resize(LeerEn(f, 0, texto.data(), texto.size()));
     return texto;
@@ -117,13 +117,13 @@ std::string LeerEntero(const fs::path& ruta, std::size_t largoMaximo, Enlaces en
 
 void EscribirTodo(FicheroAbierto& fichero, const void* datos, std::size_t largo)
 {
-    Contar("escribir", fichero.Ruta());
+    Contar(Operacion::Escribir, "escribir", fichero.Ruta());
     sistema::Escribir(fichero.Manejador(), fichero.Ruta(), datos, largo);
 }
 
 void VolcarFichero(FicheroAbierto& fichero)
 {
-    Contar("volcar", fichero.Ruta());
+    Contar(Operacion::Volcar, "volcar", fichero.Ruta());
     sistema::Volcar(fichero.Manejador(), fichero.Ruta());
 }
 
@@ -134,13 +134,13 @@ void EmpezarVolcado(FicheroAbierto& fichero, std::uint64_t desde, std::uint64_t 
 
 void VolcarCarpeta(const fs::path& carpeta)
 {
-    Contar("volcar", carpeta);
+    Contar(Operacion::Volcar, "volcar", carpeta);
     sistema::VolcarCarpeta(carpeta);
 }
 
 void Renombrar(const fs::path& origen, const fs::path& destino)
 {
-    Contar("sustituir", destino);
+    Contar(Operacion::Renombrar, "sustituir", destino);
     sistema::Renombrar(origen, destino);
 }
 
@@ -148,33 +148,33 @@ bool SustituirPideSoltarElViejo() { return sistema::SustituirPideSoltarElViejo()
 
 bool BorrarFichero(const fs::path& ruta)
 {
-    Contar("borrar", ruta);
+    Contar(Operacion::Borrar, "borrar", ruta);
     return sistema::Borrar(ruta);
 }
 
 void CrearCarpeta(const fs::path& ruta)
 {
-    Contar("crear", ruta);
+    Contar(Operacion::Crear, "crear", ruta);
     sistema::CrearCarpeta(ruta);
 }
 
 bool BorrarCarpeta(const fs::path& ruta)
 {
-    Contar("borrar", ruta);
+    Contar(Operacion::Borrar, "borrar", ruta);
     return sistema::BorrarCarpeta(ruta);
 }
 
 void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
 {
-    Contar("crear", copia);
+    Contar(Operacion::Crear, "crear", copia);
     // Un segundo nombre de un enlace simbólico guardaría sólo a dónde lleva:
     // lo de detrás cambiaría con él. Se copia su contenido de ahora.
     std::error_code ec;
     const fs::file_type tipo = fs::symlink_status(origen, ec).type();
     if (tipo != fs::file_type::regular && tipo != fs::file_type::symlink && tipo != fs::file_type::not_found) {
         const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
-        throw ErrorFichero("No se puede copiar «" + RutaUtf8(origen) + "»: " + causa + ".", causa,
-                           false);
+        throw ErrorFichero(TipoError::General, "No se puede copiar «" + RutaUtf8(origen) + "»: " + causa + ".", causa,
+                           origen);
     }
     if (tipo != fs::file_type::symlink && sistema::Enlazar(origen, copia))
         return;
@@ -193,7 +193,7 @@ void EnlazarOCopiar(const fs::path& origen, const fs::path& copia)
 
 bool SegundoNombre(const fs::path& origen, const fs::path& nombre)
 {
-    Contar("crear", nombre);
+    Contar(Operacion::Crear, "crear", nombre);
     return sistema::SegundoNombre(origen, nombre);
 }
 
@@ -210,7 +210,7 @@ void CopiarContenido(const fs::path& origen, FicheroAbierto& destino, Enlaces en
 
 std::optional<FicheroAbierto> AbrirBloqueado(const fs::path& ruta)
 {
-    Contar("bloquear", ruta);
+    Contar(Operacion::Bloquear, "bloquear", ruta);
     if (auto m = sistema::AbrirBloqueado(ruta))
         return FicheroAbierto(*m, ruta);
     return std::nullopt;
@@ -218,13 +218,13 @@ std::optional<FicheroAbierto> AbrirBloqueado(const fs::path& ruta)
 
 void BloquearCreado(FicheroAbierto& fichero)
 {
-    Contar("bloquear", fichero.Ruta());
+    Contar(Operacion::Bloquear, "bloquear", fichero.Ruta());
     sistema::BloquearCreado(fichero.Manejador(), fichero.Ruta());
 }
 
 std::optional<FicheroAbierto> BloquearCarpeta(const fs::path& carpeta)
 {
-    Contar("bloquear", carpeta);
+    Contar(Operacion::Bloquear, "bloquear", carpeta);
     if (auto m = sistema::BloquearCarpeta(carpeta))
         return FicheroAbierto(*m, carpeta);
     return std::nullopt;
@@ -232,37 +232,37 @@ std::optional<FicheroAbierto> BloquearCarpeta(const fs::path& carpeta)
 
 FicheroAbierto AbrirCarpetaPropia(const fs::path& ruta)
 {
-    Contar("abrir", ruta);
+    Contar(Operacion::Abrir, "abrir", ruta);
     return FicheroAbierto(sistema::AbrirCarpetaPropia(ruta), ruta);
 }
 
 FicheroAbierto AbrirCarpetaEn(FicheroAbierto& carpeta, const fs::path& nombre)
 {
-    Contar("abrir", carpeta.Ruta() / nombre);
+    Contar(Operacion::Abrir, "abrir", carpeta.Ruta() / nombre);
     return FicheroAbierto(sistema::AbrirCarpetaEn(carpeta.Manejador(), carpeta.Ruta(), nombre), carpeta.Ruta() / nombre);
 }
 
 std::vector<EntradaCarpeta> ListarCarpeta(FicheroAbierto& carpeta)
 {
-    Contar("leer", carpeta.Ruta());
+    Contar(Operacion::Leer, "leer", carpeta.Ruta());
     return sistema::ListarCarpeta(carpeta.Manejador(), carpeta.Ruta());
 }
 
 bool BorrarEn(FicheroAbierto& carpeta, const fs::path& nombre)
 {
-    Contar("borrar", carpeta.Ruta() / nombre);
+    Contar(Operacion::Borrar, "borrar", carpeta.Ruta() / nombre);
     return sistema::BorrarEn(carpeta.Manejador(), carpeta.Ruta(), nombre);
 }
 
 bool BorrarCarpetaEn(FicheroAbierto& carpeta, const fs::path& nombre)
 {
-    Contar("borrar", carpeta.Ruta() / nombre);
+    Contar(Operacion::Borrar, "borrar", carpeta.Ruta() / nombre);
     return sistema::BorrarCarpetaEn(carpeta.Manejador(), carpeta.Ruta(), nombre);
 }
 
 void RenombrarEn(FicheroAbierto& carpeta, const fs::path& de, const fs::path& a)
 {
-    Contar("sustituir", carpeta.Ruta() / a);
+    Contar(Operacion::Renombrar, "sustituir", carpeta.Ruta() / a);
     sistema::RenombrarEn(carpeta.Manejador(), carpeta.Ruta(), de, a);
 }
 
@@ -373,6 +373,12 @@ bool NoEsta(const fs::path& ruta)
     const fs::file_status st = fs::symlink_status(ruta, ec);
     return st.type() == fs::file_type::not_found || ec == std::errc::filename_too_long ||
            ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
+
+bool Existe(const fs::path& ruta)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(ruta, ec));
 }
 
 std::optional<std::string> IdentidadFichero(const fs::path& ruta) { return sistema::Identidad(ruta); }

@@ -17,18 +17,21 @@ namespace molvaren {
 
 class ErrorFichero : public ErrorMolvaren {
 public:
+    ErrorFichero(TipoError tipo, const std::string& mensajeUtf8, std::string causa, std::filesystem::path ruta)
+        : ErrorMolvaren(tipo, mensajeUtf8, std::move(ruta)), causa_(std::move(causa))
+    {
+    }
     ErrorFichero(const std::string& mensajeUtf8, std::string causa, bool enUso)
-        : ErrorMolvaren(mensajeUtf8), causa_(std::move(causa)), enUso_(enUso)
+        : ErrorMolvaren(enUso ? TipoError::EnUso : TipoError::General, mensajeUtf8), causa_(std::move(causa))
     {
     }
     // Sólo la causa, sin la ruta ("Permission denied").
     const std::string& Causa() const { return causa_; }
     // Otro programa tiene el fichero abierto o bloqueado.
-    bool EnUso() const { return enUso_; }
+    bool EnUso() const { return Tipo() == TipoError::EnUso; }
 
 private:
     std::string causa_;
-    bool enUso_;
 };
 
 // Un fichero abierto por esta capa; se cierra al destruirse. Sus bloqueos
@@ -196,6 +199,10 @@ void ExigirNombreQueCabe(const std::filesystem::path& ruta);
 // el nombre es demasiado largo para existir. Falso si existe o no se puede
 // saber.
 bool NoEsta(const std::filesystem::path& ruta);
+
+// ¿Hay algo con ese nombre? Un enlace cuenta aunque no lleve a ninguna
+// parte. Sólo mira: no cuenta como operación.
+bool Existe(const std::filesystem::path& ruta);
 
 // Identidad del fichero, que no cambia al renombrarlo; nullopt si no es un
 // fichero o no se puede saber.

@@ -21,8 +21,8 @@ namespace {
 [[noreturn]] void Fallo(const char* verbo, const fs::path& ruta, int e)
 {
     const std::string causa = CausaErrorSistema(e);
-    throw ErrorFichero(std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa + ".",
-                       causa, e == EBUSY || e == ETXTBSY);
+    throw ErrorFichero(TipoErrorSistema(e),
+                       std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa + ".", causa, ruta);
 }
 
 // Bloqueo de registro de la descripción abierta, sobre todo el fichero:
@@ -121,9 +121,8 @@ fs::file_type TipoDe(mode_t modo)
 [[noreturn]] void NoNormal(const char* verbo, const fs::path& ruta, fs::file_type tipo)
 {
     const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
-    throw ErrorFichero(std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa +
-                           ".",
-                       causa, false);
+    throw ErrorFichero(TipoError::General,
+                       std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa + ".", causa, ruta);
 }
 
 // Lo abierto con O_NONBLOCK ha de ser un fichero normal: se le quita

@@ -20,8 +20,9 @@ bool EsEnUso(DWORD e)
 [[noreturn]] void Fallo(const char* verbo, const fs::path& ruta, DWORD e)
 {
     const std::string causa = CausaErrorSistema(static_cast<int>(e));
-    throw ErrorFichero(std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa + ".",
-                       causa, EsEnUso(e));
+    const TipoError tipo = EsEnUso(e) ? TipoError::EnUso : TipoErrorSistema(static_cast<int>(e));
+    throw ErrorFichero(tipo, std::string("No se puede ") + verbo + " «" + RutaUtf8(ruta) + "»: " + causa + ".",
+                       causa, ruta);
 }
 
 HANDLE Manejador(std::intptr_t m) { return reinterpret_cast<HANDLE>(m); }
@@ -108,7 +109,7 @@ bool EsEnlace(const fs::path& ruta)
 [[noreturn]] void NoNormal(const fs::path& ruta, fs::file_type tipo)
 {
     const std::string causa = "no es un fichero normal (" + DescribirNoNormal(tipo) + ")";
-    throw ErrorFichero("No se puede leer «" + RutaUtf8(ruta) + "»: " + causa + ".", causa, false);
+    throw ErrorFichero(TipoError::General, "No se puede leer «" + RutaUtf8(ruta) + "»: " + causa + ".", causa, ruta);
 }
 
 } // namespace

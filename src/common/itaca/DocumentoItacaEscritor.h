@@ -41,7 +41,7 @@ public:
 
     // Cierra la raíz, escribe lo de después, vuelca y cierra el temporal y lo
     // entrega sin ponerlo en su sitio: desde ahora es de quien lo recibe
-    // (BaseTablas::ConfirmarTambien, para confirmarlo con las tablas).
+    // (FicheroReservado::Escrito, para confirmarlo con las tablas).
     std::filesystem::path Terminar();
     // Lo mismo, pero lo pone en su sitio él solo. Sin una de las dos, el
     // destino queda como estaba.

@@ -2,7 +2,7 @@
 // Fichero XML que se escribe entero en un temporal exclusivo de la misma
 // carpeta y sólo al confirmar sustituye al destino: un fallo a medias nunca
 // deja un fichero cortado ni estropea el que ya había. Para confirmarlo junto
-// con las tablas, Terminar() y BaseTablas::ConfirmarTambien.
+// con las tablas, Terminar() y FicheroReservado::Escrito.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,7 +19,7 @@ public:
     // `codificacion` vacía es UTF-8. Los caracteres que la codificación no
     // tiene salen como referencias de carácter (&#N;).
     // `temporal`, si se da, es el nombre ya reservado para el fichero nuevo
-    // (BaseTablas::ReservarJunto); si no, se elige uno junto al destino.
+    // (FicheroReservado); si no, se elige uno junto al destino.
     XmlSalidaAtomica(const std::filesystem::path& destino, const std::string& codificacion,
                      const std::filesystem::path& temporal = {});
     ~XmlSalidaAtomica();
@@ -33,7 +33,7 @@ public:
     void Confirmar();
 
     // Vuelca y cierra el temporal y lo entrega sin ponerlo en su sitio: desde
-    // ahora es de quien lo recibe (BaseTablas::ConfirmarTambien).
+    // ahora es de quien lo recibe (FicheroReservado::Escrito).
     std::filesystem::path Terminar();
 
 private:

@@ -4,6 +4,7 @@
 
 #include "common/ficheros/Confirmacion.h"
 #include "common/ficheros/OperacionesFichero.h"
+#include "common/ficheros/ParticipanteTransaccion.h"
 #include "common/ficheros/RutaNormal.h"
 #include "common/tablas/BloqueoTabla.h"
 #include "common/tablas/BuscarTabla.h"
@@ -35,13 +36,6 @@ struct Entrada {
 
 std::string NombreNormal(const std::string& nombre) { return MayusculasAscii(TrimBoth(nombre)); }
 
-// Busca "NOMBRE.EXT" en la carpeta (BuscarTabla.h): nullopt si no está;
-// lo que está pero no se puede usar lo dice con su causa.
-std::optional<fs::path> BuscarFichero(const fs::path& carpeta, const std::string& nombreEnMayusculas)
-{
-    return BuscarFicheroTabla(carpeta, nombreEnMayusculas);
-}
-
 // ¿Nombran las dos rutas el mismo fichero? (Windows: la misma con otra caja.)
 bool MismoFichero(const fs::path& a, const fs::path& b)
 {
@@ -51,7 +45,8 @@ bool MismoFichero(const fs::path& a, const fs::path& b)
 
 [[noreturn]] void EnUso(const std::string& tabla, const fs::path& ruta)
 {
-    throw ErrorMolvaren("La tabla " + tabla + " está en uso por otro programa (" + RutaUtf8(ruta) + ").");
+    throw ErrorMolvaren(TipoError::EnUso, "La tabla " + tabla + " está en uso por otro programa (" + RutaUtf8(ruta) + ").",
+                        ruta);
 }
 
 } // namespace
@@ -59,16 +54,19 @@ bool MismoFichero(const fs::path& a, const fs::path& b)
 void ComprobarTablasLibres(const fs::path& carpeta, const std::vector<std::string>& nombres)
 {
     for (const std::string& nombre : nombres)
-        if (const auto fichero = BuscarFichero(carpeta, nombre + ".DBF"))
+        if (const auto fichero = BuscarFicheroTabla(carpeta, nombre + ".DBF"))
             if (!BloqueoTabla::Tomar(*fichero))
                 EnUso(nombre, *fichero);
 }
 
-struct BaseTablas::Datos {
+// Las tablas como participante de la transacción: ponen en la confirmación
+// las recreadas o cambiadas y, tras ella, se quedan con las nuevas.
+struct BaseTablas::Datos : ParticipanteTransaccion {
     fs::path carpeta;
     std::map<std::string, Entrada> tablas;
     std::vector<std::string> orden;
-    std::unique_ptr<BloqueoTabla> bloqueoCarpeta;
+    std::unique_ptr<Transaccion> propia;   // sin una de fuera
+    Transaccion* transaccion = nullptr;
     struct Recorrido {
         std::unique_ptr<BloqueoTabla> bloqueo;
         std::unique_ptr<LectorDbf> lector;
@@ -87,11 +85,7 @@ struct BaseTablas::Datos {
         std::string nombre;
     };
     std::vector<Pequeno> pequenos;   // de EscribirTambien, aún sin confirmar
-    std::optional<Otro> reserva;   // de ReservarJunto, aún sin confirmar
-    std::string sentido;
-    std::string documento;
-    std::string copia;   // el conjunto de copias de la última confirmación
-    std::vector<std::string> avisos;   // de la última confirmación
+    std::vector<Entrada*> pendientes;   // las que van en la confirmación
 
     std::unique_ptr<BloqueoTabla> Bloquear(const std::string& tabla, const fs::path& fichero)
     {
@@ -101,43 +95,49 @@ struct BaseTablas::Datos {
         return b;
     }
 
-    void BloquearCarpeta(const std::string& para)
-    {
-        if (bloqueoCarpeta)
-            return;
-        bloqueoCarpeta = BloqueoTabla::TomarCarpeta(carpeta);
-        if (!bloqueoCarpeta)
-            throw ErrorMolvaren("No se puede " + para + ": la carpeta de tablas " + RutaUtf8(carpeta) +
-                                " está en uso por otro programa.");
-    }
+    void BloquearCarpeta(const std::string& para) { transaccion->TomarCarpeta(para); }
 
     Entrada& Nueva(const std::string& nombre)
     {
         orden.push_back(nombre);
         return tablas[nombre];
     }
+
+    void Preparar(Confirmacion& c) override;
+    void Confirmada(Confirmacion& c) override;
 };
 
-BaseTablas::BaseTablas(fs::path carpeta) : d_(std::make_unique<Datos>())
+BaseTablas::BaseTablas(fs::path carpeta) : BaseTablas(carpeta, nullptr) {}
+
+BaseTablas::BaseTablas(fs::path carpeta, Transaccion& transaccion) : BaseTablas(carpeta, &transaccion) {}
+
+BaseTablas::BaseTablas(const fs::path& carpeta, Transaccion* transaccion) : d_(std::make_unique<Datos>())
 {
     std::error_code ec;
     if (!fs::is_directory(carpeta, ec))
         throw ErrorMolvaren("No existe la carpeta de tablas " + RutaUtf8(carpeta) + ".");
     // Una sola forma para todo lo que se compare con ella (diario, copias).
     d_->carpeta = CarpetaNormal(carpeta);
+    if (!transaccion) {
+        d_->propia = std::make_unique<Transaccion>(d_->carpeta);
+        transaccion = d_->propia.get();
+    }
+    d_->transaccion = transaccion;
     // Antes de leer ninguna tabla: si una confirmación quedó cortada, las
     // tablas pueden estar a medias hasta que se arregle.
     if (HayConfirmacionPendiente(d_->carpeta)) {
         // Con la carpeta tomada, el diario no es de una confirmación
         // cortada: es el de otra ejecución que está escribiendo ahora.
-        d_->bloqueoCarpeta = BloqueoTabla::TomarCarpeta(d_->carpeta);
-        if (!d_->bloqueoCarpeta)
-            throw ErrorMolvaren("La carpeta de tablas " + RutaUtf8(d_->carpeta) +
-                                " está en uso: otra ejecución de Molvaren está escribiendo en "
-                                "ella. Espere a que termine y vuelva a intentarlo.");
+        auto cerrojo = BloqueoTabla::TomarCarpeta(d_->carpeta);
+        if (!cerrojo)
+            throw ErrorMolvaren(TipoError::EnUso,
+                                "La carpeta de tablas " + RutaUtf8(d_->carpeta) +
+                                    " está en uso: otra ejecución de Molvaren está escribiendo en "
+                                    "ella. Espere a que termine y vuelva a intentarlo.",
+                                d_->carpeta);
         d_->recuperacion = RecuperarConfirmacion(d_->carpeta);
-        d_->bloqueoCarpeta.reset();
     }
+    transaccion->Unir(*d_);
 }
 
 BaseTablas::~BaseTablas()
@@ -146,43 +146,11 @@ BaseTablas::~BaseTablas()
         std::error_code ec;
         fs::remove(o.temporal, ec);
     }
-    // Reserva sin confirmar: fuera su temporal y, después, su diario. Si
-    // algo no se deja quitar, el diario se queda y la próxima apertura lo
-    // arregla.
-    // Un temporal que no llegó a crearse (carpeta de sólo lectura, nombre
-    // que no cabe) no es nada que quitar: la reserva se quita igual.
-    if (d_->reserva) {
-        bool quitado = false;
-        try {
-            BorrarFichero(d_->reserva->temporal);
-            quitado = true;
-        } catch (...) {
-            quitado = NoEsta(d_->reserva->temporal);
-        }
-        if (quitado)
-            QuitarReserva(d_->carpeta, d_->reserva->destino, d_->reserva->temporal);
-    }
 }
 
-fs::path BaseTablas::ReservarJunto(const fs::path& destinoDado)
+void BaseTablas::DescribirEjecucion(SentidoEjecucion sentido, const fs::path& documento)
 {
-    const fs::path destino = FicheroNormal(destinoDado);
-    if (d_->reserva)
-        throw ErrorMolvaren("Ya hay un fichero reservado para confirmar con las tablas.");
-    // Un nombre que el sistema no admite se rechaza antes de apuntar nada.
-    ExigirNombreQueCabe(destino);
-    // Nadie más confirma en la carpeta mientras el diario es el de la reserva.
-    d_->BloquearCarpeta("escribir " + RutaUtf8(destino));
-    const fs::path temporal = NombreJunto(destino, "nuevo");
-    EscribirReserva(d_->carpeta, destino, temporal);
-    d_->reserva = Datos::Otro{destino, temporal, {}};
-    return temporal;
-}
-
-void BaseTablas::DescribirEjecucion(std::string sentido, const fs::path& documento)
-{
-    d_->sentido = std::move(sentido);
-    d_->documento = RutaUtf8(FicheroNormal(documento));
+    d_->transaccion->Describir(sentido, documento);
 }
 
 const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
@@ -199,9 +167,9 @@ void BaseTablas::ConfirmarTambien(const fs::path& destino, const fs::path& tempo
 
 const fs::path& BaseTablas::Carpeta() const { return d_->carpeta; }
 
-const std::string& BaseTablas::CopiaGuardada() const { return d_->copia; }
+const std::string& BaseTablas::CopiaGuardada() const { return d_->transaccion->CopiaGuardada(); }
 
-const std::vector<std::string>& BaseTablas::Avisos() const { return d_->avisos; }
+const std::vector<std::string>& BaseTablas::Avisos() const { return d_->transaccion->Avisos(); }
 
 Tabla& BaseTablas::Recrear(const std::string& nombre)
 {
@@ -215,7 +183,7 @@ Tabla& BaseTablas::Recrear(const std::string& nombre)
         return *it->second.tabla;
     }
     fs::path destino = d_->carpeta / (clave + ".DBF");
-    const auto existente = BuscarFichero(d_->carpeta, clave + ".DBF");
+    const auto existente = BuscarFicheroTabla(d_->carpeta, clave + ".DBF");
     // La carpeta tiene la tabla con otras mayúsculas ("proft.dbf") y, aun
     // así, el nombre en mayúsculas existe: el sistema de ficheros no las
     // distingue (NTFS, exFAT), y los dos nombres son un solo fichero aunque
@@ -245,7 +213,7 @@ Tabla& BaseTablas::Abrir(const std::string& nombre)
     auto it = d_->tablas.find(clave);
     if (it != d_->tablas.end())
         return *it->second.tabla;
-    const auto fichero = BuscarFichero(d_->carpeta, clave + ".DBF");
+    const auto fichero = BuscarFicheroTabla(d_->carpeta, clave + ".DBF");
     if (!fichero)
         throw ErrorMolvaren("No existe la tabla " + clave + " (" + RutaUtf8(d_->carpeta / (clave + ".DBF")) +
                             ").");
@@ -265,7 +233,7 @@ LectorDbf& BaseTablas::Recorrer(const std::string& nombre)
         it->second.lector->Primero();
         return *it->second.lector;
     }
-    const auto fichero = BuscarFichero(d_->carpeta, clave + ".DBF");
+    const auto fichero = BuscarFicheroTabla(d_->carpeta, clave + ".DBF");
     if (!fichero)
         throw ErrorMolvaren("No existe la tabla " + clave + " (" + RutaUtf8(d_->carpeta / (clave + ".DBF")) +
                             ").");
@@ -285,7 +253,7 @@ std::optional<std::string> ArreglarCarpetaTablas(const fs::path& carpeta)
 
 bool ExisteTabla(const fs::path& carpeta, const std::string& nombre)
 {
-    return BuscarFichero(carpeta, NombreNormal(nombre) + ".DBF").has_value();
+    return BuscarFicheroTabla(carpeta, NombreNormal(nombre) + ".DBF").has_value();
 }
 
 bool BaseTablas::Existe(const std::string& nombre) const
@@ -293,17 +261,17 @@ bool BaseTablas::Existe(const std::string& nombre) const
     return d_->tablas.count(NombreNormal(nombre)) != 0 || ExisteTabla(d_->carpeta, nombre);
 }
 
-void BaseTablas::Confirmar()
+void BaseTablas::Confirmar() { d_->transaccion->Confirmar(); }
+
+void BaseTablas::Datos::Preparar(Confirmacion& c)
 {
-    std::vector<Entrada*> pendientes;
-    for (const std::string& nombre : d_->orden) {
-        Entrada& e = d_->tablas.at(nombre);
+    pendientes.clear();
+    for (const std::string& nombre : orden) {
+        Entrada& e = tablas.at(nombre);
         e.tabla->Grabar();
         if (e.recreada || e.tabla->Modificada())
             pendientes.push_back(&e);
     }
-    if (pendientes.empty() && d_->otros.empty() && !d_->reserva && d_->pequenos.empty())
-        return;
 
     // Una tabla que otro programa tiene abierta sin bloquearla (con Wine,
     // compartiendo la lectura): sustituida, lo que él escriba después iría a
@@ -320,18 +288,6 @@ void BaseTablas::Confirmar()
             if (sustituidas[i] == *abierta)
                 EnUso(nombres[i], *abierta);
 
-    // Nadie más confirma ni arregla la carpeta a la vez.
-    const bool carpetaTomadaAqui = !d_->bloqueoCarpeta;
-    d_->BloquearCarpeta("escribir las tablas");
-
-    Confirmacion c(d_->carpeta);
-    if (d_->reserva)
-        c.TrasReserva();
-    const bool conDocumento = d_->reserva || !d_->otros.empty();
-    c.GuardarCopia(!d_->sentido.empty() ? d_->sentido
-                   : conDocumento       ? "Horavex → ITACA"
-                                        : "ITACA → Horavex",
-                   d_->documento);
     for (Entrada* e : pendientes) {
         const Tabla* t = e->tabla.get();
         c.Sustituir(
@@ -344,36 +300,22 @@ void BaseTablas::Confirmar()
             if (e->viejo)
                 c.BorrarAlTerminar(*e->viejo);
             // Un índice .MDX de antes ya no corresponde a la tabla nueva.
-            if (auto mdx = BuscarFichero(d_->carpeta, e->tabla->Nombre() + ".MDX"))
+            if (auto mdx = BuscarFicheroTabla(carpeta, e->tabla->Nombre() + ".MDX"))
                 c.BorrarAlTerminar(*mdx);
         }
     }
-    for (const auto& o : d_->otros)
+    // Desde aquí sus temporales son de la confirmación.
+    for (const auto& o : otros)
         c.SustituirPorEscrito(o.destino, o.temporal, o.nombre);
-    d_->otros.clear();
+    otros.clear();
     // Después de las tablas: SoltarNuevo las cuenta desde cero.
-    for (const auto& p : d_->pequenos)
+    for (const auto& p : pequenos)
         c.Sustituir(p.destino, p.nombre, [&p](FicheroAbierto& f) { EscribirTodo(f, p.contenido.data(), p.contenido.size()); });
+}
 
-    // La reserva ya es de la confirmación (su temporal llegó por
-    // ConfirmarTambien, y su diario lo sustituye el de la confirmación).
-    const auto reserva = std::move(d_->reserva);
-    d_->reserva.reset();
-    try {
-        c.Ejecutar();
-    } catch (...) {
-        if (reserva)
-            QuitarReserva(d_->carpeta, reserva->destino, reserva->temporal);
-        if (carpetaTomadaAqui)
-            d_->bloqueoCarpeta.reset();
-        throw;
-    }
-    if (carpetaTomadaAqui)
-        d_->bloqueoCarpeta.reset();
-    d_->pequenos.clear();
-    d_->copia = c.CopiaGuardada();
-    d_->avisos = c.Avisos();
-
+void BaseTablas::Datos::Confirmada(Confirmacion& c)
+{
+    pequenos.clear();
     // La tabla nueva queda bloqueada desde que nació; la vieja se suelta
     // ahora, con la sustitución ya hecha.
     for (size_t i = 0; i < pendientes.size(); ++i) {
@@ -383,6 +325,7 @@ void BaseTablas::Confirmar()
         e.recreada = false;
         e.tabla->DarPorGuardada();
     }
+    pendientes.clear();
 }
 
 std::vector<std::string> BaseTablas::NombresAbiertos() const { return d_->orden; }

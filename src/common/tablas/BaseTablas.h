@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/ContenidoCopia.h"
+#include "common/ficheros/Transaccion.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/tablas/Tabla.h"
 
@@ -40,7 +42,13 @@ class BaseTablas {
 public:
     // Lanza ErrorMolvaren si la carpeta no existe. Si quedó una confirmación
     // cortada, la termina o la deshace antes de nada (Recuperacion()).
+    // Con una transacción propia, que confirma Confirmar().
     explicit BaseTablas(std::filesystem::path carpeta);
+    // Participante de `transaccion` (de la carpeta `carpeta`), que vive más
+    // que la base: las tablas se confirman con lo demás que se le una (el
+    // documento resultado, FicheroReservado) y comparten su cerrojo de la
+    // carpeta.
+    BaseTablas(std::filesystem::path carpeta, Transaccion& transaccion);
     ~BaseTablas();
     BaseTablas(const BaseTablas&) = delete;
     BaseTablas& operator=(const BaseTablas&) = delete;
@@ -65,19 +73,12 @@ public:
     // esta ejecución abierta o recreada?
     bool Existe(const std::string& nombre) const;
 
-    // Ficheros que no son tablas (el documento resultado) en la misma
-    // confirmación: la base sólo guarda el cerrojo de la carpeta y la lista;
-    // el diario y los cambios de nombre son de Confirmacion (ficheros), y
-    // quien escribe el fichero no sabe nada de tablas.
-    //
-    // Nombre del temporal que sustituirá a `destino` (fuera de la carpeta de
-    // tablas), apuntado ya en el diario de la carpeta: si el proceso muere
-    // antes de confirmar, la próxima apertura lo quita.
-    std::filesystem::path ReservarJunto(const std::filesystem::path& destino);
-
-    // El temporal ya escrito y volcado entra en la próxima confirmación; desde
-    // ahora es de la base: lo pone en su sitio o lo borra. `nombre` es para
-    // los mensajes ("el documento «…»").
+    // Un fichero que no es una tabla, ya escrito y volcado por otro en un
+    // temporal junto a `destino`, con el nombre de NombreJunto(destino,
+    // "nuevo"), entra en la próxima confirmación; desde ahora es de la base:
+    // lo pone en su sitio o lo borra. `nombre` es para los mensajes. (El
+    // documento resultado de la exportación se une a la transacción por su
+    // cuenta, con FicheroReservado.)
     void ConfirmarTambien(const std::filesystem::path& destino, const std::filesystem::path& temporal,
                           std::string nombre);
 
@@ -87,12 +88,12 @@ public:
     void EscribirTambien(const std::string& fichero, std::string contenido, std::string nombre);
 
     // Para la lista de copias de seguridad: el sentido de la ejecución y su
-    // documento. Sin ella, el sentido se deduce (con documento resultado,
-    // Horavex → ITACA) y el documento queda sin nombre.
-    void DescribirEjecucion(std::string sentido, const std::filesystem::path& documento);
+    // documento (Transaccion::Describir).
+    void DescribirEjecucion(SentidoEjecucion sentido, const std::filesystem::path& documento);
 
-    // Escribe todas las tablas recreadas o cambiadas, y los ficheros de
-    // ConfirmarTambien, todo o nada; lo que sustituye o borra queda en un
+    // Confirma su transacción (Transaccion::Confirmar): escribe todas las
+    // tablas recreadas o cambiadas, los ficheros de ConfirmarTambien y lo de
+    // los demás participantes, todo o nada; lo que sustituye o borra queda en un
     // conjunto de copias de seguridad de la carpeta (CopiasDeSeguridad.h). Lanza ErrorMolvaren si no puede, con los
     // ficheros como estaban (ErrorConfirmacionPendiente si hasta que se abra
     // otra vez la carpeta no lo estarán).
@@ -114,6 +115,8 @@ public:
     std::vector<std::string> NombresAbiertos() const;
 
 private:
+    BaseTablas(const std::filesystem::path& carpeta, Transaccion* transaccion);
+
     struct Datos;
     std::unique_ptr<Datos> d_;
 };

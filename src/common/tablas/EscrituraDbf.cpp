@@ -114,7 +114,7 @@ void EscribirDbf(const Tabla& tabla, const fs::path& fichero)
         EscribirDbf(tabla, [&salida](const unsigned char* p, size_t n) { salida.Escribir(p, n); });
         salida.Confirmar();
     } catch (const std::exception& e) {
-        throw ErrorMolvaren("No se puede escribir la tabla " + tabla.Nombre() + ": " + e.what());
+        throw Envolver(e, "No se puede escribir la tabla " + tabla.Nombre() + ": " + e.what());
     }
 }
 

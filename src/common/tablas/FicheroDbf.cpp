@@ -59,13 +59,14 @@ public:
 
     [[noreturn]] void NoEsTabla(const std::string& motivo) const
     {
-        throw ErrorMolvaren("El fichero " + RutaUtf8(f_) + " no es una tabla dBase válida (" + motivo +
-                            ").");
+        throw ErrorMolvaren(TipoError::NoEsTabla,
+                            "El fichero " + RutaUtf8(f_) + " no es una tabla dBase válida (" + motivo + ").", f_);
     }
     [[noreturn]] void Cortado(const std::string& motivo) const
     {
-        throw ErrorMolvaren("El fichero " + RutaUtf8(f_) + " está cortado (" + motivo +
-                            "): la tabla está incompleta.");
+        throw ErrorMolvaren(TipoError::Truncado,
+                            "El fichero " + RutaUtf8(f_) + " está cortado (" + motivo + "): la tabla está incompleta.",
+                            f_);
     }
 
     uint32_t Le16(size_t p) const { return b_[p] | (b_[p + 1] << 8); }
@@ -92,7 +93,7 @@ FicheroAbierto AbrirTabla(const fs::path& fichero)
     try {
         return AbrirParaLeer(fichero);
     } catch (const ErrorFichero& e) {
-        throw ErrorMolvaren("No se puede abrir el fichero " + RutaUtf8(fichero) + ": " + e.Causa() + ".");
+        throw Envolver(e, "No se puede abrir el fichero " + RutaUtf8(fichero) + ": " + e.Causa() + ".");
     }
 }
 

@@ -29,12 +29,6 @@ std::string NombreEnLista(const fs::path& destino, const fs::path& carpeta)
     return RutaUtf8(destino.parent_path() == carpeta ? destino.filename() : destino);
 }
 
-bool Existe(const fs::path& ruta)
-{
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(ruta, ec));
-}
-
 } // namespace
 
 CambiosRestauracion CambiosDeCopia(const CopiaGuardada& copia, const fs::path& carpeta)
@@ -106,7 +100,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
     if (const auto abierta = AbiertoPorOtroProceso(existentes))
         throw ErrorMolvaren("La tabla " + RutaUtf8(abierta->filename()) + " está en uso por otro programa (" +
                             RutaUtf8(*abierta) + ").");
-    c.GuardarCopia("restauración de la copia " + elegida->nombre, elegida->contenido.documento);
+    c.GuardarCopia(SentidoEjecucion::Restauracion, elegida->contenido.documento, elegida->nombre);
     c.Ejecutar();
     r.copiaDeAntes = c.CopiaGuardada();
     r.avisos = c.Avisos();
