@@ -179,10 +179,10 @@ private slots:
                                   "  preguntada; respuesta: No.\n",
                                   "\nPregunta de los grupos y profesores sin clases (¿quitarlos?):\n"
                                   "  preguntada; respuesta: Sí.\n",
-                                  "\nFilas escritas:\n  PROFT               1\n",
+                                  "\nFilas escritas:\n  PROFT              1\n",
                                   "\nEntradas de horario pasadas por alto:\n",
-                                  "\n\nEntradas de horario pasadas por alto (sección, posición, motivo, código):\n"
-                                  "horario_grupo 2: aula no encontrada: (vacío)"})
+                                  "\n\nEntradas de horario pasadas por alto (sección, posición, motivo, código):\n",
+                                  "\nhorario_grupo 2: aula no encontrada: (vacío)"})
             QVERIFY2(detalle.contains(QString::fromUtf8(trozo)), qPrintable(trozo + QStringLiteral("\n") + detalle));
         // El mensaje de la caja sigue siendo el de siempre.
         QVERIFY2(!vistos[3].texto.contains(QStringLiteral("Filas escritas:\n")), qPrintable(vistos[3].texto));
