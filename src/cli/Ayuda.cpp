@@ -1,6 +1,6 @@
 #include "cli/Ayuda.h"
 
-#include "cli/Columna.h"
+#include "common/texto/Columna.h"
 #include "cli/Ordenes.h"
 
 namespace molvaren::cli {

@@ -10,6 +10,7 @@
 #include "cli/RutaDesdeArgumento.h"
 #include "common/ficheros/RutaNormal.h"
 #include "common/programa/Rechazo.h"
+#include "common/programa/ResultadoEjecucion.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -63,6 +64,15 @@ inline void EscribirRechazo(const Rechazo& r, std::ostream& errores)
         errores << linea << ": ";
     }
     errores << DetalleRechazo(r) << "\n";
+}
+
+// Por qué la orden se paró a mitad: el error, o lo que no se pudo contestar
+// sin que alguien lo pidiera.
+inline void EscribirFallo(const ResultadoEjecucion& r, std::ostream& errores)
+{
+    const std::string& por = r.fin == FinEjecucion::Fallida ? r.error : r.motivoCancelacion;
+    if (!por.empty())
+        errores << "molvaren-cli: " << por << "\n";
 }
 
 } // namespace molvaren::cli

@@ -13,6 +13,7 @@
 #include "common/texto/Codificacion.h"
 #include "common/texto/ErrorMolvaren.h"
 #include "common/programa/EstadoPrograma.h"
+#include "common/programa/TextosFin.h"
 #include "export/EjecucionExportacion.h"
 #include "informe/GenerarInforme.h"
 
@@ -46,31 +47,32 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
     InteraccionConsola ui(fichero_, plantilla_, false, false);
     ui.PonerCurso(curso_);
     ui.PermitirOtroCentro(otroCentro_);
-    InformeExportacion informe;
-    const FinEjecucion fin = EjecutarExportacion(estado, ui, &informe);
+    const ResultadoExportacion r = EjecutarExportacion(estado, ui);
 
-    if (fin == FinEjecucion::Rechazada) {
-        if (ui.Rechazo())
-            EscribirRechazo(*ui.Rechazo(), errores);
+    if (r.fin == FinEjecucion::Rechazada) {
+        EscribirRechazo(*r.rechazo, errores);
         return SalidaFallo;
     }
-    for (const std::string& a : ui.Avisos())
-        errores << "molvaren-cli: " << a << "\n";
-    if (fin == FinEjecucion::Fallida || fin == FinEjecucion::Cancelada) {
-        for (const std::string& e : ui.Errores())
-            errores << "molvaren-cli: " << e << "\n";
+    // Lo que se contestó sin preguntar a nadie, y lo que falló con todo ya
+    // escrito, a la salida de errores.
+    for (const RespuestaDada& dada : r.respuestas)
+        if (const std::string aviso = AvisoDeRespuesta(dada.pregunta); !aviso.empty())
+            errores << "molvaren-cli: " << aviso << "\n";
+    for (const AvisoEjecucion& a : r.avisos)
+        errores << "molvaren-cli: atención: " << TextoAviso(a) << "\n";
+    if (r.fin == FinEjecucion::Fallida || r.fin == FinEjecucion::Cancelada) {
+        EscribirFallo(r, errores);
         errores << "molvaren-cli: no se ha escrito nada; las tablas de " << RutaUtf8(carpeta_)
                 << " y un resultado anterior quedan como estaban\n";
         return SalidaFallo;
     }
 
-    const CuentaSesiones& c = informe.sesiones;
+    const CuentaSesiones& c = r.sesiones;
     salida << "Fichero leído: " << RutaUtf8(fichero_) << "\n";
     salida << "Carpeta de tablas: " << RutaUtf8(carpeta_) << "\n";
-    salida << "Plantilla: " << Cp1252AUtf8(estado.PlantillaElegida) << ", " << estado.LineasSesion.size()
-           << " sesiones por día\n";
-    salida << "Curso: " << Cp1252AUtf8(estado.CursoDestino) << "\n";
-    salida << "Escrito: " << RutaUtf8(informe.fichero) << "\n";
+    salida << "Plantilla: " << Cp1252AUtf8(r.plantilla) << ", " << r.sesionesPorDia << " sesiones por día\n";
+    salida << "Curso: " << Cp1252AUtf8(r.curso) << "\n";
+    salida << "Escrito: " << RutaUtf8(r.documentoEscrito) << "\n";
     salida << "  sesiones de grupo:     " << c.grupo << "\n";
     salida << "  sesiones de ocupación: " << c.ocupacion << "\n";
     if (c.sinColocar > 0)
@@ -84,12 +86,17 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
             salida << "  fila " << o->fila << ": " << TextoMotivo(o->motivo) << ": «" << Cp1252AUtf8(o->codigo)
                    << "»\n";
     }
-    salida << MensajeFinExportacion(c, informe.fichero) << "\n";
+    if (r.recuperacion)
+        salida << *r.recuperacion << "\n";
+    salida << TextoMensajeFinal({MensajeFinExportacion(c, r.documentoEscrito), {}, {},
+                                 LineaCopia(r.copia, Frente::Consola), {}},
+                                false)
+           << "\n";
 
     // El informe va después de confirmado el resultado: si no se puede
     // escribir, la exportación ya está hecha y sólo se avisa.
     if (!sinInforme_) {
-        const InformeEscrito escrito = EscribirInformeExportacion(fichero_, informe);
+        const InformeEscrito escrito = EscribirInformeExportacion(fichero_, r.Informe());
         if (escrito.fichero.empty())
             errores << "molvaren-cli: aviso: " << escrito.aviso << "\n";
         else

@@ -1,7 +1,8 @@
 #pragma once
-// El usuario de la conversión sin ventana: el fichero y la plantilla vienen
-// de la línea de órdenes y las dos preguntas se contestan según las opciones.
-// Lo que la ejecución dice se guarda para contarlo al final.
+// El usuario de las ejecuciones sin ventana: el fichero y la plantilla vienen
+// de la línea de órdenes y las preguntas se contestan según las opciones.
+// Lo que no se puede contestar sin que alguien lo haya pedido se contesta
+// Cancelar, diciendo por qué (MotivoCancelacion).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,43 +27,28 @@ public:
     void PermitirOtroCentro(bool permitir) { otroCentro_ = permitir; }
 
     std::optional<std::filesystem::path> ElegirFichero() override;
-    ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override;
-    std::string DialogoCurso(const std::string& cursoActual) override;
-    void Mensaje(const std::string& texto) override;
-    void Terminado(const MensajeFinal& final) override;
-    void MensajeError(const std::string& texto) override;
-    void Rechazar(const Rechazo& rechazo) override;
-    bool Preguntar(const Pregunta& pregunta) override;
+    std::optional<ResultadoPlantillas> DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override;
+    std::optional<std::string> DialogoCurso(const std::string& cursoActual) override;
+    Respuesta Preguntar(const Pregunta& pregunta) override;
     std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>& copias) override;
-    void IdiomaElegido(Idioma idioma) override;
-    void DocumentoSinPlantillas() override;
-    void CursorOcupado(bool ocupado) override;
-    void CerrarVentana() override;
-
-    const std::vector<std::string>& Mensajes() const { return mensajes_; }
-    const std::vector<std::string>& Errores() const { return errores_; }
-    // Lo que no para la orden pero conviene que se vea (salida de errores).
-    const std::vector<std::string>& Avisos() const { return avisos_; }
-    const std::optional<molvaren::Rechazo>& Rechazo() const { return rechazo_; }
-    // Pregunta (en pocas palabras) y respuesta dada, en su orden.
-    const std::vector<std::pair<std::string, std::string>>& Respuestas() const { return respuestas_; }
-    bool DialogoMostrado() const { return dialogoMostrado_; }
-    const std::string& NombrePlantilla() const { return nombrePlantilla_; }
+    Respuesta SeguirSinPlantillas() override;
+    std::string MotivoCancelacion() const override { return motivo_; }
 
 private:
+    Respuesta Cancelar(std::string motivo);
+
     std::filesystem::path fichero_;
     std::optional<std::string> plantilla_;
     std::optional<std::string> curso_;
     bool todasPlantillas_;
     bool quitarSinClases_;
     bool otroCentro_ = false;
-    bool dialogoMostrado_ = false;
-    std::string nombrePlantilla_;
-    std::vector<std::string> mensajes_;
-    std::vector<std::string> errores_;
-    std::vector<std::string> avisos_;
-    std::optional<molvaren::Rechazo> rechazo_;
-    std::vector<std::pair<std::string, std::string>> respuestas_;
+    std::string motivo_;
 };
+
+// Lo que la línea de órdenes dice de una respuesta que se dio sin
+// preguntar a nadie (otra plantilla, otro centro), para la salida de
+// errores; vacío si no hay nada que decir.
+std::string AvisoDeRespuesta(const Pregunta& pregunta);
 
 } // namespace molvaren::cli

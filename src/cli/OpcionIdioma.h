@@ -1,6 +1,5 @@
 #pragma once
-// --idioma valencia|castellano: el idioma de los textos, y su nombre en la
-// salida, escrito como en el combo de la ventana.
+// --idioma valencia|castellano: el idioma de los textos.
 #include <optional>
 #include <string>
 
@@ -16,20 +15,6 @@ inline Idioma IdiomaDeOpcion(const std::optional<std::string>& opcion)
     if (*opcion == "castellano")
         return Idioma::Castellano;
     throw ErrorUso("Idioma desconocido: " + *opcion + " (use valencia o castellano)");
-}
-
-// En UTF-8. La línea de órdenes sólo da los dos de --idioma.
-inline std::string NombreIdioma(Idioma idioma)
-{
-    switch (idioma) {
-    case Idioma::Valenciano:
-        return "VALENCIÁ";
-    case Idioma::Castellano:
-        return "CASTELLANO";
-    case Idioma::Otro:
-        break;
-    }
-    return "";
 }
 
 } // namespace molvaren::cli

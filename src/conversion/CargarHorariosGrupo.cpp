@@ -81,7 +81,7 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
     // convierte.
     registro.filasOferta = ctx.tablas.Abrir("ASIGT").NumFilas();
     registro.preguntadoPlantillas = true;
-    registro.respuestaTodasPlantillas = ctx.ui.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}, {}, {}, {}});
+    registro.respuestaTodasPlantillas = ctx.usuario.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}, {}, {}, {}});
     if (registro.respuestaTodasPlantillas)
         return;
     estado.SoloPlantillaElegida = true;

@@ -3,7 +3,7 @@
 // tablas de la ejecución (todo o nada), el usuario y lo que los pasos
 // apuntan para el informe.
 #include "common/programa/EstadoPrograma.h"
-#include "common/programa/Interaccion.h"
+#include "common/programa/UsuarioEjecucion.h"
 #include "common/tablas/BaseTablas.h"
 #include "conversion/RegistroConversion.h"
 
@@ -12,7 +12,7 @@ namespace molvaren {
 struct ContextoConversion {
     EstadoPrograma& estado;
     BaseTablas& tablas;
-    Interaccion& ui;
+    UsuarioEjecucion& usuario;   // Cancelar en una pregunta para la ejecución
     RegistroConversion registro = {};
 };
 

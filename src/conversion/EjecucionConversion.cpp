@@ -2,11 +2,14 @@
 
 #include <exception>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/programa/ComprobacionPrevia.h"
+#include "common/programa/EjecucionPorPasos.h"
 #include "common/programa/CentroTablas.h"
 #include "common/programa/CrearDiasHoras.h"
 #include "common/programa/PlantillaElegida.h"
@@ -23,7 +26,6 @@
 #include "conversion/CrearProfesores.h"
 #include "conversion/DocumentoConvertible.h"
 #include "conversion/QuitarSinClases.h"
-#include "conversion/ResumenConversion.h"
 
 namespace molvaren {
 
@@ -59,96 +61,113 @@ const DocumentoItaca::AtributosSaltados& AtributosSoloDelInforme()
     return atributos;
 }
 
-} // namespace
+class PasosConversion : public PasosEjecucion {
+public:
+    PasosConversion(EstadoPrograma& estado, ResultadoConversion& r, bool conDetalle)
+        : estado_(estado), r_(r), conDetalle_(conDetalle)
+    {
+    }
 
-FinEjecucion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, InformeConversion* informe)
-{
-    // Cancelar el diálogo no es un fichero que falta: no hay ejecución.
-    auto elegido = ui.ElegirFichero();
-    if (!elegido)
-        return FinEjecucion::Cancelada;
-    estado.FicheroXML = *elegido;
+    bool Elegir(UsuarioEjecucion& usuario) override
+    {
+        auto elegido = usuario.Ui().ElegirFichero();
+        if (!elegido)
+            return false;
+        estado_.FicheroXML = *elegido;
+        r_.documento = *elegido;
+        return true;
+    }
 
-    // Lo que falta o no se puede usar se dice antes de cargar nada.
-    if (auto rechazo = ComprobarAntes(Sentido::Conversion, estado.FicheroXML, estado.CarpetaTablas))
-        return RechazarEjecucion(estado, ui, *rechazo);
+    std::optional<Rechazo> ComprobarAntes() override
+    {
+        return molvaren::ComprobarAntes(Sentido::Conversion, estado_.FicheroXML, estado_.CarpetaTablas);
+    }
 
-    // La ventana quiere el detalle para "Mostrar detalles"; la línea de
-    // órdenes, sólo con --detalle.
-    InformeConversion propio;
-    propio.conDetalle = true;
-    InformeConversion& inf = informe ? *informe : propio;
-
-    bool cursorPuesto = false;
-    std::string copia;
-    std::vector<std::string> avisos;
-    try {
+    void Trabajar(UsuarioEjecucion& usuario) override
+    {
         // Un fichero que no es XML, o no es de ITACA, se rechaza antes de
         // tocar ninguna tabla; uno que no trae con qué hacer las tablas (el
         // resultado de una exportación), antes de ningún diálogo.
-        estado.DocXML = std::make_shared<const DocumentoItaca>(
-            DocumentoItaca::CargarSin(estado.FicheroXML, AtributosSoloDelInforme()));
-        ComprobarDocumentoConvertible(*estado.DocXML, estado.FicheroXML);
+        estado_.DocXML = std::make_shared<const DocumentoItaca>(
+            DocumentoItaca::CargarSin(estado_.FicheroXML, AtributosSoloDelInforme()));
+        ComprobarDocumentoConvertible(*estado_.DocXML, estado_.FicheroXML);
         // Una tabla que otro programa tiene se dice ya, no tras los diálogos.
-        ComprobarTablasLibres(estado.CarpetaTablas,
+        ComprobarTablasLibres(estado_.CarpetaTablas,
                               std::vector<std::string>(std::begin(TablasDeTrabajo), std::end(TablasDeTrabajo)));
-        const std::vector<std::string> codigos = CodigosPlantillas(*estado.DocXML);
-        estado.NumPlantillas = static_cast<int>(codigos.size());
+        const std::vector<std::string> codigos = CodigosPlantillas(*estado_.DocXML);
+        estado_.NumPlantillas = static_cast<int>(codigos.size());
 
-        if (estado.NumPlantillas > 0) {
-            estado.PlantillaElegida.clear();
-            ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Conversion, estado);
+        if (estado_.NumPlantillas > 0) {
+            estado_.PlantillaElegida.clear();
+            ResultadoPlantillas r = usuario.DialogoPlantillas(ModoPlantillas::Conversion, estado_);
             // Sin plantilla, o con una que no es del documento, el horario
             // quedaría vacío: no se sigue.
-            ComprobarPlantillaElegida(Sentido::Conversion, r.CodigoElegido, codigos, estado.FicheroXML);
-            estado.PlantillaElegida = r.CodigoElegido;
-            estado.IdiomaTextos = r.IdiomaTextos;
-            ui.IdiomaElegido(estado.IdiomaTextos);
-            estado.TurnoPlantilla = r.TurnoElegido;
-            estado.LineasSesion = r.Lineas;
+            ComprobarPlantillaElegida(Sentido::Conversion, r.CodigoElegido, codigos, estado_.FicheroXML);
+            estado_.PlantillaElegida = r.CodigoElegido;
+            estado_.IdiomaTextos = r.IdiomaTextos;
+            usuario.IdiomaElegido(estado_.IdiomaTextos);
+            estado_.TurnoPlantilla = r.TurnoElegido;
+            estado_.LineasSesion = r.Lineas;
+            r_.conPlantilla = true;
+            r_.nombrePlantilla = r.NombreElegido;
         } else {
-            ui.DocumentoSinPlantillas();
+            usuario.SeguirSinPlantillas();
         }
+        r_.plantilla = estado_.PlantillaElegida;
+        r_.turno = estado_.TurnoPlantilla;
+        r_.sesionesPorDia = estado_.LineasSesion.size();
+        r_.idioma = estado_.IdiomaTextos;
 
-        ui.CursorOcupado(true);
-        cursorPuesto = true;
-
-        estado.VaciarListas();
-        estado.SoloPlantillaElegida = false;
-        BaseTablas tablas(estado.CarpetaTablas);
-        tablas.DescribirEjecucion(SentidoEjecucion::ItacaAHoravex, estado.FicheroXML);
-        if (tablas.Recuperacion())
-            ui.Mensaje(*tablas.Recuperacion());
-        ContextoConversion ctx{estado, tablas, ui};
-        ctx.registro.conDetalle = inf.conDetalle;
+        estado_.VaciarListas();
+        estado_.SoloPlantillaElegida = false;
+        tablas_ = std::make_unique<BaseTablas>(estado_.CarpetaTablas);
+        tablas_->DescribirEjecucion(SentidoEjecucion::ItacaAHoravex, estado_.FicheroXML);
+        r_.recuperacion = tablas_->Recuperacion();
+        ContextoConversion ctx{estado_, *tablas_, usuario};
+        ctx.registro.conDetalle = conDetalle_;
         for (Paso paso : Pasos)
             paso(ctx);
 
-        inf.registro = std::move(ctx.registro);
-        inf.filasPorTabla.clear();
-        for (const std::string& nombre : tablas.NombresAbiertos())
-            inf.filasPorTabla.emplace_back(nombre, tablas.Abrir(nombre).NumFilas());
+        r_.registro = std::move(ctx.registro);
+        for (const std::string& nombre : tablas_->NombresAbiertos())
+            r_.filasPorTabla.emplace_back(nombre, tablas_->Abrir(nombre).NumFilas());
+        r_.caracteresSustituidos = estado_.DocXML->CaracteresSustituidos();
         // De qué centro son las tablas, para que la exportación no mezcle
         // este centro con el documento de otro.
-        tablas.EscribirTambien(NombreFicheroCentro,
-                               TextoFicheroCentro(CentroDelDocumento(*estado.DocXML), estado.FicheroXML),
-                               "el centro de las tablas");
-        tablas.Confirmar();
-        copia = tablas.CopiaGuardada();
-        avisos = tablas.Avisos();
-    } catch (const std::exception& e) {
-        // Las tablas en disco siguen como estaban: sólo se escriben al
-        // confirmar, todas o ninguna. Si ni siquiera deshacer pudo, el
-        // mensaje lo dice y la próxima apertura de la carpeta lo termina.
-        estado.VaciarListas();
-        return FallarEjecucion(ui, e, cursorPuesto);
+        tablas_->EscribirTambien(NombreFicheroCentro,
+                                 TextoFicheroCentro(CentroDelDocumento(*estado_.DocXML), estado_.FicheroXML),
+                                 "el centro de las tablas");
     }
 
+    void Confirmar() override
+    {
+        tablas_->Confirmar();
+        for (const auto& [tabla, filas] : r_.filasPorTabla)
+            r_.tablasEscritas.push_back(tabla);
+        r_.copia = tablas_->CopiaGuardada();
+        for (const std::string& aviso : tablas_->Avisos())
+            r_.avisos.push_back({TipoAviso::TrasConfirmar, estado_.CarpetaTablas, aviso});
+    }
+
+private:
+    EstadoPrograma& estado_;
+    ResultadoConversion& r_;
+    bool conDetalle_;
+    std::unique_ptr<BaseTablas> tablas_;
+};
+
+} // namespace
+
+ResultadoConversion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, bool conDetalle)
+{
+    ResultadoConversion r;
+    r.carpetaTablas = estado.CarpetaTablas;
+    {
+        PasosConversion pasos(estado, r, conDetalle);
+        EjecutarPorPasos(pasos, ui, r);
+    }
     estado.VaciarListas();
-    return TerminarEjecucion(estado, ui,
-                             {"Proceso finalizado", ResumenConversion(estado, inf.registro, inf.filasPorTabla),
-                              DetalleConversion(inf.registro), {}, avisos},
-                             copia);
+    return r;
 }
 
 } // namespace molvaren

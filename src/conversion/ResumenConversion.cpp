@@ -11,17 +11,17 @@ std::string Contar(std::size_t n, const char* uno, const char* varios)
     return std::to_string(n) + " " + (n == 1 ? uno : varios);
 }
 
-std::string Plantilla(const EstadoPrograma& estado)
+std::string Plantilla(const ResultadoConversion& c)
 {
-    if (estado.PlantillaElegida.empty())
+    if (c.plantilla.empty())
         return "Plantilla horaria: ninguna (el documento no tiene plantillas horarias).";
-    std::string t = "Plantilla horaria: " + Cp1252AUtf8(estado.PlantillaElegida);
-    if (!estado.TurnoPlantilla.empty() && estado.TurnoPlantilla != "-")
-        t += ", turno " + Cp1252AUtf8(estado.TurnoPlantilla);
-    return t + ", " + Contar(estado.LineasSesion.size(), "sesión", "sesiones") + " por día.";
+    std::string t = "Plantilla horaria: " + Cp1252AUtf8(c.plantilla);
+    if (!c.turno.empty() && c.turno != "-")
+        t += ", turno " + Cp1252AUtf8(c.turno);
+    return t + ", " + Contar(c.sesionesPorDia, "sesión", "sesiones") + " por día.";
 }
 
-std::string PreguntaPlantillas(const RegistroConversion& r, const EstadoPrograma& estado)
+std::string PreguntaPlantillas(const RegistroConversion& r, const std::string& plantilla)
 {
     const std::string pregunta = "¿Cargar los datos de todas las plantillas? ";
     if (!r.preguntadoPlantillas)
@@ -31,7 +31,7 @@ std::string PreguntaPlantillas(const RegistroConversion& r, const EstadoPrograma
         return pregunta + "Sí: no se ha cargado ningún horario de grupo; las " +
                std::to_string(r.filasOferta) + " asignaciones quedan con 4 horas, sin profesor ni aula.";
     return pregunta + "No: se ha cargado sólo el horario de la plantilla " +
-           Cp1252AUtf8(estado.PlantillaElegida) + " (" +
+           Cp1252AUtf8(plantilla) + " (" +
            Contar(r.entradasGrupoContadas, "entrada contada", "entradas contadas") + "; " +
            Contar(r.filasSinUsar, "asignación", "asignaciones") + " sin clases en ella, quitadas).";
 }
@@ -92,14 +92,13 @@ const char* NombreSeccionHorario(SeccionHorario s)
     return s == SeccionHorario::Grupo ? "horario_grupo" : "horario_ocupacion";
 }
 
-std::string ResumenConversion(const EstadoPrograma& estado, const RegistroConversion& registro,
-                              const std::vector<std::pair<std::string, std::size_t>>& filasPorTabla)
+std::string ResumenConversion(const ResultadoConversion& c)
 {
     std::string filas;
-    for (const auto& [tabla, n] : filasPorTabla)
+    for (const auto& [tabla, n] : c.filasPorTabla)
         filas += (filas.empty() ? "" : ", ") + tabla + " " + std::to_string(n);
-    return Plantilla(estado) + "\n" + PreguntaPlantillas(registro, estado) + "\n" + PreguntaSinClases(registro) +
-           "\nFilas escritas: " + filas + ".\n" + Omitidas(registro);
+    return Plantilla(c) + "\n" + PreguntaPlantillas(c.registro, c.plantilla) + "\n" + PreguntaSinClases(c.registro) +
+           "\nFilas escritas: " + filas + ".\n" + Omitidas(c.registro);
 }
 
 std::string DetalleConversion(const RegistroConversion& r)

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/programa/EstadoPrograma.h"
+#include "conversion/EjecucionConversion.h"
 #include "conversion/RegistroConversion.h"
 
 namespace molvaren {
@@ -18,8 +18,7 @@ const char* NombreMotivoOmision(MotivoOmision motivo);
 // "horario_grupo", "horario_ocupacion".
 const char* NombreSeccionHorario(SeccionHorario seccion);
 
-std::string ResumenConversion(const EstadoPrograma& estado, const RegistroConversion& registro,
-                              const std::vector<std::pair<std::string, std::size_t>>& filasPorTabla);
+std::string ResumenConversion(const ResultadoConversion& conversion);
 
 // Vacío si no se pasó nada por alto o no se guardó el detalle.
 std::string DetalleConversion(const RegistroConversion& registro);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/ficheros/FicheroReservado.h"
@@ -14,6 +15,7 @@
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/programa/CentroTablas.h"
 #include "common/programa/ComprobacionPrevia.h"
+#include "common/programa/EjecucionPorPasos.h"
 #include "common/programa/CrearDiasHoras.h"
 #include "common/programa/PlantillaElegida.h"
 #include "common/programa/PlantillaTablas.h"
@@ -60,126 +62,128 @@ std::string Motivos(const CuentaSesiones& cuenta)
     return m;
 }
 
-} // namespace
+class PasosExportacion : public PasosEjecucion {
+public:
+    PasosExportacion(EstadoPrograma& estado, ResultadoExportacion& r) : estado_(estado), r_(r) {}
 
-FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, InformeExportacion* informe)
-{
-    ui.Mensaje(AvisoExportacion);
-    // Cancelar el diálogo no es un fichero que falta: no hay ejecución.
-    auto elegido = ui.ElegirFichero();
-    if (!elegido)
-        return FinEjecucion::Cancelada;
-    estado.FicheroXML = *elegido;
+    bool Elegir(UsuarioEjecucion& usuario) override
+    {
+        auto elegido = usuario.Ui().ElegirFichero();
+        if (!elegido)
+            return false;
+        estado_.FicheroXML = *elegido;
+        r_.documento = *elegido;
+        return true;
+    }
 
-    // Lo que falta o no se puede usar se dice antes de cargar nada.
-    if (auto rechazo = ComprobarAntes(Sentido::Exportacion, estado.FicheroXML, estado.CarpetaTablas))
-        return RechazarEjecucion(estado, ui, *rechazo);
+    std::optional<Rechazo> ComprobarAntes() override
+    {
+        return molvaren::ComprobarAntes(Sentido::Exportacion, estado_.FicheroXML, estado_.CarpetaTablas);
+    }
 
-    bool cursorPuesto = false;
-    CuentaSesiones cuenta;
-    std::filesystem::path destino;
-    std::string copia;
-    std::vector<std::string> avisos;
-    try {
+    void Trabajar(UsuarioEjecucion& usuario) override
+    {
         // Un fichero que no es XML, o cuya raíz no es centro, se rechaza
         // antes de preguntar nada: no se podría escribir su documento. De él
         // sólo hacen falta la raíz y las plantillas con sus sesiones.
-        estado.DocXML = std::make_shared<const DocumentoItaca>(
-            DocumentoItaca::Cargar(estado.FicheroXML, {"/centro/plantillas_horario/plantilla_horario",
-                                                       "/centro/sesiones_horario/sesion_horario"}));
-        const std::vector<std::string> codigos = CodigosPlantillas(*estado.DocXML);
+        estado_.DocXML = std::make_shared<const DocumentoItaca>(
+            DocumentoItaca::Cargar(estado_.FicheroXML, {"/centro/plantillas_horario/plantilla_horario",
+                                                        "/centro/sesiones_horario/sesion_horario"}));
+        const std::vector<std::string> codigos = CodigosPlantillas(*estado_.DocXML);
         if (codigos.empty())
-            throw ErrorMolvaren(SinPlantillas(estado.FicheroXML));
+            throw ErrorMolvaren(SinPlantillas(estado_.FicheroXML));
         // Una tabla que otro programa tiene se dice ya, no tras los diálogos.
         std::vector<std::string> usadas(std::begin(TablasAbiertas), std::end(TablasAbiertas));
         usadas.push_back("SOLUC");
-        ComprobarTablasLibres(estado.CarpetaTablas, usadas);
+        ComprobarTablasLibres(estado_.CarpetaTablas, usadas);
         // Un documento de otro centro daría un resultado con el código de
         // uno y los profesores y grupos del otro: sólo si el usuario lo
         // confirma. Tablas sin centro apuntado (de antes) se exportan igual.
-        if (const auto centroTablas = CentroDeLasTablas(estado.CarpetaTablas)) {
-            const CentroItaca centroDocumento = CentroDelDocumento(*estado.DocXML);
+        if (const auto centroTablas = CentroDeLasTablas(estado_.CarpetaTablas)) {
+            const CentroItaca centroDocumento = CentroDelDocumento(*estado_.DocXML);
             if (centroDocumento.codigo != centroTablas->codigo) {
                 Pregunta p{.tipo = TipoPregunta::OtroCentro,
                            .centroTablas = centroTablas->Texto(),
                            .centroDocumento = centroDocumento.Texto()};
-                if (!ui.Preguntar(p))
-                    return FinEjecucion::Cancelada;
+                if (!usuario.Preguntar(p))
+                    throw EjecucionCancelada{};
             }
         }
-        const RejillaTablas rejilla = RejillaDeLasTablas(estado.CarpetaTablas);
+        const RejillaTablas rejilla = RejillaDeLasTablas(estado_.CarpetaTablas);
         const std::string& plantillaTablas = rejilla.plantilla;
         // Los días de la rejilla siguen en el idioma en que están.
-        if (!estado.IdiomaDiasPedido && rejilla.idioma)
-            estado.IdiomaTextos = *rejilla.idioma;
+        if (!estado_.IdiomaDiasPedido && rejilla.idioma)
+            estado_.IdiomaTextos = *rejilla.idioma;
 
-        ResultadoPlantillas r = ui.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
-        ComprobarPlantillaElegida(Sentido::Exportacion, r.CodigoElegido, codigos, estado.FicheroXML);
+        ResultadoPlantillas r = usuario.DialogoPlantillas(ModoPlantillas::Exportacion, estado_);
+        ComprobarPlantillaElegida(Sentido::Exportacion, r.CodigoElegido, codigos, estado_.FicheroXML);
         // Otra plantilla que la de las tablas pone cada clase a otras horas:
         // sólo si el usuario lo confirma.
         if (!plantillaTablas.empty() && r.CodigoElegido != plantillaTablas &&
-            !ui.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}, {}, {}}))
-            return FinEjecucion::Cancelada;
-        estado.PlantillaElegida = r.CodigoElegido;
-        estado.LineasSesion = r.Lineas;
+            !usuario.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}, {}, {}}))
+            throw EjecucionCancelada{};
+        estado_.PlantillaElegida = r.CodigoElegido;
+        estado_.LineasSesion = r.Lineas;
+        r_.plantilla = estado_.PlantillaElegida;
+        r_.sesionesPorDia = estado_.LineasSesion.size();
 
         // Las tablas y el documento resultado se confirman juntos.
-        Transaccion transaccion(estado.CarpetaTablas);
-        BaseTablas tablas(estado.CarpetaTablas, transaccion);
-        transaccion.Describir(SentidoEjecucion::HoravexAItaca, estado.FicheroXML);
-        CrearDiasHoras(estado, tablas);
+        transaccion_ = std::make_unique<Transaccion>(estado_.CarpetaTablas);
+        tablas_ = std::make_unique<BaseTablas>(estado_.CarpetaTablas, *transaccion_);
+        transaccion_->Describir(SentidoEjecucion::HoravexAItaca, estado_.FicheroXML);
+        r_.recuperacion = tablas_->Recuperacion();
+        CrearDiasHoras(estado_, *tablas_);
 
-        ui.CursorOcupado(true);
-        cursorPuesto = true;
-
-        LectorDbf& soluc = tablas.Recorrer("SOLUC");
+        LectorDbf& soluc = tablas_->Recorrer("SOLUC");
         ComprobarCamposSoluc(soluc);
         std::map<std::string, Tabla*> t;
         for (const char* nombre : TablasAbiertas) {
             if (SinLeer(nombre))
-                tablas.Recorrer(nombre);
+                tablas_->Recorrer(nombre);
             else
-                t[nombre] = &tablas.Abrir(nombre);
+                t[nombre] = &tablas_->Abrir(nombre);
         }
 
-        const SeleccionItaca raiz = estado.DocXML->Seleccionar("/centro");
+        const SeleccionItaca raiz = estado_.DocXML->Seleccionar("/centro");
         const ElementoItaca centro = raiz.front();
         const std::string codigo = LeerAtributo(centro, "codigo");
         const std::string denominacion = LeerAtributo(centro, "denominacion");
         const std::string version = LeerAtributo(centro, "version");
-        estado.CursoDestino = LeerAtributo(centro, "curso");
+        estado_.CursoDestino = LeerAtributo(centro, "curso");
 
         TablasExportacion te{soluc, *t["GRUPOST"], *t["PROFT"], *t["AULAT"], *t["ASIGNOMT"], *t["DIASHORAST"]};
+        CuentaSesiones& cuenta = r_.sesiones;
         // Un documento sin ninguna sesión borraría en ITACA el horario
         // entero: no se escribe, y se dice antes de preguntar el curso.
         {
             CuentaSesiones prueba;
-            if (!HayAlgunaSesion(te, estado.PlantillaElegida, prueba)) {
+            if (!HayAlgunaSesion(te, estado_.PlantillaElegida, prueba)) {
                 cuenta = std::move(prueba);
                 throw ErrorMolvaren(MensajeSinSesiones(cuenta));
             }
         }
 
-        estado.CursoDestino = ui.DialogoCurso(estado.CursoDestino);
+        estado_.CursoDestino = usuario.DialogoCurso(estado_.CursoDestino);
+        r_.curso = estado_.CursoDestino;
 
-        destino = FicheroResultado(estado.FicheroXML);
+        destino_ = FicheroResultado(estado_.FicheroXML);
         // El temporal del documento, apuntado en el diario antes de crearlo:
         // si el proceso muere mientras se escribe, la próxima apertura lo
         // quita.
-        FicheroReservado resultado(transaccion, destino);
+        resultado_ = std::make_unique<FicheroReservado>(*transaccion_, destino_);
         const std::string fecha = TextoFechaExportacion();
-        EscritorDocumentoItaca doc(*estado.DocXML,
+        EscritorDocumentoItaca doc(*estado_.DocXML,
                                    {{"codigo", codigo},
                                     {"denominacion", denominacion},
-                                    {"curso", estado.CursoDestino},
+                                    {"curso", estado_.CursoDestino},
                                     {"fecha_exportacion", fecha},
                                     {"version", version}},
-                                   destino, resultado.Temporal());
+                                   destino_, resultado_->Temporal());
         doc.AbrirSeccion("horarios_grupo");
-        EscribirSesionesGrupo(te, estado.PlantillaElegida, &doc, cuenta);
+        EscribirSesionesGrupo(te, estado_.PlantillaElegida, &doc, cuenta);
         doc.CerrarSeccion();
         doc.AbrirSeccion("horarios_ocupaciones");
-        EscribirSesionesOcupacion(te, estado.PlantillaElegida, &doc, cuenta);
+        EscribirSesionesOcupacion(te, estado_.PlantillaElegida, &doc, cuenta);
         doc.CerrarSeccion();
 
         // Un documento sin ninguna sesión borraría en ITACA el horario entero:
@@ -190,23 +194,38 @@ FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, Inform
         // El documento ya está entero en su temporal: se confirma junto con
         // la rejilla rehecha, todo o nada.
         doc.Terminar();   // en el temporal reservado
-        resultado.Escrito("el documento " + RutaCitada(destino));
-        transaccion.Confirmar();
-        copia = transaccion.CopiaGuardada();
-        avisos = transaccion.Avisos();
-    } catch (const std::exception& e) {
-        // Lo contado hasta el fallo también dice por qué (una SOLUC sin
-        // ninguna sesión, las filas dejadas fuera).
-        if (informe)
-            informe->sesiones = cuenta;
-        return FallarEjecucion(ui, e, cursorPuesto);
+        resultado_->Escrito("el documento " + RutaCitada(destino_));
     }
 
-    if (informe) {
-        informe->fichero = destino;
-        informe->sesiones = cuenta;
+    void Confirmar() override
+    {
+        transaccion_->Confirmar();
+        r_.documentoEscrito = destino_;
+        r_.tablasEscritas = {"DIASHORAST"};
+        r_.copia = transaccion_->CopiaGuardada();
+        for (const std::string& aviso : transaccion_->Avisos())
+            r_.avisos.push_back({TipoAviso::TrasConfirmar, estado_.CarpetaTablas, aviso});
     }
-    return TerminarEjecucion(estado, ui, {MensajeFinExportacion(cuenta, destino), {}, {}, {}, avisos}, copia);
+
+private:
+    EstadoPrograma& estado_;
+    ResultadoExportacion& r_;
+    // En este orden: el documento sin confirmar se quita antes de soltar
+    // las tablas y la carpeta.
+    std::unique_ptr<Transaccion> transaccion_;
+    std::unique_ptr<BaseTablas> tablas_;
+    std::unique_ptr<FicheroReservado> resultado_;
+    std::filesystem::path destino_;
+};
+
+} // namespace
+
+ResultadoExportacion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui)
+{
+    ResultadoExportacion r;
+    PasosExportacion pasos(estado, r);
+    EjecutarPorPasos(pasos, ui, r);
+    return r;
 }
 
 std::string MensajeFinExportacion(const CuentaSesiones& cuenta, const std::filesystem::path& escrito)

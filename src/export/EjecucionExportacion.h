@@ -2,12 +2,13 @@
 // La ejecución de BImportar: el horario que Horavex dejó en SOLUC vuelve a
 // ITACA como un documento nuevo junto al fichero elegido. Igual para la
 // ventana, la línea de órdenes y las pruebas.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
 #include "common/programa/ComprobacionPrevia.h"   // FicheroResultado
 #include "common/programa/EstadoPrograma.h"
-#include "common/programa/FinEjecucion.h"
+#include "common/programa/ResultadoEjecucion.h"
 #include "common/programa/Interaccion.h"
 #include "export/SesionesSolucion.h"
 
@@ -17,12 +18,23 @@ namespace molvaren {
 inline const char* const AvisoExportacion =
     "Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Horavex";
 
-// Lo escrito, para quien quiera contarlo (la línea de órdenes).
+// Lo escrito, para el informe.
 struct InformeExportacion {
     std::filesystem::path fichero;   // el documento escrito
     CuentaSesiones sesiones;
 };
 
+struct ResultadoExportacion : ResultadoEjecucion {
+    std::filesystem::path documento;   // el documento leído
+    std::string plantilla;           // la elegida (Windows-1252)
+    std::size_t sesionesPorDia = 0;
+    std::string curso;               // el de destino (Windows-1252)
+    // Lo escrito y lo dejado fuera; también lo contado hasta un fallo (una
+    // SOLUC sin ninguna sesión dice así por qué).
+    CuentaSesiones sesiones;
+
+    InformeExportacion Informe() const { return {documentoEscrito, sesiones}; }
+};
 
 // Antes de escribir nada: el documento tiene plantillas, la elegida es suya
 // y, si no es la de las tablas, el usuario lo confirma (si no, Cancelada);
@@ -30,7 +42,7 @@ struct InformeExportacion {
 // Todo o nada: el documento se escribe entero en un temporal y sólo después
 // se confirman a la vez la rejilla DIASHORAST rehecha y el documento. Si algo
 // falla, las tablas y un resultado anterior quedan como estaban.
-FinEjecucion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui, InformeExportacion* informe = nullptr);
+ResultadoExportacion EjecutarExportacion(EstadoPrograma& estado, Interaccion& ui);
 
 // El mensaje final: "Proceso finalizado", el documento escrito con sus
 // sesiones y, si hace falta, lo que se dejó fuera (UTF-8).

@@ -1,5 +1,4 @@
 #include "shell/InteraccionQt.h"
-#include "shell/AbrirInforme.h"
 #include "shell/RutaQt.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "common/programa/FinEjecucion.h"
 #include "common/programa/TextosPreguntas.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
@@ -58,7 +56,12 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
     // un doble clic en el botón llegue cuando el diálogo ya está abierto.
     QTimer::singleShot(0, &dialogo, [&dialogo] { EnfocarNombre(dialogo); });
     QTimer::singleShot(QApplication::doubleClickInterval(), &dialogo, [&dialogo] { EnfocarNombre(dialogo); });
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+    // El cursor de espera no debe verse sobre un diálogo que espera al usuario.
+    const bool cursor = cursorPuesto_;
+    CursorOcupado(false);
+    const bool aceptado = dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty();
+    CursorOcupado(cursor);
+    if (!aceptado)
         return std::nullopt;
     // Qt da la ruta con '/' también en Windows; los mensajes la citan como
     // la ve el usuario, con las barras del sistema.
@@ -67,9 +70,8 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
     return elegido;
 }
 
-ResultadoPlantillas InteraccionQt::DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado)
+std::optional<ResultadoPlantillas> InteraccionQt::DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado)
 {
-    // El cursor de espera no debe verse sobre un diálogo que espera al usuario.
     const bool cursor = cursorPuesto_;
     CursorOcupado(false);
     TPlantillas dialogo(ventana_, modo, estado, textoIdioma_);
@@ -80,7 +82,7 @@ ResultadoPlantillas InteraccionQt::DialogoPlantillas(ModoPlantillas modo, const 
     return r;
 }
 
-std::string InteraccionQt::DialogoCurso(const std::string& cursoActual)
+std::optional<std::string> InteraccionQt::DialogoCurso(const std::string& cursoActual)
 {
     const bool cursor = cursorPuesto_;
     CursorOcupado(false);
@@ -90,63 +92,15 @@ std::string InteraccionQt::DialogoCurso(const std::string& cursoActual)
     return ACp1252(dialogo.CursoDestino());
 }
 
-void InteraccionQt::Mensaje(const std::string& texto)
-{
-    const bool cursor = cursorPuesto_;
-    CursorOcupado(false);
-    MostrarMensaje(ventana_, QString::fromStdString(texto));
-    CursorOcupado(cursor);
-}
-
-void InteraccionQt::Terminado(const MensajeFinal& final)
-{
-    const bool cursor = cursorPuesto_;
-    CursorOcupado(false);
-    InformeEscrito informe;
-    if (informe_)
-        informe = informe_();
-    MensajeFinal conAviso = final;
-    if (!informe.aviso.empty())
-        conAviso.avisos.push_back(informe.aviso);
-    const QString texto = QString::fromStdString(TextoMensajeFinal(conAviso, true));
-    const QString detalle = QString::fromStdString(final.detalle);
-    if (informe.fichero.empty()) {
-        MostrarMensaje(ventana_, texto, detalle);
-    } else if (MostrarMensajeConInforme(ventana_, texto, detalle)) {
-        if (const auto fallo = AbrirInformeSistema(QtDeRuta(informe.fichero)))
-            MostrarError(ventana_, *fallo);
-    }
-    CursorOcupado(cursor);
-}
-
-void InteraccionQt::MensajeError(const std::string& texto)
-{
-    const bool cursor = cursorPuesto_;
-    CursorOcupado(false);
-    MostrarError(ventana_, QString::fromStdString(texto));
-    CursorOcupado(cursor);
-}
-
-void InteraccionQt::Rechazar(const Rechazo& rechazo)
-{
-    const bool cursor = cursorPuesto_;
-    CursorOcupado(false);
-    // Lo que falta con la caja de siempre; lo que no se puede usar, de error.
-    if (EsFalta(rechazo.motivo))
-        MostrarMensaje(ventana_, QString::fromStdString(TextoRechazo(rechazo)));
-    else
-        MostrarError(ventana_, QString::fromStdString(TextoRechazo(rechazo)));
-    CursorOcupado(cursor);
-}
-
-bool InteraccionQt::Preguntar(const Pregunta& pregunta)
+// La caja sólo tiene Sí y No: cerrarla es No, como siempre.
+Respuesta InteraccionQt::Preguntar(const Pregunta& pregunta)
 {
     const bool cursor = cursorPuesto_;
     CursorOcupado(false);
     bool si = molvaren::ventanas::Preguntar(ventana_, QString::fromStdString(TextoPregunta(pregunta)),
                                             SiPorOmision(pregunta.tipo));
     CursorOcupado(cursor);
-    return si;
+    return si ? Respuesta::Si : Respuesta::No;
 }
 
 std::optional<std::string> InteraccionQt::ElegirCopia(const std::vector<CopiaGuardada>& copias)
@@ -168,9 +122,6 @@ void InteraccionQt::IdiomaElegido(Idioma)
         alElegirIdioma_(textoIdioma_);
 }
 
-// La ventana sigue sin plantilla: la rejilla queda vacía.
-void InteraccionQt::DocumentoSinPlantillas() {}
-
 void InteraccionQt::CursorOcupado(bool ocupado)
 {
     if (ocupado == cursorPuesto_)
@@ -180,11 +131,6 @@ void InteraccionQt::CursorOcupado(bool ocupado)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
-}
-
-void InteraccionQt::CerrarVentana()
-{
-    ventana_->close();
 }
 
 } // namespace molvaren::ventanas

@@ -15,8 +15,12 @@
 #include "common/programa/FicheroIni.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
+#include "common/programa/TextosFin.h"
+#include "conversion/CuentaConversion.h"
 #include "conversion/EjecucionConversion.h"
 #include "export/EjecucionExportacion.h"
+#include "informe/GenerarInforme.h"
+#include "shell/AbrirInforme.h"
 #include "shell/Ayuda.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CarpetaPrograma.h"
@@ -242,8 +246,8 @@ void TMForm::DespuesDeEjecutar()
     // eventos tarde, o cierre la ventana) y el rótulo dice por qué: un botón
     // gris sin explicación parece un programa colgado.
     for (QPushButton* b : {BExportar, BImportar}) {
-        b->setEnabled(estado_.BotonesHabilitados);
-        b->setToolTip(estado_.BotonesHabilitados ? QString() : QString::fromUtf8(AyudaBotonesApagados));
+        b->setEnabled(botonesHabilitados_);
+        b->setToolTip(botonesHabilitados_ ? QString() : QString::fromUtf8(AyudaBotonesApagados));
         b->repaint();
     }
     ListBoxPlanti->clear();
@@ -262,35 +266,104 @@ void TMForm::BRestaurarClick()
     if (ejecutando_ || estado_.ModoIncrustado)
         return;
     ejecutando_ = true;
-    EjecutarRestauracion(estado_, *interaccion_);
+    interaccion_->CursorOcupado(true);
+    const ResultadoRestauracion r = EjecutarRestauracion(estado_, *interaccion_);
+    interaccion_->CursorOcupado(false);
+    // Sin copias no es un error: se dice con la caja de siempre.
+    if (r.fin == FinEjecucion::Rechazada)
+        MostrarMensaje(this, QString::fromStdString(DetalleRechazo(*r.rechazo)));
+    else if (r.fin == FinEjecucion::Fallida)
+        MostrarError(this, QString::fromStdString(r.error));
+    else if (r.hecha)
+        MostrarMensaje(this, QString::fromStdString(TextoRestauracion(*r.hecha)));
     ejecutando_ = false;
     MirarCopias();
 }
 
+bool TMForm::Acabar(const ResultadoEjecucion& r)
+{
+    interaccion_->CursorOcupado(false);
+    if (r.recuperacion)
+        MostrarMensaje(this, QString::fromStdString(*r.recuperacion));
+    switch (r.fin) {
+    case FinEjecucion::Cancelada:
+        return false;
+    case FinEjecucion::Fallida:
+        // Los botones siguen como estaban y la ventana, abierta.
+        MostrarError(this, QString::fromStdString(r.error));
+        return false;
+    case FinEjecucion::Rechazada:
+        // Lo que falta con la caja de siempre; lo que no se puede usar, de
+        // error. Incrustada, la bandera queda en -1 y la ventana se cierra
+        // para que el anfitrión lo vea.
+        if (EsFalta(r.rechazo->motivo))
+            MostrarMensaje(this, QString::fromStdString(TextoRechazo(*r.rechazo)));
+        else
+            MostrarError(this, QString::fromStdString(TextoRechazo(*r.rechazo)));
+        if (estado_.ModoIncrustado) {
+            estado_.ResultadoProceso = -1;
+            close();
+        }
+        return false;
+    case FinEjecucion::Finalizada:
+        estado_.ResultadoProceso = 1;
+        return true;
+    }
+    return false;
+}
+
+void TMForm::MostrarFinal(const ResultadoEjecucion& r, MensajeFinal final, const InformeEscrito& informe)
+{
+    final.copia = LineaCopia(r.copia, Frente::Ventana);
+    for (const AvisoEjecucion& aviso : r.avisos)
+        final.avisos.push_back(TextoAviso(aviso));
+    if (!informe.aviso.empty())
+        final.avisos.push_back(TextoAviso({TipoAviso::SinInforme, informe.fichero, informe.aviso}));
+    const QString texto = QString::fromStdString(TextoMensajeFinal(final, true));
+    const QString detalle = QString::fromStdString(final.detalle);
+    if (informe.fichero.empty()) {
+        MostrarMensaje(this, texto, detalle);
+    } else if (MostrarMensajeConInforme(this, texto, detalle)) {
+        if (const auto fallo = AbrirInformeSistema(QtDeRuta(informe.fichero)))
+            MostrarError(this, *fallo);
+    }
+    // Una ejecución terminada apaga las dos direcciones hasta que se vuelve
+    // a abrir el programa; incrustada, la ventana se cierra.
+    botonesHabilitados_ = false;
+    if (estado_.ModoIncrustado)
+        close();
+}
+
 void TMForm::BExportarClick()
 {
-    if (ejecutando_ || !estado_.BotonesHabilitados)
+    if (ejecutando_ || !botonesHabilitados_)
         return;
     AntesDeEjecutar();
     ejecutando_ = true;
-    EjecutarConversion(estado_, *interaccion_);
+    interaccion_->CursorOcupado(true);
+    const ResultadoConversion r = EjecutarConversion(estado_, *interaccion_);
+    if (Acabar(r)) {
+        MostrarFinal(r, MensajeFinConversion(r), {});
+    }
     ejecutando_ = false;
     DespuesDeEjecutar();
 }
 
 void TMForm::BImportarClick()
 {
-    if (ejecutando_ || !estado_.BotonesHabilitados)
+    if (ejecutando_ || !botonesHabilitados_)
         return;
     AntesDeEjecutar();
     ejecutando_ = true;
-    InformeExportacion exportacion;
-    interaccion_->OfrecerInforme([this, &exportacion] {
-        return exportacion.fichero.empty() ? InformeEscrito{}
-                                           : EscribirInformeExportacion(estado_.FicheroXML, exportacion);
-    });
-    EjecutarExportacion(estado_, *interaccion_, &exportacion);
-    interaccion_->OfrecerInforme({});
+    MostrarMensaje(this, QString::fromUtf8(AvisoExportacion));
+    interaccion_->CursorOcupado(true);
+    const ResultadoExportacion r = EjecutarExportacion(estado_, *interaccion_);
+    if (Acabar(r)) {
+        // El informe, antes del mensaje final: el mensaje ofrece "Ver
+        // informe" (o dice por qué no lo hay).
+        const InformeEscrito informe = EscribirInformeExportacion(estado_.FicheroXML, r.Informe());
+        MostrarFinal(r, {MensajeFinExportacion(r.sesiones, r.documentoEscrito), {}, {}, {}, {}}, informe);
+    }
     ejecutando_ = false;
     DespuesDeEjecutar();
 }

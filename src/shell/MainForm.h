@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "common/programa/EstadoPrograma.h"
+#include "common/programa/ResultadoEjecucion.h"
+#include "common/programa/TextosFin.h"
+#include "informe/GenerarInforme.h"
 #include "shell/LineaOrdenes.h"
 
 class QComboBox;
@@ -60,6 +63,12 @@ private:
     void DespuesDeEjecutar();          // del estado a los controles
     void VigilarAnfitrion();
     void MirarCopias();                // BRestaurar, sólo si hay copia
+    // Lo que toda ejecución enseña al acabar (lo arreglado antes, el rechazo,
+    // el error) y la bandera; verdadero si terminó y falta su mensaje final.
+    bool Acabar(const ResultadoEjecucion& resultado);
+    // La caja del final, con la copia y los avisos, y lo que viene detrás:
+    // botones apagados e, incrustada, la ventana cerrada.
+    void MostrarFinal(const ResultadoEjecucion& resultado, MensajeFinal final, const InformeEscrito& informe);
 
     EstadoPrograma estado_;
     LineaOrdenes ordenes_;
@@ -67,6 +76,7 @@ private:
     QWindow* anfitrion_ = nullptr;
     QTimer* vigilancia_ = nullptr;
     bool ejecutando_ = false;
+    bool botonesHabilitados_ = true;   // los de las dos direcciones
     QStringList erroresArranque_;
     QStringList avisosArranque_;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Usuario de guion para las pruebas: contesta lo que se le ha preparado y
-// apunta todo lo que la ejecución le pidió.
+// apunta todo lo que la ejecución le pidió. Contar() apunta, además, lo que
+// la ventana enseñaría del resultado, con sus textos.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -9,8 +10,9 @@
 #include <vector>
 
 #include "common/programa/EstadoPrograma.h"
-#include "common/programa/FinEjecucion.h"
 #include "common/programa/Interaccion.h"
+#include "common/programa/ResultadoEjecucion.h"
+#include "common/programa/TextosFin.h"
 #include "common/programa/TextosPreguntas.h"
 
 namespace molvaren::pruebas {
@@ -28,25 +30,35 @@ public:
     bool cursoTocado = false;                                // si no, devuelve el actual
     std::deque<bool> respuestas;                             // Pregunta; vacía: No
     std::optional<std::string> copia;                        // ElegirCopia; nullopt: cancela
+    // Cancelar en vez de contestar: la pregunta número n (desde 0), el
+    // diálogo de plantillas, el del curso, seguir sin plantillas.
+    std::optional<size_t> cancelaPregunta;
+    bool cancelaPlantillas = false;
+    bool cancelaCurso = false;
+    bool cancelaSinPlantillas = false;
 
     // Lo que se pidió.
-    std::vector<std::string> mensajes;
-    std::vector<std::string> errores;
     std::vector<std::string> preguntas;                      // sus textos
     std::vector<Pregunta> preguntasConTipo;
     std::vector<std::vector<std::string>> listasCopias;      // los nombres ofrecidos, cada vez
-    std::vector<Rechazo> rechazos;
     std::vector<int> modosPlantillas;
     int dialogosCurso = 0;
-    int cierres = 0;
-    bool cursorOcupado = false;
-    int cambiosCursor = 0;
+    std::vector<Idioma> idiomasElegidos;
+    int documentosSinPlantillas = 0;
+
+    // Lo que la ventana enseñaría del resultado (Contar).
+    std::vector<std::string> mensajes;
+    std::vector<std::string> errores;
+    std::vector<Rechazo> rechazos;
+    std::vector<MensajeFinal> finales;
 
     std::optional<std::filesystem::path> ElegirFichero() override { return fichero; }
 
-    ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
+    std::optional<ResultadoPlantillas> DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
     {
         modosPlantillas.push_back(static_cast<int>(modo));
+        if (cancelaPlantillas)
+            return std::nullopt;
         if (plantillas)
             return plantillas(modo, estado);
         ResultadoPlantillas r = resultadoPlantillas;
@@ -54,45 +66,33 @@ public:
         return r;
     }
 
-    std::string DialogoCurso(const std::string& cursoActual) override
+    std::optional<std::string> DialogoCurso(const std::string& cursoActual) override
     {
         ++dialogosCurso;
+        if (cancelaCurso)
+            return std::nullopt;
         return cursoTocado ? curso : cursoActual;
     }
 
-    void Mensaje(const std::string& texto) override { mensajes.push_back(texto); }
-    // El final entra en mensajes como en la línea de órdenes (mensaje y
-    // copia); el resumen y el detalle, aparte.
-    void Terminado(const MensajeFinal& final) override
-    {
-        mensajes.push_back(TextoMensajeFinal(final, false));
-        finales.push_back(final);
-    }
-    std::vector<MensajeFinal> finales;
-    void MensajeError(const std::string& texto) override { errores.push_back(texto); }
-
-    // Como en la ventana: el texto de la caja.
-    void Rechazar(const Rechazo& r) override
-    {
-        rechazos.push_back(r);
-        mensajes.push_back(TextoRechazo(r));
-    }
-
     void IdiomaElegido(Idioma idioma) override { idiomasElegidos.push_back(idioma); }
-    std::vector<Idioma> idiomasElegidos;
 
-    void DocumentoSinPlantillas() override { ++documentosSinPlantillas; }
-    int documentosSinPlantillas = 0;
+    Respuesta SeguirSinPlantillas() override
+    {
+        ++documentosSinPlantillas;
+        return cancelaSinPlantillas ? Respuesta::Cancelar : Respuesta::Si;
+    }
 
-    bool Preguntar(const Pregunta& p) override
+    Respuesta Preguntar(const Pregunta& p) override
     {
         preguntas.push_back(TextoPregunta(p));
         preguntasConTipo.push_back(p);
+        if (cancelaPregunta && *cancelaPregunta + 1 == preguntas.size())
+            return Respuesta::Cancelar;
         if (respuestas.empty())
-            return false;
+            return Respuesta::No;
         bool r = respuestas.front();
         respuestas.pop_front();
-        return r;
+        return r ? Respuesta::Si : Respuesta::No;
     }
 
     std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>& copias) override
@@ -104,13 +104,26 @@ public:
         return copia;
     }
 
-    void CursorOcupado(bool ocupado) override
+    // Como la ventana: lo arreglado antes, el rechazo (el texto de su caja),
+    // el error y, terminada, el mensaje final con la copia y los avisos (sin
+    // el resumen, que queda en finales).
+    void Contar(const ResultadoEjecucion& r, MensajeFinal final)
     {
-        cursorOcupado = ocupado;
-        ++cambiosCursor;
+        if (r.recuperacion)
+            mensajes.push_back(*r.recuperacion);
+        if (r.fin == FinEjecucion::Rechazada) {
+            rechazos.push_back(*r.rechazo);
+            mensajes.push_back(TextoRechazo(*r.rechazo));
+        } else if (r.fin == FinEjecucion::Fallida) {
+            errores.push_back(r.error);
+        } else if (r.fin == FinEjecucion::Finalizada) {
+            final.copia = LineaCopia(r.copia, Frente::Ventana);
+            for (const AvisoEjecucion& a : r.avisos)
+                final.avisos.push_back(TextoAviso(a));
+            mensajes.push_back(TextoMensajeFinal(final, false));
+            finales.push_back(final);
+        }
     }
-
-    void CerrarVentana() override { ++cierres; }
 };
 
 } // namespace molvaren::pruebas

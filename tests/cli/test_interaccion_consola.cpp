@@ -1,5 +1,6 @@
 // Las preguntas se contestan por su tipo, según las opciones, lleguen en el
-// orden que lleguen; la de otra plantilla sigue adelante con un aviso.
+// orden que lleguen; la de otra plantilla sigue adelante con un aviso; lo que
+// nadie ha pedido se contesta Cancelar diciendo por qué.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,7 +12,6 @@
 #include "cli/InteraccionConsola.h"
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
-#include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren::pruebas {
 namespace {
@@ -30,11 +30,10 @@ TEST_P(PreguntasDeLaConsola, RespuestaSegunLasOpciones)
 {
     const CasoPreguntas& c = GetParam();
     cli::InteraccionConsola ui("x.xml", std::nullopt, c.todasPlantillas, c.quitarSinClases);
+    const auto siNo = [](bool si) { return si ? Respuesta::Si : Respuesta::No; };
     // En orden inverso al de los pasos.
-    EXPECT_EQ(ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}, {}, {}, {}}), c.quitarSinClases);
-    EXPECT_EQ(ui.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}, {}, {}, {}}), c.todasPlantillas);
-    ASSERT_EQ(ui.Respuestas().size(), 2u);
-    EXPECT_EQ(ui.Respuestas()[1].second, c.todasPlantillas ? "Sí" : "No");
+    EXPECT_EQ(ui.Preguntar({TipoPregunta::QuitarSinClases, {}, {}, {}, {}, {}}), siNo(c.quitarSinClases));
+    EXPECT_EQ(ui.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}, {}, {}, {}}), siNo(c.todasPlantillas));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, PreguntasDeLaConsola,
@@ -49,22 +48,57 @@ INSTANTIATE_TEST_SUITE_P(Cli, PreguntasDeLaConsola,
 TEST(PreguntaOtraPlantilla, SigueConUnAviso)
 {
     cli::InteraccionConsola ui("x.xml", std::string("V"), false, true);
-    EXPECT_TRUE(ui.Preguntar({TipoPregunta::OtraPlantilla, "M", "V", {}, {}, {}}));
-    ASSERT_EQ(ui.Avisos().size(), 1u);
-    EXPECT_NE(ui.Avisos()[0].find("\"M\""), std::string::npos) << ui.Avisos()[0];
-    EXPECT_NE(ui.Avisos()[0].find("\"V\""), std::string::npos) << ui.Avisos()[0];
+    const Pregunta p{TipoPregunta::OtraPlantilla, "M", "V", {}, {}, {}};
+    EXPECT_EQ(ui.Preguntar(p), Respuesta::Si);
+    const std::string aviso = cli::AvisoDeRespuesta(p);
+    EXPECT_NE(aviso.find("\"M\""), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("\"V\""), std::string::npos) << aviso;
 }
 
-// Lo que falló con todo ya escrito va a la salida de errores, no al mensaje
-// de lo hecho: la orden acaba bien, pero el usuario lo ve.
-TEST(FinConAvisos, LosAvisosVanAErrores)
+// Lo que sin ventana no se puede contestar a ciegas se cancela, y el motivo
+// dice qué pedir para seguir.
+struct CasoCancela {
+    const char* nombre;
+    Pregunta pregunta;
+    bool otroCentro;
+    std::optional<std::string> plantilla;
+    Respuesta respuesta;
+    const char* motivo;   // trozo; vacío: sin motivo
+};
+
+class CancelaLaConsola : public ::testing::TestWithParam<CasoCancela> {};
+
+TEST_P(CancelaLaConsola, CancelaConMotivo)
 {
-    cli::InteraccionConsola ui("x.xml", std::string("V"), false, true);
-    ui.Terminado({"Proceso finalizado", {}, {}, {}, {"no se ha podido quitar el diario"}});
-    ASSERT_EQ(ui.Avisos().size(), 1u);
-    EXPECT_NE(ui.Avisos()[0].find("no se ha podido quitar el diario"), std::string::npos);
-    ASSERT_EQ(ui.Mensajes().size(), 1u);
-    EXPECT_EQ(ui.Mensajes()[0], "Proceso finalizado");
+    const CasoCancela& c = GetParam();
+    cli::InteraccionConsola ui("x.xml", c.plantilla, false, true);
+    ui.PermitirOtroCentro(c.otroCentro);
+    EXPECT_EQ(ui.Preguntar(c.pregunta), c.respuesta);
+    if (*c.motivo)
+        EXPECT_NE(ui.MotivoCancelacion().find(c.motivo), std::string::npos) << ui.MotivoCancelacion();
+    else
+        EXPECT_TRUE(ui.MotivoCancelacion().empty()) << ui.MotivoCancelacion();
+}
+
+const Pregunta OtroCentro{.tipo = TipoPregunta::OtroCentro, .centroTablas = "1, A", .centroDocumento = "2, B"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CancelaLaConsola,
+    ::testing::Values(CasoCancela{"OtroCentroSinPermiso", OtroCentro, false, std::nullopt, Respuesta::Cancelar,
+                                  "repítalo con --otro-centro"},
+                      CasoCancela{"OtroCentroConPermiso", OtroCentro, true, std::nullopt, Respuesta::Si, ""},
+                      CasoCancela{"RestaurarNoSePregunta", {TipoPregunta::RestaurarCopia, {}, {}, {}, {}, {}}, false,
+                                  std::nullopt, Respuesta::Cancelar, "no prevista"}),
+    [](const ::testing::TestParamInfo<CasoCancela>& i) { return std::string(i.param.nombre); });
+
+// Un documento sin plantillas sigue, salvo que se haya pedido una.
+TEST(SinPlantillasDeLaConsola, CancelaSiSePidioUna)
+{
+    cli::InteraccionConsola sinPedir("x.xml", std::nullopt, false, true);
+    EXPECT_EQ(sinPedir.SeguirSinPlantillas(), Respuesta::Si);
+    cli::InteraccionConsola pedida("x.xml", std::string("M"), false, true);
+    EXPECT_EQ(pedida.SeguirSinPlantillas(), Respuesta::Cancelar);
+    EXPECT_NE(pedida.MotivoCancelacion().find("\"M\""), std::string::npos) << pedida.MotivoCancelacion();
 }
 
 // Exportación: sin --plantilla, la que recuerda DIASHORAST; una
@@ -95,26 +129,26 @@ TEST(ExportacionDeLaConsola, PlantillaYCurso)
 
     rejilla("T");
     cli::InteraccionConsola porOmision(xml, std::nullopt, false, false);
-    const ResultadoPlantillas r = porOmision.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
-    EXPECT_EQ(r.CodigoElegido, "T");
-    EXPECT_EQ(r.Lineas, std::vector<std::string>{" 1 de 15:00 a 15:55"});
+    const std::optional<ResultadoPlantillas> r = porOmision.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->CodigoElegido, "T");
+    EXPECT_EQ(r->Lineas, std::vector<std::string>{" 1 de 15:00 a 15:55"});
     EXPECT_EQ(porOmision.DialogoCurso("2023"), "2023");
 
     cli::InteraccionConsola pedida(xml, std::string("M"), false, false);
     pedida.PonerCurso(std::string("2030"));
-    EXPECT_EQ(pedida.DialogoPlantillas(ModoPlantillas::Exportacion, estado).CodigoElegido, "M");
+    EXPECT_EQ(pedida.DialogoPlantillas(ModoPlantillas::Exportacion, estado)->CodigoElegido, "M");
     EXPECT_EQ(pedida.DialogoCurso("2023"), "2030");
 
     cli::InteraccionConsola otra(xml, std::string("X"), false, false);
-    EXPECT_THROW(otra.DialogoPlantillas(ModoPlantillas::Exportacion, estado), ErrorMolvaren);
+    EXPECT_FALSE(otra.DialogoPlantillas(ModoPlantillas::Exportacion, estado));
+    EXPECT_NE(otra.MotivoCancelacion().find("\"X\" no está en el documento"), std::string::npos)
+        << otra.MotivoCancelacion();
 
     rejilla(nullptr);
-    try {
-        porOmision.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
-        FAIL() << "se esperaba ErrorMolvaren";
-    } catch (const ErrorMolvaren& e) {
-        EXPECT_NE(std::string(e.what()).find("--plantilla"), std::string::npos) << e.what();
-    }
+    cli::InteraccionConsola sinRejilla(xml, std::nullopt, false, false);
+    EXPECT_FALSE(sinRejilla.DialogoPlantillas(ModoPlantillas::Exportacion, estado));
+    EXPECT_NE(sinRejilla.MotivoCancelacion().find("--plantilla"), std::string::npos) << sinRejilla.MotivoCancelacion();
 }
 
 } // namespace

@@ -221,6 +221,45 @@ TEST_F(MolvarenCli, ImportarEscribeElDocumentoYLoCuenta)
         << errores;
 }
 
+// Las dos órdenes nombran la copia de seguridad que guardó lo de antes, con
+// la orden que la vuelve a poner, y no el botón de la ventana.
+struct CasoCopiaNombrada {
+    const char* nombre;
+    std::vector<std::string> orden;
+};
+
+class CopiaNombrada : public MolvarenCli, public ::testing::WithParamInterface<CasoCopiaNombrada> {};
+
+TEST_P(CopiaNombrada, DiceQueCopiaGuardo)
+{
+    std::filesystem::copy_file(Muestra, raiz / "instituto.xml");
+    ASSERT_EQ(Ejecutar({"exportar", "{raiz}/instituto.xml", "--carpeta", "{tablas}"}), 0) << errores;
+    EXPECT_EQ(salida.find("copia de seguridad"), std::string::npos) << salida;   // no había nada antes
+    ASSERT_EQ(EjecutarPrograma(Citar(MOLVAREN_ANFITRION) + " --carpeta " + Citar(tablas.string()) +
+                               " --inventar >" + Citar((raiz / "anfitrion.txt").string())),
+              0);
+
+    ASSERT_EQ(Ejecutar(GetParam().orden), 0) << errores;
+    const std::string guardada = "Lo que había antes se ha guardado como copia de seguridad ";
+    const size_t i = salida.find(guardada);
+    ASSERT_NE(i, std::string::npos) << salida;
+    const std::string copia = salida.substr(i + guardada.size(), salida.find(':', i + guardada.size()) - i - guardada.size());
+    EXPECT_NE(salida.find(guardada + copia + ": molvaren-cli restaurar " + copia + " lo vuelve a poner.\n"),
+              std::string::npos)
+        << salida;
+    EXPECT_EQ(salida.find("«Restaurar copia»"), std::string::npos) << salida;
+    // El nombre es el que la orden copias lista.
+    ASSERT_EQ(Ejecutar({"copias", "--carpeta", "{tablas}"}), 0) << errores;
+    EXPECT_NE(salida.find(copia), std::string::npos) << salida;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CopiaNombrada,
+    ::testing::Values(CasoCopiaNombrada{"Exportar", {"exportar", "{raiz}/instituto.xml", "--carpeta", "{tablas}"}},
+                      CasoCopiaNombrada{"Importar",
+                                        {"importar", "{raiz}/instituto.xml", "--carpeta", "{tablas}", "--sin-informe"}}),
+    [](const ::testing::TestParamInfo<CasoCopiaNombrada>& i) { return std::string(i.param.nombre); });
+
 // Una SOLUC que no coloca ninguna sesión no escribe un documento vacío que
 // borraría en ITACA el horario: estado 1, nada escrito, el resultado anterior
 // se queda.

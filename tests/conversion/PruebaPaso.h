@@ -34,12 +34,14 @@ protected:
     void Ejecutar(Paso paso)
     {
         // Lo apuntado sigue de un paso al siguiente, como en la ejecución.
-        ContextoConversion ctx{estado, *tablas, ui, std::move(registro)};
+        UsuarioEjecucion usuario(ui, resultado);
+        ContextoConversion ctx{estado, *tablas, usuario, std::move(registro)};
         paso(ctx);
         registro = std::move(ctx.registro);
     }
 
     InteraccionGuionada ui;
+    ResultadoEjecucion resultado;   // las respuestas dadas
     RegistroConversion registro;
 };
 

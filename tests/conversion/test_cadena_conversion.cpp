@@ -20,6 +20,7 @@
 #include "common/tablas/FicheroDbf.h"
 #include "common/texto/ListaTextos.h"
 #include "conversion/CargarHorariosOcupacion.h"
+#include "conversion/CuentaConversion.h"
 #include "conversion/EjecucionConversion.h"
 #include "PruebaPaso.h"
 
@@ -67,7 +68,9 @@ protected:
     FinEjecucion Convertir(const std::filesystem::path& fichero)
     {
         ui.fichero = fichero;
-        return EjecutarConversion(estado, ui, &informe);
+        informe = EjecutarConversion(estado, ui);
+        ui.Contar(informe, MensajeFinConversion(informe));
+        return informe.fin;
     }
 
     // Fuera de la carpeta de tablas, para no contarlo entre ellas.
@@ -84,7 +87,7 @@ protected:
     std::vector<std::filesystem::path> ficherosExtra;
     EstadoPrograma estado;
     InteraccionGuionada ui;
-    InformeConversion informe;
+    ResultadoConversion informe;
     std::optional<std::vector<std::string>> lineasForzadas;
 };
 
@@ -300,7 +303,6 @@ TEST_P(FalloNoTocaTablas, TablasAnterioresIntactas)
     EXPECT_NE(ui.errores[0].find(c.error), std::string::npos) << ui.errores[0];
     EXPECT_TRUE(ui.mensajes.empty());
     EXPECT_TRUE(Instantanea(carpeta) == antes);
-    EXPECT_FALSE(ui.cursorOcupado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,6 +321,49 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFallo{"HoraSinCero", "", std::vector<std::string>{" 1 de 8:00 a 8:55"},
                   "'8:' no es un valor entero válido"}),
     [](const ::testing::TestParamInfo<CasoFallo>& i) { return std::string(i.param.nombre); });
+
+struct CasoCancelar {
+    const char* nombre;
+    bool plantillas;                         // cancela el diálogo de plantillas
+    std::optional<size_t> pregunta;          // o la pregunta número n
+    std::optional<TipoPregunta> tipo;        // la que se cancela
+    size_t respuestas;                       // las dadas antes
+};
+
+class CancelarNoTocaTablas : public CadenaConversion, public ::testing::WithParamInterface<CasoCancelar> {};
+
+// Cancelar en cualquier diálogo o pregunta para la conversión donde está,
+// sin error ni mensaje y sin tocar las tablas de antes. El documento hace
+// las dos preguntas: tiene horario de grupos y un grupo sin clases.
+TEST_P(CancelarNoTocaTablas, TablasAnterioresIntactas)
+{
+    const auto ConHorario = std::filesystem::path(MOLVAREN_RAIZ) / "tests" / "shell" / "datos" / "centro_con_horario.xml";
+    ASSERT_EQ(Convertir(ConHorario), FinEjecucion::Finalizada);
+    const auto antes = Instantanea(carpeta);
+    ui = InteraccionGuionada{};
+    SetUp();
+
+    const CasoCancelar& c = GetParam();
+    ui.cancelaPlantillas = c.plantillas;
+    ui.cancelaPregunta = c.pregunta;
+    ui.respuestas = {false, true};
+    EXPECT_EQ(Convertir(ConHorario), FinEjecucion::Cancelada);
+    if (c.tipo) {
+        ASSERT_EQ(ui.preguntasConTipo.size(), *c.pregunta + 1);
+        EXPECT_EQ(ui.preguntasConTipo.back().tipo, *c.tipo);
+    }
+    EXPECT_EQ(informe.respuestas.size(), c.respuestas);
+    EXPECT_TRUE(ui.errores.empty());
+    EXPECT_TRUE(ui.mensajes.empty());
+    EXPECT_TRUE(Instantanea(carpeta) == antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cadena, CancelarNoTocaTablas,
+    ::testing::Values(CasoCancelar{"DialogoPlantillas", true, std::nullopt, std::nullopt, 0},
+                      CasoCancelar{"PreguntaTodasLasPlantillas", false, 0, TipoPregunta::TodasLasPlantillas, 0},
+                      CasoCancelar{"PreguntaSinClases", false, 1, TipoPregunta::QuitarSinClases, 1}),
+    [](const ::testing::TestParamInfo<CasoCancelar>& i) { return std::string(i.param.nombre); });
 
 TEST_F(CadenaConversion, FalloEnCarpetaVaciaNoCreaTablas)
 {

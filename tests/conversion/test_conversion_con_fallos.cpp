@@ -18,6 +18,7 @@
 #include "common/programa/ModeloPlantillas.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/FicheroDbf.h"
+#include "conversion/CuentaConversion.h"
 #include "conversion/EjecucionConversion.h"
 
 namespace molvaren::pruebas {
@@ -82,7 +83,9 @@ protected:
         estado.CarpetaTablas = carpeta;
         ui.fichero = Muestra;
         ui.resultadoPlantillas = plantilla;
-        return EjecutarConversion(estado, ui);
+        const ResultadoConversion r = EjecutarConversion(estado, ui);
+        ui.Contar(r, MensajeFinConversion(r));
+        return r.fin;
     }
 
     CarpetaTemporal temporal;

@@ -14,6 +14,7 @@
 #include "apoyo/InteraccionGuionada.h"
 #include "apoyo/NombreCaso.h"
 #include "common/programa/EstadoPrograma.h"
+#include "conversion/CuentaConversion.h"
 #include "conversion/EjecucionConversion.h"
 #include "PruebaPaso.h"
 
@@ -46,13 +47,19 @@ struct CasoEjecucion {
     std::vector<std::string> mensajes;
     size_t errores;
     size_t dialogos;
-    int resultado;
-    bool botones;
-    int cierres;
     const char* plantilla = "M";   // la que devuelve el diálogo
 };
 
 using apoyo::PrintTo;
+
+// La conversión, con lo que la ventana enseñaría de su resultado apuntado en
+// el usuario de guion.
+FinEjecucion Convertir(EstadoPrograma& estado, InteraccionGuionada& ui)
+{
+    const ResultadoConversion r = EjecutarConversion(estado, ui);
+    ui.Contar(r, MensajeFinConversion(r));
+    return r.fin;
+}
 
 const std::vector<std::string> Fin = {"Proceso finalizado"};
 const std::vector<std::string> Falta = {"No existe archivo"};
@@ -61,35 +68,32 @@ const std::vector<std::string> Falta = {"No existe archivo"};
 const std::vector<std::string> FaltaEscrito = {"No existe archivo\n\nNo existe el fichero «{no_esta}»."};
 
 const std::vector<CasoEjecucion> Casos = {
-    // Cancelar no es un fichero que falta: no hay ejecución, ni mensaje, y
-    // el anfitrión no lee -1.
-    {"cancela_al_primer_clic", Fichero::Cancela, "", false, std::nullopt, FinEjecucion::Cancelada, {}, 0, 0, 0,
-     true, 0},
-    {"incrustado_cancela_no_cierra_ni_marca", Fichero::Cancela, "", true, std::nullopt, FinEjecucion::Cancelada,
-     {}, 0, 0, 0, true, 0},
+    // Cancelar no es un fichero que falta: no hay ejecución ni mensaje.
+    {"cancela_al_primer_clic", Fichero::Cancela, "", false, std::nullopt, FinEjecucion::Cancelada, {}, 0, 0},
+    {"incrustado_cancela", Fichero::Cancela, "", true, std::nullopt, FinEjecucion::Cancelada,
+     {}, 0, 0},
     {"fichero_escrito_que_no_existe", Fichero::NoExiste, "", false, std::nullopt, FinEjecucion::Rechazada,
      FaltaEscrito,
-     0, 0, 0, true, 0},
+     0, 0},
     {"terminada_independiente", Fichero::Escrito, ConPlantillas, false, std::nullopt, FinEjecucion::Finalizada, Fin,
-     0, 1, 1, false, 0},
-    {"terminada_incrustada_cierra", Fichero::Escrito, ConPlantillas, true, std::nullopt, FinEjecucion::Finalizada, Fin,
-     0, 1, 1, false, 1},
+     0, 1},
+    {"terminada_incrustada", Fichero::Escrito, ConPlantillas, true, std::nullopt, FinEjecucion::Finalizada, Fin,
+     0, 1},
     {"sin_plantillas_sin_dialogo", Fichero::Escrito, SinPlantillas, false, std::nullopt, FinEjecucion::Finalizada,
-     Fin, 0, 0, 1, false, 0},
+     Fin, 0, 0},
     // Sin plantilla, o con una que no es del documento, el horario quedaría
     // vacío: error, sin tablas y sin "Proceso finalizado".
     {"plantilla_en_blanco_no_convierte", Fichero::Escrito, ConPlantillas, true, std::nullopt, FinEjecucion::Fallida,
-     {}, 1, 1, 0, true, 0, ""},
+     {}, 1, 1, ""},
     {"plantilla_que_no_es_del_documento", Fichero::Escrito, ConPlantillas, false, std::nullopt,
-     FinEjecucion::Fallida, {}, 1, 1, 0, true, 0, "X"},
+     FinEjecucion::Fallida, {}, 1, 1, "X"},
     // El resultado de una exportación se rechaza antes del diálogo.
     {"resultado_de_exportacion_sin_dialogo", Fichero::Escrito, ResultadoAnterior, false, std::nullopt,
-     FinEjecucion::Fallida, {}, 1, 0, 0, true, 0},
-    {"no_es_xml_se_rechaza_con_mensaje", Fichero::Escrito, NoEsXml, true, std::nullopt, FinEjecucion::Fallida, {}, 1,
-     0, 0, true, 0},
+     FinEjecucion::Fallida, {}, 1, 0},
+    {"no_es_xml_se_rechaza_con_mensaje", Fichero::Escrito, NoEsXml, true, std::nullopt, FinEjecucion::Fallida, {}, 1, 0},
     // La rejilla, último paso, no puede leer la línea: error a mitad.
-    {"error_a_mitad_incrustada_no_cierra", Fichero::Escrito, ConPlantillas, true,
-     std::vector<std::string>{"xx de 08:00 a 08:55"}, FinEjecucion::Fallida, {}, 1, 1, 0, true, 0},
+    {"error_a_mitad_incrustada", Fichero::Escrito, ConPlantillas, true,
+     std::vector<std::string>{"xx de 08:00 a 08:55"}, FinEjecucion::Fallida, {}, 1, 1},
 };
 
 class EjecucionConversionPrueba : public ::testing::TestWithParam<CasoEjecucion> {
@@ -126,7 +130,7 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
         return r;
     };
 
-    EXPECT_EQ(EjecutarConversion(estado, ui), c.fin);
+    EXPECT_EQ(Convertir(estado, ui), c.fin);
     std::vector<std::string> mensajes = c.mensajes;
     for (std::string& m : mensajes)
         if (const size_t i = m.find("{no_esta}"); i != std::string::npos)
@@ -134,11 +138,6 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
     EXPECT_EQ(ui.mensajes, mensajes);
     EXPECT_EQ(ui.errores.size(), c.errores);
     EXPECT_EQ(ui.modosPlantillas.size(), c.dialogos);
-    EXPECT_EQ(estado.ResultadoProceso, c.resultado);
-    EXPECT_EQ(estado.BotonesHabilitados, c.botones);
-    EXPECT_EQ(ui.cierres, c.cierres);
-    // Nunca queda puesto el cursor de espera.
-    EXPECT_FALSE(ui.cursorOcupado);
     // La siguiente ejecución encuentra las tres listas vacías.
     EXPECT_EQ(estado.ListaCodigos.Cuenta(), 0u);
     EXPECT_EQ(estado.ListaNombres.Cuenta(), 0u);
@@ -176,7 +175,7 @@ TEST_F(EjecucionConversionEstado, ResultadosDelDialogoPasanAlEstado)
     ui.resultadoPlantillas.Lineas = {" 1 de 15:00 a 15:55"};
     estado.PlantillaElegida = "vieja";
 
-    ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
+    ASSERT_EQ(Convertir(estado, ui), FinEjecucion::Finalizada);
     EXPECT_EQ(ui.modosPlantillas, std::vector<int>{0});
     EXPECT_EQ(ui.documentosSinPlantillas, 0);
     EXPECT_EQ(estado.FicheroXML, fichero);
@@ -195,7 +194,7 @@ TEST_F(EjecucionConversionEstado, SinPlantillasSeConservaLoAnterior)
     estado.TurnoPlantilla = "Mat\xED";
     estado.IdiomaTextos = Idioma::Castellano;
 
-    ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
+    ASSERT_EQ(Convertir(estado, ui), FinEjecucion::Finalizada);
     EXPECT_TRUE(ui.modosPlantillas.empty());
     EXPECT_EQ(ui.documentosSinPlantillas, 1);
     EXPECT_EQ(estado.NumPlantillas, 0);
@@ -204,11 +203,24 @@ TEST_F(EjecucionConversionEstado, SinPlantillasSeConservaLoAnterior)
     EXPECT_EQ(estado.IdiomaTextos, Idioma::Castellano);
 }
 
+// Quien había pedido una plantilla puede cancelar ante un documento que no
+// tiene ninguna: nada escrito, sin error.
+TEST_F(EjecucionConversionEstado, SinPlantillasSePuedeCancelar)
+{
+    std::ofstream(fichero, std::ios::binary | std::ios::trunc) << SinPlantillas;
+    ui.fichero = fichero;
+    ui.cancelaSinPlantillas = true;
+    EXPECT_EQ(Convertir(estado, ui), FinEjecucion::Cancelada);
+    EXPECT_EQ(ui.documentosSinPlantillas, 1);
+    EXPECT_TRUE(ui.errores.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(estado.CarpetaTablas));
+}
+
 TEST_F(EjecucionConversionEstado, CancelarNoConvierteElFicheroDeAntes)
 {
     estado.FicheroXML = fichero;   // elegido en una ejecución anterior
     ui.fichero = std::nullopt;
-    EXPECT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Cancelada);
+    EXPECT_EQ(Convertir(estado, ui), FinEjecucion::Cancelada);
     EXPECT_TRUE(ui.mensajes.empty());
     EXPECT_TRUE(ui.rechazos.empty());
     EXPECT_TRUE(std::filesystem::is_empty(estado.CarpetaTablas));
@@ -236,7 +248,7 @@ TEST_F(EjecucionConversionEstado, UnDescuidoNoTocaLasTablas)
     ui.fichero = fichero;
     ui.resultadoPlantillas.CodigoElegido = "M";
     ui.resultadoPlantillas.Lineas = {" 1 de 08:00 a 08:55"};
-    ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
+    ASSERT_EQ(Convertir(estado, ui), FinEjecucion::Finalizada);
     const auto antes = Instantanea(estado.CarpetaTablas);
 
     for (const CasoNoConvierte& c : casos) {
@@ -244,7 +256,7 @@ TEST_F(EjecucionConversionEstado, UnDescuidoNoTocaLasTablas)
         std::ofstream(fichero, std::ios::binary | std::ios::trunc) << c.documento;
         ui.errores.clear();
         ui.resultadoPlantillas.CodigoElegido = c.plantilla;
-        EXPECT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Fallida);
+        EXPECT_EQ(Convertir(estado, ui), FinEjecucion::Fallida);
         ASSERT_EQ(ui.errores.size(), 1u);
         for (const std::string& trozo : c.dice)
             EXPECT_NE(ui.errores[0].find(trozo), std::string::npos) << ui.errores[0];
@@ -271,7 +283,7 @@ TEST_F(EjecucionConversionEstado, ElFinalDiceLoQueHizo)
     ui.resultadoPlantillas.CodigoElegido = "M";
     ui.resultadoPlantillas.TurnoElegido = "Mat";
     ui.resultadoPlantillas.Lineas = {" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50"};
-    ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
+    ASSERT_EQ(Convertir(estado, ui), FinEjecucion::Finalizada);
     ASSERT_EQ(ui.finales.size(), 1u);
     const MensajeFinal& f = ui.finales[0];
     EXPECT_EQ(f.mensaje, "Proceso finalizado");
@@ -290,11 +302,10 @@ TEST_F(EjecucionConversionEstado, TrasUnFalloSePuedeRepetir)
     ui.fichero = fichero;
     ui.resultadoPlantillas.CodigoElegido = "M";
     ui.resultadoPlantillas.Lineas = {"xx de 08:00 a 08:55"};
-    ASSERT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Fallida);
+    ASSERT_EQ(Convertir(estado, ui), FinEjecucion::Fallida);
 
     ui.resultadoPlantillas.Lineas = {" 1 de 08:00 a 08:55"};
-    EXPECT_EQ(EjecutarConversion(estado, ui), FinEjecucion::Finalizada);
-    EXPECT_EQ(estado.ResultadoProceso, 1);
+    EXPECT_EQ(Convertir(estado, ui), FinEjecucion::Finalizada);
     EXPECT_EQ(ui.errores.size(), 1u);
 }
 

@@ -181,7 +181,14 @@ protected:
         EscribirDbf(s, ktemp / "SOLUC.DBF");
     }
 
-    FinEjecucion Exportar() { return EjecutarExportacion(estado, ui, &informe); }
+    // La exportación, con lo que la ventana enseñaría de su resultado apuntado
+    // en el usuario de guion.
+    FinEjecucion Exportar()
+    {
+        informe = EjecutarExportacion(estado, ui);
+        ui.Contar(informe, {MensajeFinExportacion(informe.sesiones, informe.documentoEscrito), {}, {}, {}, {}});
+        return informe.fin;
+    }
 
     std::filesystem::path Resultado() const { return carpeta.Ruta() / "ResultadoHoravexhorario.xml"; }
 
@@ -199,7 +206,7 @@ protected:
     std::filesystem::path xml = carpeta / "horario.xml";
     EstadoPrograma estado;
     InteraccionGuionada ui;
-    InformeExportacion informe;
+    ResultadoExportacion informe;
 };
 
 } // namespace molvaren::pruebas

@@ -200,8 +200,6 @@ TEST_F(PruebaExportacion, RaizYSeccionesDelDocumento)
     EXPECT_EQ(estado.CursoDestino, "2025");
     EXPECT_EQ(ui.dialogosCurso, 1);
     EXPECT_EQ(ui.modosPlantillas, std::vector<int>{2});
-    EXPECT_EQ(estado.ResultadoProceso, 1);
-    EXPECT_FALSE(estado.BotonesHabilitados);
     // Debajo, la copia de seguridad con la rejilla de antes.
     EXPECT_EQ(ui.mensajes.back().rfind("Proceso finalizado\n\nSe ha escrito el documento «" + Resultado().string() +
                                            "»\ncon 1 sesión de grupo y 1 sesión de ocupación.\n\nLo que había antes se "
@@ -209,7 +207,7 @@ TEST_F(PruebaExportacion, RaizYSeccionesDelDocumento)
                                        0),
               0u)
         << ui.mensajes.back();
-    EXPECT_EQ(informe.fichero, Resultado());
+    EXPECT_EQ(informe.documentoEscrito, Resultado());
     EXPECT_EQ(informe.sesiones.grupo, 1u);
     EXPECT_EQ(informe.sesiones.ocupacion, 1u);
 }
@@ -241,12 +239,10 @@ TEST_P(SinSesiones, NoEscribeNadaYDicePorQue)
     // Las cuentas son las de SOLUC entera: sólo se guardan las primeras de
     // cada motivo, pero se cuentan todas.
     EXPECT_EQ(informe.sesiones.TotalOmitidas() + informe.sesiones.sinColocar, c.filas.size());
-    EXPECT_NE(estado.ResultadoProceso, 1);
-    EXPECT_TRUE(estado.BotonesHabilitados);
     ASSERT_EQ(ui.errores.size(), 1u);
     for (const std::string& trozo : c.enMensaje)
         EXPECT_NE(ui.errores[0].find(trozo), std::string::npos) << trozo << "\n" << ui.errores[0];
-    EXPECT_EQ(ui.mensajes, (std::vector<std::string>{AvisoExportacion}));
+    EXPECT_TRUE(ui.mensajes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,21 +290,19 @@ TEST_F(PruebaExportacion, FaltaElFicheroOLaSolucion)
 {
     // Sin SOLUC.
     ASSERT_EQ(Exportar(), FinEjecucion::Rechazada);
-    EXPECT_EQ(ui.mensajes, (std::vector<std::string>{AvisoExportacion,
-                                                     "No existe archivo XML o Solución.\n\nNo existe la solución de "
+    EXPECT_EQ(ui.mensajes, (std::vector<std::string>{"No existe archivo XML o Solución.\n\nNo existe la solución de "
                                                      "Horavex «" + (ktemp / "SOLUC.DBF").string() +
                                                          "»: Horavex aún no ha guardado ningún horario en esta carpeta."}));
-    // Cancelado en el primer clic, incrustado: no es una falta; la ventana
-    // sigue y la bandera, en 0.
+    // Cancelado en el primer clic, incrustado: no es una falta ni un error.
     Soluc({Clase(1, 1)});
     EstadoPrograma otro;
     otro.CarpetaTablas = ktemp;
     otro.ModoIncrustado = true;
     InteraccionGuionada cancela;
-    EXPECT_EQ(EjecutarExportacion(otro, cancela), FinEjecucion::Cancelada);
-    EXPECT_EQ(cancela.mensajes, (std::vector<std::string>{AvisoExportacion}));
-    EXPECT_EQ(otro.ResultadoProceso, 0);
-    EXPECT_EQ(cancela.cierres, 0);
+    const ResultadoExportacion cancelada = EjecutarExportacion(otro, cancela);
+    EXPECT_EQ(cancelada.fin, FinEjecucion::Cancelada);
+    EXPECT_FALSE(cancelada.rechazo);
+    EXPECT_TRUE(cancelada.error.empty());
     EXPECT_FALSE(std::filesystem::exists(Resultado()));
 }
 
@@ -355,9 +349,6 @@ TEST_P(Fallos, NoCambiaNada)
     }
     // Sólo el documento, su resultado (o carpeta) y la carpeta de tablas.
     EXPECT_EQ(carpeta.NumeroDeEntradas(), 3u);
-    EXPECT_EQ(estado.ResultadoProceso, 0);
-    EXPECT_TRUE(estado.BotonesHabilitados);
-    EXPECT_FALSE(ui.cursorOcupado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -401,8 +392,6 @@ TEST_P(PlantillaElegida, NadaCambiaSinUnaPlantillaValida)
     const bool escrito = c.fin == FinEjecucion::Finalizada;
     EXPECT_EQ(LeerFichero(Resultado()) == "resultado anterior", !escrito);
     EXPECT_EQ(Instantanea(ktemp) == antes, !escrito);
-    EXPECT_EQ(estado.BotonesHabilitados, !escrito);
-    EXPECT_EQ(estado.ResultadoProceso, escrito ? 1 : 0);
     if (c.enError.empty()) {
         EXPECT_TRUE(ui.errores.empty());
     } else {

@@ -91,7 +91,9 @@ protected:
         estado.CarpetaTablas = raiz / "KTEMP";
         ui.fichero = raiz / "docs" / "instituto.xml";
         ui.resultadoPlantillas = plantilla;
-        return EjecutarExportacion(estado, ui);
+        const ResultadoExportacion r = EjecutarExportacion(estado, ui);
+        ui.Contar(r, {MensajeFinExportacion(r.sesiones, r.documentoEscrito), {}, {}, {}, {}});
+        return r.fin;
     }
 
     CarpetaTemporal temporal;
@@ -115,7 +117,7 @@ TEST_P(ExportacionConFallos, CadaOperacionDejaTodoViejoONuevo)
         InteraccionGuionada ui;
         ui.fichero = e.FicheroXML;
         ui.resultadoPlantillas = plantilla;
-        ASSERT_EQ(EjecutarConversion(e, ui), FinEjecucion::Finalizada);
+        ASSERT_EQ(EjecutarConversion(e, ui).fin, FinEjecucion::Finalizada);
     }
     EscribirSoluc(viejo / "KTEMP");
     // Un resultado de una exportación anterior, que la nueva sustituye.

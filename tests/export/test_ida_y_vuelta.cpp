@@ -69,7 +69,7 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
         m.Activar();
         return m.Resultado();
     };
-    ASSERT_EQ(EjecutarConversion(conversion, ui), FinEjecucion::Finalizada);
+    ASSERT_EQ(EjecutarConversion(conversion, ui).fin, FinEjecucion::Finalizada);
     const bool asigtDeLaConversion =
         ExisteTabla(ktemp, "ASIGT") && LeerDbf(ktemp / "ASIGT.DBF", "ASIGT").NumFilas() > 0;
 
@@ -80,9 +80,8 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     // Vuelta.
     EstadoPrograma exportacion;
     exportacion.CarpetaTablas = ktemp;
-    InformeExportacion informe;
-    ASSERT_EQ(EjecutarExportacion(exportacion, ui, &informe), FinEjecucion::Finalizada)
-        << (ui.errores.empty() ? "" : ui.errores[0]);
+    const ResultadoExportacion informe = EjecutarExportacion(exportacion, ui);
+    ASSERT_EQ(informe.fin, FinEjecucion::Finalizada) << informe.error;
     EXPECT_EQ(exportacion.PlantillaElegida, conversion.PlantillaElegida);
     EXPECT_TRUE(informe.sesiones.omitidas.empty());
 

@@ -16,6 +16,7 @@
 #include "apoyo/NombreCaso.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
 #include "common/programa/EjecucionRestauracion.h"
+#include "common/programa/TextosFin.h"
 
 namespace molvaren::pruebas {
 namespace {
@@ -64,14 +65,24 @@ protected:
         ASSERT_TRUE(fs::exists(Resultado()));
     }
 
-    FinEjecucion Restaurar(std::optional<std::string> copia, bool contesta)
+    // La restauración, con lo que la ventana enseñaría apuntado en el
+    // usuario de guion. cancela: Cancelar en vez de contestar.
+    FinEjecucion Restaurar(std::optional<std::string> copia, bool contesta, bool cancela = false)
     {
         ui.mensajes.clear();
         ui.preguntasConTipo.clear();
         ui.preguntas.clear();
         ui.copia = std::move(copia);
         ui.respuestas = {contesta};
-        return EjecutarRestauracion(estado, ui);
+        ui.cancelaPregunta = cancela ? std::optional<size_t>(0) : std::nullopt;
+        const ResultadoRestauracion r = EjecutarRestauracion(estado, ui);
+        if (r.fin == FinEjecucion::Rechazada)
+            ui.mensajes.push_back(DetalleRechazo(*r.rechazo));
+        else if (r.fin == FinEjecucion::Fallida)
+            ui.errores.push_back(r.error);
+        else if (r.hecha)
+            ui.mensajes.push_back(TextoRestauracion(*r.hecha));
+        return r.fin;
     }
 };
 
@@ -151,6 +162,7 @@ struct CasoCancelar {
     const char* nombre;
     bool elige;               // si no, cancela en la lista
     size_t preguntas;
+    bool cancela = false;     // a la pregunta, Cancelar en vez de No
 };
 
 class Cancelar : public RestaurarExportacion, public ::testing::WithParamInterface<CasoCancelar> {};
@@ -163,7 +175,7 @@ TEST_P(Cancelar, NoCambiaNada)
     const auto copias = ListarCopias(ktemp);
 
     const auto elegida = GetParam().elige ? std::optional<std::string>(copias.front().nombre) : std::nullopt;
-    EXPECT_EQ(Restaurar(elegida, false), FinEjecucion::Cancelada);
+    EXPECT_EQ(Restaurar(elegida, false, GetParam().cancela), FinEjecucion::Cancelada);
     EXPECT_EQ(ui.listasCopias.size(), 1u);
     EXPECT_EQ(ui.preguntasConTipo.size(), GetParam().preguntas);
     EXPECT_TRUE(ui.mensajes.empty());
@@ -172,7 +184,8 @@ TEST_P(Cancelar, NoCambiaNada)
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurar, Cancelar,
-                         ::testing::Values(CasoCancelar{"EnLaLista", false, 0}, CasoCancelar{"EnLaPregunta", true, 1}),
+                         ::testing::Values(CasoCancelar{"EnLaLista", false, 0}, CasoCancelar{"EnLaPregunta", true, 1},
+                                           CasoCancelar{"CancelaLaPregunta", true, 1, true}),
                          [](const ::testing::TestParamInfo<CasoCancelar>& i) { return std::string(i.param.nombre); });
 
 // Sin copias no hay lista que enseñar.

@@ -121,7 +121,7 @@ protected:
     std::string InformeTrasExportar()
     {
         EXPECT_EQ(Exportar(), FinEjecucion::Finalizada) << (ui.errores.empty() ? "" : ui.errores[0]);
-        const InformeEscrito escrito = EscribirInformeExportacion(xml, informe);
+        const InformeEscrito escrito = EscribirInformeExportacion(xml, informe.Informe());
         EXPECT_TRUE(escrito.aviso.empty()) << escrito.aviso;
         EXPECT_EQ(escrito.fichero, carpeta.Ruta() / "InformeHoravexhorario.html");
         return LeerFichero(escrito.fichero);

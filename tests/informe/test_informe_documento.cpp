@@ -85,7 +85,7 @@ TEST_F(PruebaInforme, FallosDicenQueYDonde)
 
     ASSERT_EQ(Exportar(), FinEjecucion::Finalizada);
     std::filesystem::create_directory(carpeta / "InformeHoravexhorario.html");
-    const InformeEscrito escrito = EscribirInformeExportacion(xml, informe);
+    const InformeEscrito escrito = EscribirInformeExportacion(xml, informe.Informe());
     EXPECT_TRUE(escrito.fichero.empty());
     EXPECT_NE(escrito.aviso.find("InformeHoravexhorario.html"), std::string::npos) << escrito.aviso;
     EXPECT_NE(escrito.aviso.find("El documento para ITACA sí se ha escrito"), std::string::npos)

@@ -15,9 +15,9 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
-#include "common/programa/FinEjecucion.h"
+#include "common/programa/TextosFin.h"
 #include "common/programa/TextosPreguntas.h"
-#include "conversion/ResumenConversion.h"
+#include "conversion/CuentaConversion.h"
 #include "shell/CajasMensaje.h"
 #include "shell/CursoExport.h"
 #include "shell/DialogoCopias.h"
@@ -128,11 +128,16 @@ int main(int argc, char** argv)
         });
         CapturarCaja(&ventana, QStringLiteral("fin_conversion"), [&] {
             // Un final como el de un instituto: con lo pasado por alto.
-            EstadoPrograma hecho;
-            hecho.PlantillaElegida = "552954";
-            hecho.TurnoPlantilla = "Mat\xED";
-            hecho.LineasSesion.resize(7);
-            RegistroConversion r;
+            ResultadoConversion hecho;
+            hecho.documento = "horario.xml";
+            hecho.carpetaTablas = "KTEMP";
+            hecho.conPlantilla = true;
+            hecho.plantilla = "552954";
+            hecho.turno = "Mat\xED";
+            hecho.sesionesPorDia = 7;
+            hecho.filasPorTabla = {{"PROFT", 58}, {"CURSOST", 12}, {"GRUPOST", 31}, {"ASIGNOMT", 140},
+                                   {"AULAT", 44}, {"ASIGT", 612}, {"DIASHORAST", 49}};
+            RegistroConversion& r = hecho.registro;
             r.conDetalle = true;
             r.preguntadoPlantillas = true;
             r.horarioGrupoCargado = true;
@@ -146,11 +151,7 @@ int main(int argc, char** argv)
             r.Omitir(SeccionHorario::Grupo, 17, MotivoOmision::DocenteNoEncontrado, "12345678Z");
             r.Omitir(SeccionHorario::Grupo, 240, MotivoOmision::AulaNoEncontrada, "LAB2");
             r.Omitir(SeccionHorario::Ocupacion, 9, MotivoOmision::OtraPlantilla, "108189");
-            const MensajeFinal fin{"Proceso finalizado",
-                                   ResumenConversion(hecho, r,
-                                                     {{"PROFT", 58}, {"CURSOST", 12}, {"GRUPOST", 31}, {"ASIGNOMT", 140},
-                                                      {"AULAT", 44}, {"ASIGT", 612}, {"DIASHORAST", 49}}),
-                                   DetalleConversion(r), {}};
+            const MensajeFinal fin = MensajeFinConversion(hecho);
             MostrarMensaje(&ventana, QString::fromStdString(TextoMensajeFinal(fin, true)),
                            QString::fromStdString(fin.detalle));
         });

@@ -155,6 +155,39 @@ private slots:
                  qPrintable(vistos[3].detalle));
     }
 
+    // Tras "Mostrar los detalles", lo que cuenta molvaren-cli exportar de la
+    // misma conversión, y debajo las entradas pasadas por alto una a una.
+    void elDetalleCuentaComoLaLineaDeOrdenes()
+    {
+        RespondeModales modales;
+        modales.ResponderFichero(xml);
+        modales.Preparar(ElegirPlantilla(QStringLiteral("M")));
+        modales.Preparar(Intro);   // ¿todas las plantillas?
+        modales.Preparar(Intro);   // ¿quitar sin clases?
+        TMForm f({});
+        f.show();
+        Hijo<QPushButton>(f, "BExportar")->click();
+
+        const auto& vistos = modales.Vistos();
+        QCOMPARE(vistos.size(), size_t(4));
+        const QString detalle = vistos[3].detalle;
+        const QString esperado = QStringLiteral("Fichero: ") + QDir::toNativeSeparators(xml) +
+                                 QStringLiteral("\nCarpeta de tablas: ");
+        QVERIFY2(detalle.startsWith(esperado), qPrintable(detalle));
+        for (const char* trozo : {"\nPlantilla: M", "\nIdioma de los nombres: VALENCIÁ\n",
+                                  "\nPregunta de las plantillas (¿cargar los datos de todas las plantillas?):\n"
+                                  "  preguntada; respuesta: No.\n",
+                                  "\nPregunta de los grupos y profesores sin clases (¿quitarlos?):\n"
+                                  "  preguntada; respuesta: Sí.\n",
+                                  "\nFilas escritas:\n  PROFT              1\n",
+                                  "\nEntradas de horario pasadas por alto:\n",
+                                  "\n\nEntradas de horario pasadas por alto (sección, posición, motivo, código):\n",
+                                  "\nhorario_grupo 2: aula no encontrada: (vacío)"})
+            QVERIFY2(detalle.contains(QString::fromUtf8(trozo)), qPrintable(trozo + QStringLiteral("\n") + detalle));
+        // El mensaje de la caja sigue siendo el de siempre.
+        QVERIFY2(!vistos[3].texto.contains(QStringLiteral("Filas escritas:\n")), qPrintable(vistos[3].texto));
+    }
+
     // Con entradas pasadas por alto, el final las cuenta por motivo y las
     // lista una a una tras "Mostrar detalles".
     void loPasadoPorAltoEnElDetalle()

@@ -470,7 +470,10 @@ private slots:
         QCOMPARE(modales.Vistos().front().clase, QStringLiteral("molvaren::ventanas::TPlantillas"));
         QVERIFY2(modales.Vistos().back().texto.startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(modales.Vistos().back().texto));
         QCOMPARE(modales.Vistos().back().titulo, QStringLiteral("Molvaren"));
-        QCOMPARE(modales.Vistos().back().botones, QStringList{QStringLiteral("Aceptar")});
+        // Aceptar y, siempre, el detalle con lo que cuenta la línea de órdenes.
+        QCOMPARE(modales.Vistos().back().botones.size(), 2);
+        QCOMPARE(modales.Vistos().back().botones.front(), QStringLiteral("Aceptar"));
+        QVERIFY(modales.Vistos().back().detalle.startsWith(QStringLiteral("Fichero: ")));
         QCOMPARE(f.Estado().ResultadoProceso, 1);
         QVERIFY(!Hijo<QPushButton>(f, "BExportar")->isEnabled());
         QVERIFY(!Hijo<QPushButton>(f, "BImportar")->isEnabled());

@@ -2,51 +2,53 @@
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
 
 #include "common/ficheros/CopiasDeSeguridad.h"
-#include "common/ficheros/OperacionesFichero.h"
-#include "common/tablas/RestaurarCopia.h"
-#include "common/texto/UnirTextos.h"
+#include "common/programa/EjecucionPorPasos.h"
+#include "common/programa/TextosFin.h"
 
 namespace molvaren {
 
 namespace {
 
-std::string Describir(const CopiaGuardada& c)
-{
-    std::string d = "del " + FechaCopia(c.nombre) + " (" + c.contenido.sentido;
-    if (!c.contenido.documento.empty())
-        d += ", " + c.contenido.documento;
-    return d + ")";
-}
+class PasosRestauracion : public PasosEjecucion {
+public:
+    PasosRestauracion(const std::filesystem::path& carpeta, ResultadoRestauracion& r) : carpeta_(carpeta), r_(r) {}
 
-// Lo hecho, con lo que de verdad se hizo: lo borrado no se cuenta como
-// vuelto a poner.
-std::string TextoHecho(const Restauracion& r)
-{
-    std::string t = "Se ha vuelto a poner la copia de seguridad " + Describir(r.puesta) + ".\n\n";
-    const auto& puestos = r.cambios.puestos;
-    const auto& quitados = r.cambios.quitados;
-    if (puestos.size() == 1)
-        t += "Vuelve a estar como estaba: " + UnirTextos(puestos) + ".\n";
-    else if (!puestos.empty())
-        t += "Vuelven a estar como estaban: " + UnirTextos(puestos) + ".\n";
-    if (quitados.size() == 1)
-        t += "Se ha borrado, porque lo creó aquella ejecución: " + UnirTextos(quitados) + ".\n";
-    else if (!quitados.empty())
-        t += "Se han borrado, porque los creó aquella ejecución: " + UnirTextos(quitados) + ".\n";
-    if (puestos.empty() && quitados.empty())
-        t += "No ha cambiado nada: lo que aquella ejecución creó ya no estaba.\n";
-    if (!r.copiaDeAntes.empty())
-        t += "\nLo que había justo antes se ha guardado como la copia de seguridad " + r.copiaDeAntes +
-             ", del " + FechaCopia(r.copiaDeAntes) + ": se puede volver a poner igual.";
-    else if (r.avisos.empty())
-        t += "\nNo había nada de justo antes que guardar.";
-    for (const std::string& aviso : r.avisos)
-        t += "\n\nAtención: " + aviso;
-    return t;
-}
+    bool Elegir(UsuarioEjecucion& usuario) override
+    {
+        copias_ = ListarCopias(carpeta_);
+        if (copias_.empty())
+            throw EjecucionRechazada{{Sentido::Conversion, MotivoRechazo::SinCopias, carpeta_, {}, {}}};
+        const std::optional<std::string> nombre = usuario.Ui().ElegirCopia(copias_);
+        elegida_ = std::find_if(copias_.begin(), copias_.end(),
+                                [&nombre](const CopiaGuardada& c) { return nombre && c.nombre == *nombre; });
+        return elegida_ != copias_.end();
+    }
+
+    void Trabajar(UsuarioEjecucion& usuario) override
+    {
+        const CambiosRestauracion cambios = CambiosDeCopia(*elegida_, carpeta_);
+        Pregunta p{TipoPregunta::RestaurarCopia, {}, {}, DescribirCopia(*elegida_), cambios.puestos, cambios.quitados};
+        if (!usuario.Preguntar(p))
+            throw EjecucionCancelada{};
+    }
+
+    void Confirmar() override
+    {
+        r_.hecha = RestaurarCopia(carpeta_, elegida_->nombre);
+        r_.tablasEscritas = r_.hecha->cambios.puestos;
+        r_.copia = r_.hecha->copiaDeAntes;
+        for (const std::string& aviso : r_.hecha->avisos)
+            r_.avisos.push_back({TipoAviso::TrasConfirmar, {}, aviso});
+    }
+
+private:
+    const std::filesystem::path& carpeta_;
+    ResultadoRestauracion& r_;
+    std::vector<CopiaGuardada> copias_;
+    std::vector<CopiaGuardada>::const_iterator elegida_;
+};
 
 } // namespace
 
@@ -59,39 +61,12 @@ bool HayCopiaQueRestaurar(const std::filesystem::path& carpetaTablas)
     }
 }
 
-FinEjecucion EjecutarRestauracion(EstadoPrograma& estado, Interaccion& ui)
+ResultadoRestauracion EjecutarRestauracion(const EstadoPrograma& estado, Interaccion& ui)
 {
-    std::vector<CopiaGuardada> copias;
-    try {
-        copias = ListarCopias(estado.CarpetaTablas);
-    } catch (const std::exception& e) {
-        return FallarEjecucion(ui, e, false);
-    }
-    if (copias.empty()) {
-        ui.Mensaje("No hay ninguna copia de seguridad en la carpeta de tablas " + RutaCitada(estado.CarpetaTablas) +
-                   ".");
-        return FinEjecucion::Rechazada;
-    }
-    const std::optional<std::string> nombre = ui.ElegirCopia(copias);
-    const auto elegida = std::find_if(copias.begin(), copias.end(),
-                                      [&nombre](const CopiaGuardada& c) { return nombre && c.nombre == *nombre; });
-    if (elegida == copias.end())
-        return FinEjecucion::Cancelada;
-
-    const CambiosRestauracion cambios = CambiosDeCopia(*elegida, estado.CarpetaTablas);
-    Pregunta p{TipoPregunta::RestaurarCopia, {}, {}, Describir(*elegida), cambios.puestos, cambios.quitados};
-    if (!ui.Preguntar(p))
-        return FinEjecucion::Cancelada;
-
-    try {
-        ui.CursorOcupado(true);
-        const Restauracion r = RestaurarCopia(estado.CarpetaTablas, elegida->nombre);
-        ui.CursorOcupado(false);
-        ui.Mensaje(TextoHecho(r));
-    } catch (const std::exception& e) {
-        return FallarEjecucion(ui, e, true);
-    }
-    return FinEjecucion::Finalizada;
+    ResultadoRestauracion r;
+    PasosRestauracion pasos(estado.CarpetaTablas, r);
+    EjecutarPorPasos(pasos, ui, r);
+    return r;
 }
 
 } // namespace molvaren

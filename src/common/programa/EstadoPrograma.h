@@ -29,7 +29,6 @@ struct EstadoPrograma {
     std::string CursoDestino;
     int NumPlantillas = 0;
     bool SoloPlantillaElegida = false;
-    bool BotonesHabilitados = true;               // los de las dos direcciones
 
     std::shared_ptr<const DocumentoItaca> DocXML;
 

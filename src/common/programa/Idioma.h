@@ -3,6 +3,8 @@
 // y tareas, días de la rejilla y descripción de la plantilla. Los textos de
 // los combos que lo eligen son de quien los enseña.
 
+#include <string>
+
 namespace molvaren {
 
 enum class Idioma {
@@ -14,5 +16,20 @@ enum class Idioma {
     // asignatura de un contenido no se busca por su nombre.
     Otro,
 };
+
+// Su nombre al contar una conversión, escrito como en el combo de la
+// ventana (UTF-8); Otro no tiene.
+inline std::string NombreIdioma(Idioma idioma)
+{
+    switch (idioma) {
+    case Idioma::Valenciano:
+        return "VALENCIÁ";
+    case Idioma::Castellano:
+        return "CASTELLANO";
+    case Idioma::Otro:
+        break;
+    }
+    return "";
+}
 
 } // namespace molvaren

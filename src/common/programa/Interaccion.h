@@ -24,6 +24,7 @@ enum class ModoPlantillas { Conversion = 0, Exportacion = 2 };
 struct ResultadoPlantillas {
     std::string CodigoElegido;              // texto del combo, recortado
     std::string TurnoElegido = "-";         // rótulo LabelTurno
+    std::string NombreElegido = "-";        // rótulo LabelNombre
     std::vector<std::string> Lineas;        // líneas de ListBox1, en su orden
     Idioma IdiomaTextos = Idioma::Valenciano;   // el de su combo de idioma
 };
@@ -54,18 +55,9 @@ struct Pregunta {
     std::string centroDocumento;
 };
 
-// El final de una ejecución terminada, por partes (UTF-8). La ventana lo
-// enseña todo, con el detalle aparte; la línea de órdenes cuenta lo hecho a
-// su manera y toma sólo el mensaje y la copia.
-struct MensajeFinal {
-    std::string mensaje;   // "Proceso finalizado" y, al exportar, el documento escrito
-    std::string resumen;   // qué hizo la ejecución, en pocas líneas
-    std::string detalle;   // la lista entera de lo que se pasó por alto
-    std::string copia;     // la copia de seguridad que guardó lo de antes
-    // Lo que falló con todo ya escrito (la limpieza, la copia de seguridad):
-    // la ejecución hizo su trabajo, pero el usuario debe saberlo.
-    std::vector<std::string> avisos;
-};
+// La respuesta a una pregunta de sí o no. Cancelar para la ejecución sin
+// escribir nada (Cancelada), lo mismo en cualquier pregunta.
+enum class Respuesta { Si, No, Cancelar };
 
 class Interaccion {
 public:
@@ -76,47 +68,32 @@ public:
     virtual std::optional<std::filesystem::path> ElegirFichero() = 0;
 
     // Diálogo de plantillas. Lee el estado (FicheroXML, idioma, carpeta de
-    // tablas) y no lo cambia.
-    virtual ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) = 0;
+    // tablas) y no lo cambia. nullopt: la ejecución se cancela.
+    virtual std::optional<ResultadoPlantillas> DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) = 0;
 
-    // Diálogo del curso de destino: devuelve el curso que queda elegido.
-    virtual std::string DialogoCurso(const std::string& cursoActual) = 0;
+    // Diálogo del curso de destino: devuelve el curso que queda elegido;
+    // nullopt cancela.
+    virtual std::optional<std::string> DialogoCurso(const std::string& cursoActual) = 0;
 
-    // Caja de mensaje con el título de la aplicación y un botón "Aceptar".
-    virtual void Mensaje(const std::string& texto) = 0;
-
-    // El mensaje de una ejecución terminada (TerminarEjecucion).
-    virtual void Terminado(const MensajeFinal& final) = 0;
-
-    // Caja de error: el mensaje de un error que ha parado la ejecución.
-    virtual void MensajeError(const std::string& texto) = 0;
-
-    // La ejecución no empieza: falta algo o no se puede usar (TextoRechazo).
-    virtual void Rechazar(const Rechazo& rechazo) = 0;
-
-    // Pregunta "Confirmación" con "&Si" y "&No" (TextoPregunta); verdadero
-    // si responde Sí.
-    virtual bool Preguntar(const Pregunta& pregunta) = 0;
+    // Pregunta "Confirmación" con "&Si" y "&No" (TextoPregunta).
+    virtual Respuesta Preguntar(const Pregunta& pregunta) = 0;
 
     // Elegir una de las copias de seguridad de la carpeta de tablas (de la
     // más vieja a la más nueva, como ListarCopias); devuelve su nombre, o
     // nullopt si el usuario cancela.
     virtual std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>& copias) = 0;
 
-    // La conversión ha tomado el idioma del diálogo de plantillas: la
-    // ventana lo enseña ya, antes de los pasos.
-    virtual void IdiomaElegido(Idioma idioma) = 0;
-
     // La conversión sigue sin diálogo de plantillas: el documento no tiene
-    // ninguna. Quien ya había pedido una puede parar aquí la ejecución
-    // lanzando ErrorMolvaren, antes de que se toque ninguna tabla.
-    virtual void DocumentoSinPlantillas() = 0;
+    // ninguna. Quien ya había pedido una puede cancelar aquí, antes de que
+    // se toque ninguna tabla.
+    virtual Respuesta SeguirSinPlantillas() { return Respuesta::Si; }
 
-    // Cursor de espera de toda la aplicación.
-    virtual void CursorOcupado(bool ocupado) = 0;
+    // Aviso, sin respuesta: la conversión ha tomado el idioma del diálogo de
+    // plantillas, y la ventana lo enseña ya, antes de los pasos.
+    virtual void IdiomaElegido(Idioma) {}
 
-    // Cierra la ventana principal (modo incrustado).
-    virtual void CerrarVentana() = 0;
+    // Por qué se canceló, si quien contestó Cancelar lo sabe decir (UTF-8).
+    virtual std::string MotivoCancelacion() const { return {}; }
 };
 
 } // namespace molvaren

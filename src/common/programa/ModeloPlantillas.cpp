@@ -132,6 +132,7 @@ ResultadoPlantillas ModeloPlantillas::Resultado() const
     ResultadoPlantillas r;
     r.CodigoElegido = TrimControl(d_->textoPlantilla);
     r.TurnoElegido = d_->rotuloTurno;
+    r.NombreElegido = d_->rotuloNombre;
     r.Lineas = d_->lineas;
     r.IdiomaTextos = d_->idioma;
     return r;

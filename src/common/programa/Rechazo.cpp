@@ -74,6 +74,8 @@ std::string DetalleRechazo(const Rechazo& r)
         return "No se puede escribir el resultado " + RutaCitada(r.ruta) +
                ": su nombre es demasiado largo para el sistema de ficheros. Acorte el nombre del documento y "
                "vuelva a intentarlo.";
+    case MotivoRechazo::SinCopias:
+        return "No hay ninguna copia de seguridad en la carpeta de tablas " + RutaCitada(r.ruta) + ".";
     }
     return {};
 }

@@ -25,6 +25,7 @@ enum class MotivoRechazo {
     SolucionIlegible,           // no se sabe si está: la carpeta no se deja leer
     CarpetaResultadoSinEscritura,
     NombreResultadoDemasiadoLargo,   // "ResultadoHoravex" + el nombre no cabe
+    SinCopias,                  // restaurar: no hay ninguna copia de seguridad
 };
 
 struct Rechazo {

@@ -1,6 +1,6 @@
-#include "cli/Columna.h"
+#include "common/texto/Columna.h"
 
-namespace molvaren::cli {
+namespace molvaren {
 
 std::string Columna(std::string_view utf8, size_t ancho)
 {
@@ -16,4 +16,4 @@ std::string Columna(std::string_view utf8, size_t ancho)
     return texto;
 }
 
-} // namespace molvaren::cli
+} // namespace molvaren

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace molvaren::cli {
+namespace molvaren {
 
 // `utf8` seguido de los espacios que faltan hasta `ancho` caracteres.
 std::string Columna(std::string_view utf8, size_t ancho);
 
-} // namespace molvaren::cli
+} // namespace molvaren
