@@ -13,7 +13,7 @@ set -u
 A="$1"; B="$2"; DOC="$3"; shift 3
 OPC=("$@")
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+[ -n "${GUARDAR:-}" ] || trap 'rm -rf "$tmp"' EXIT
 
 huellas() {   # <compilación> <carpeta de trabajo>
   local b="$1" o="$2"

@@ -59,6 +59,10 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
         return SalidaFallo;
     }
 
+    // Lo que falló con todas las tablas ya escritas (la limpieza): la orden
+    // ha hecho su trabajo, pero hay que decirlo, como importar.
+    for (const AvisoEjecucion& a : r.avisos)
+        errores << "molvaren-cli: atención: " << TextoAviso(a) << "\n";
     salida << CuentaConversion(r, detalle_);
     if (r.recuperacion)
         salida << *r.recuperacion << "\n";

@@ -220,7 +220,9 @@ protected:
         estado.CarpetaTablas = carpeta;
         ui.fichero = Muestra;
         ui.resultadoPlantillas = plantilla;
-        return EjecutarConversion(estado, ui);
+        const ResultadoConversion r = EjecutarConversion(estado, ui);
+        ui.Contar(r, MensajeFinConversion(r));
+        return r.fin;
     }
 
     CarpetaTemporal temporal;

@@ -197,7 +197,9 @@ protected:
         estado.CarpetaTablas = raiz / "KTEMP";
         ui.fichero = raiz / "docs" / "instituto.xml";
         ui.resultadoPlantillas = plantilla;
-        return EjecutarExportacion(estado, ui);
+        const ResultadoExportacion r = EjecutarExportacion(estado, ui);
+        ui.Contar(r, {MensajeFinExportacion(r.sesiones, r.documentoEscrito), {}, {}, {}, {}});
+        return r.fin;
     }
 
     CarpetaTemporal temporal;
@@ -222,7 +224,7 @@ TEST_P(ExportacionConFallosDeClase, CadaOperacionDejaTodoViejoONuevo)
         InteraccionGuionada ui;
         ui.fichero = e.FicheroXML;
         ui.resultadoPlantillas = plantilla;
-        ASSERT_EQ(EjecutarConversion(e, ui), FinEjecucion::Finalizada);
+        ASSERT_EQ(EjecutarConversion(e, ui).fin, FinEjecucion::Finalizada);
     }
     EscribirSoluc(viejo / "KTEMP");
     EscribirFichero(viejo / "docs" / "ResultadoHoravexinstituto.xml", "<centro/>");
