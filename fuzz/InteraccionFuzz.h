@@ -19,25 +19,15 @@ public:
     explicit InteraccionFuzz(std::filesystem::path fichero) : fichero_(std::move(fichero)) {}
 
     std::optional<std::filesystem::path> ElegirFichero() override { return fichero_; }
-    ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
+    std::optional<ResultadoPlantillas> DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
     {
         ModeloPlantillas modelo(modo, estado.IdiomaTextos, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
         modelo.Activar();
         return modelo.Resultado();
     }
-    std::string DialogoCurso(const std::string& cursoActual) override { return cursoActual; }
-    void Mensaje(const std::string&) override {}
-    void Terminado(const MensajeFinal&) override {}
-    void MensajeError(const std::string& texto) override { ultimoError = texto; }
-    void Rechazar(const Rechazo&) override {}
-    bool Preguntar(const Pregunta&) override { return false; }
+    std::optional<std::string> DialogoCurso(const std::string& cursoActual) override { return cursoActual; }
+    Respuesta Preguntar(const Pregunta&) override { return Respuesta::No; }
     std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>&) override { return std::nullopt; }
-    void IdiomaElegido(Idioma) override {}
-    void DocumentoSinPlantillas() override {}
-    void CursorOcupado(bool) override {}
-    void CerrarVentana() override {}
-
-    std::string ultimoError;
 
 private:
     std::filesystem::path fichero_;

@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta.Subcarpeta("ktemp");
     fuzz::InteraccionFuzz ui(fichero);
-    const FinEjecucion fin = EjecutarConversion(estado, ui);
-    if (fin == FinEjecucion::Fallida && ui.ultimoError.rfind("Error inesperado", 0) == 0)
+    const ResultadoConversion r = EjecutarConversion(estado, ui);
+    if (r.fin == FinEjecucion::Fallida && r.error.rfind("Error inesperado", 0) == 0)
         __builtin_trap();
     return 0;
 }

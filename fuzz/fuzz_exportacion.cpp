@@ -31,7 +31,7 @@ const std::filesystem::path& Preparada()
         EstadoPrograma estado;
         estado.CarpetaTablas = ktemp;
         fuzz::InteraccionFuzz ui(documento);
-        if (EjecutarConversion(estado, ui) != FinEjecucion::Finalizada)
+        if (EjecutarConversion(estado, ui).fin != FinEjecucion::Finalizada)
             __builtin_trap();
         return ktemp;
     }();
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     EstadoPrograma estado;
     estado.CarpetaTablas = ktemp;
     fuzz::InteraccionFuzz ui(fuzz::Carpeta().Ruta() / "centro.xml");
-    const FinEjecucion fin = EjecutarExportacion(estado, ui);
-    if (fin == FinEjecucion::Fallida && ui.ultimoError.rfind("Error inesperado", 0) == 0)
+    const ResultadoExportacion r = EjecutarExportacion(estado, ui);
+    if (r.fin == FinEjecucion::Fallida && r.error.rfind("Error inesperado", 0) == 0)
         __builtin_trap();
     return 0;
 }
