@@ -75,7 +75,9 @@ struct Modo {
     bool yLasSiguientes;   // el disco deja de responder desde la operación k
 };
 
-class ConversionConFallos : public ::testing::TestWithParam<Modo> {
+// Lo que comparten los bucles de fallos, sea cual sea el caso que recorren.
+template <class Caso>
+class ConversionConFallosDe : public ::testing::TestWithParam<Caso> {
 protected:
     FinEjecucion Convertir(const fs::path& carpeta, InteraccionGuionada& ui)
     {
@@ -91,6 +93,8 @@ protected:
     CarpetaTemporal temporal;
     ResultadoPlantillas plantilla;
 };
+
+class ConversionConFallos : public ConversionConFallosDe<Modo> {};
 
 TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
 {
@@ -212,22 +216,7 @@ struct CasoClase {
     const char* causa;
 };
 
-class ConversionConFallosDeClase : public ::testing::TestWithParam<CasoClase> {
-protected:
-    FinEjecucion Convertir(const fs::path& carpeta, InteraccionGuionada& ui)
-    {
-        EstadoPrograma estado;
-        estado.CarpetaTablas = carpeta;
-        ui.fichero = Muestra;
-        ui.resultadoPlantillas = plantilla;
-        const ResultadoConversion r = EjecutarConversion(estado, ui);
-        ui.Contar(r, MensajeFinConversion(r));
-        return r.fin;
-    }
-
-    CarpetaTemporal temporal;
-    ResultadoPlantillas plantilla;
-};
+class ConversionConFallosDeClase : public ConversionConFallosDe<CasoClase> {};
 
 TEST_P(ConversionConFallosDeClase, CadaOperacionDejaLaCarpetaViejaONueva)
 {

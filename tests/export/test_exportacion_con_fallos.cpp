@@ -69,7 +69,9 @@ struct Modo {
     bool yLasSiguientes;
 };
 
-class ExportacionConFallos : public ::testing::TestWithParam<Modo> {
+// Lo que comparten los bucles de fallos, sea cual sea el caso que recorren.
+template <class Caso>
+class ExportacionConFallosDe : public ::testing::TestWithParam<Caso> {
 protected:
     // Tablas en raiz/KTEMP, documento en raiz/docs.
     Foto Todo(const fs::path& raiz) const
@@ -99,6 +101,8 @@ protected:
     CarpetaTemporal temporal;
     ResultadoPlantillas plantilla;
 };
+
+class ExportacionConFallos : public ExportacionConFallosDe<Modo> {};
 
 TEST_P(ExportacionConFallos, CadaOperacionDejaTodoViejoONuevo)
 {
@@ -177,34 +181,7 @@ struct CasoClase {
     const char* causa;
 };
 
-class ExportacionConFallosDeClase : public ::testing::TestWithParam<CasoClase> {
-protected:
-    Foto Todo(const fs::path& raiz) const
-    {
-        Foto r;
-        for (const char* sub : {"KTEMP", "docs"})
-            for (const auto& [n, b] : Instantanea(raiz / sub))
-                r[std::string(sub) + "/" + n] = b;
-        for (auto& [n, b] : r)
-            if (n.find("ResultadoHoravex") != std::string::npos)
-                b = std::regex_replace(b, std::regex("fecha_exportacion=\"[^\"]*\""), "fecha_exportacion=\"\"");
-        return r;
-    }
-
-    FinEjecucion Exportar(const fs::path& raiz, InteraccionGuionada& ui)
-    {
-        EstadoPrograma estado;
-        estado.CarpetaTablas = raiz / "KTEMP";
-        ui.fichero = raiz / "docs" / "instituto.xml";
-        ui.resultadoPlantillas = plantilla;
-        const ResultadoExportacion r = EjecutarExportacion(estado, ui);
-        ui.Contar(r, {MensajeFinExportacion(r.sesiones, r.documentoEscrito), {}, {}, {}, {}});
-        return r.fin;
-    }
-
-    CarpetaTemporal temporal;
-    ResultadoPlantillas plantilla;
-};
+class ExportacionConFallosDeClase : public ExportacionConFallosDe<CasoClase> {};
 
 TEST_P(ExportacionConFallosDeClase, CadaOperacionDejaTodoViejoONuevo)
 {
