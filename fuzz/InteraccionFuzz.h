@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
 #include "common/programa/ModeloPlantillas.h"
 
@@ -19,9 +18,9 @@ public:
     explicit InteraccionFuzz(std::filesystem::path fichero) : fichero_(std::move(fichero)) {}
 
     std::optional<std::filesystem::path> ElegirFichero() override { return fichero_; }
-    std::optional<ResultadoPlantillas> DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
+    std::optional<ResultadoPlantillas> DialogoPlantillas(const PeticionPlantillas& peticion) override
     {
-        ModeloPlantillas modelo(modo, estado.IdiomaTextos, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
+        ModeloPlantillas modelo(peticion);
         modelo.Activar();
         return modelo.Resultado();
     }

@@ -7,7 +7,7 @@
 
 #include "ApoyoFuzz.h"
 #include "common/programa/CrearDiasHoras.h"
-#include "common/programa/EstadoPrograma.h"
+#include "common/programa/EleccionesUsuario.h"
 #include "common/programa/ModeloPlantillas.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     // primeras líneas arman además una línea con ModeloPlantillas::LineaSesion.
     if (tam == 0)
         return 0;
-    EstadoPrograma estado;
-    estado.IdiomaTextos = (datos[0] & 1) ? Idioma::Castellano : Idioma::Valenciano;
+    EleccionesUsuario elegido;
+    elegido.IdiomaTextos = (datos[0] & 1) ? Idioma::Castellano : Idioma::Valenciano;
     std::vector<std::string> lineas;
     std::string actual;
     for (size_t i = 1; i < tam; ++i) {
@@ -35,15 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     lineas.push_back(actual);
     if (lineas.size() >= 3)
         lineas.push_back(ModeloPlantillas::LineaSesion(lineas[0], lineas[1], lineas[2]));
-    estado.LineasSesion = lineas;
-    estado.PlantillaElegida = "M";
+    elegido.LineasSesion = lineas;
+    elegido.PlantillaElegida = "M";
 
     auto& carpeta = fuzz::Carpeta();
     static const auto ktemp = carpeta.Subcarpeta("ktemp");
-    estado.CarpetaTablas = ktemp;
     try {
         BaseTablas tablas(ktemp);
-        CrearDiasHoras(estado, tablas);
+        CrearDiasHoras(elegido, tablas);
         if (tablas.Abrir("DIASHORAST").NumFilas() != 7 * lineas.size())
             __builtin_trap();
     } catch (const ErrorMolvaren&) {

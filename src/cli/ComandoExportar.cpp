@@ -42,7 +42,7 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
 
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
-    estado.IdiomaTextos = idioma_;
+    estado.Elecciones.IdiomaTextos = idioma_;
 
     InteraccionConsola ui(fichero_, plantilla_, todasPlantillas_, quitarSinClases_);
     const ResultadoConversion r = EjecutarConversion(estado, ui, detalle_);

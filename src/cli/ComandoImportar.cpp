@@ -41,8 +41,8 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
 
     EstadoPrograma estado;
     estado.CarpetaTablas = carpeta_;
-    estado.IdiomaTextos = idioma_;
-    estado.IdiomaDiasPedido = idiomaPedido_;
+    estado.Elecciones.IdiomaTextos = idioma_;
+    estado.Elecciones.IdiomaDiasPedido = idiomaPedido_;
 
     InteraccionConsola ui(fichero_, plantilla_, false, false);
     ui.PonerCurso(curso_);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "common/programa/EstadoPrograma.h"
 #include "common/programa/ModeloPlantillas.h"
 #include "common/texto/Codificacion.h"
 
@@ -28,15 +27,14 @@ std::optional<std::filesystem::path> InteraccionConsola::ElegirFichero()
     return fichero_;
 }
 
-std::optional<ResultadoPlantillas> InteraccionConsola::DialogoPlantillas(ModoPlantillas modo,
-                                                                         const EstadoPrograma& estado)
+std::optional<ResultadoPlantillas> InteraccionConsola::DialogoPlantillas(const PeticionPlantillas& peticion)
 {
-    ModeloPlantillas modelo(modo, estado.IdiomaTextos, estado.FicheroXML, estado.CarpetaTablas, estado.DocXML);
+    ModeloPlantillas modelo(peticion);
     modelo.Activar();
     // En la exportación, sin --plantilla, la de la última conversión: la que
     // DIASHORAST recuerda.
     std::optional<std::string> pedida = plantilla_;
-    if (modo == ModoPlantillas::Exportacion && !pedida) {
+    if (peticion.modo == ModoPlantillas::Exportacion && !pedida) {
         if (modelo.CodigoRejilla().empty()) {
             Cancelar("DIASHORAST no dice qué plantilla usó la última conversión: "
                      "indique la plantilla con --plantilla");

@@ -27,7 +27,7 @@ public:
     void PermitirOtroCentro(bool permitir) { otroCentro_ = permitir; }
 
     std::optional<std::filesystem::path> ElegirFichero() override;
-    std::optional<ResultadoPlantillas> DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override;
+    std::optional<ResultadoPlantillas> DialogoPlantillas(const PeticionPlantillas& peticion) override;
     std::optional<std::string> DialogoCurso(const std::string& cursoActual) override;
     Respuesta Preguntar(const Pregunta& pregunta) override;
     std::optional<std::string> ElegirCopia(const std::vector<CopiaGuardada>& copias) override;

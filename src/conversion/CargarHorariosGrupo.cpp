@@ -9,7 +9,6 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/texto/TextHelpers.h"
 #include "conversion/BusquedaRecordada.h"
-#include "conversion/SeccionDocumento.h"
 #include "common/programa/Interaccion.h"
 
 namespace molvaren {
@@ -68,11 +67,10 @@ bool OtraFilaDelProfesor(Tabla& asigt, std::initializer_list<std::string_view> c
 
 void CargarHorariosGrupo(ContextoConversion& ctx)
 {
-    EstadoPrograma& estado = ctx.estado;
     RegistroConversion& registro = ctx.registro;
-    estado.SoloPlantillaElegida = false;
+    ctx.SoloPlantillaElegida = false;
 
-    const auto entradas = ElementosSeccion(estado, "/centro/horarios_grupo/horario_grupo");
+    const auto entradas = ctx.documento.Seleccionar("/centro/horarios_grupo/horario_grupo");
     registro.entradasGrupo = entradas.size();
     if (entradas.empty())
         return;
@@ -84,7 +82,7 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
     registro.respuestaTodasPlantillas = ctx.usuario.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}, {}, {}, {}});
     if (registro.respuestaTodasPlantillas)
         return;
-    estado.SoloPlantillaElegida = true;
+    ctx.SoloPlantillaElegida = true;
     registro.horarioGrupoCargado = true;
 
     Tabla& asigt = ctx.tablas.Abrir("ASIGT");
@@ -102,7 +100,7 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
             const ElementoItaca& entrada = entradas[i];
             const size_t posicion = i + 1;
             const std::string plantilla = LeerAtributo(entrada, "plantilla");
-            if (plantilla != estado.PlantillaElegida) {
+            if (plantilla != ctx.elegido.PlantillaElegida) {
                 registro.Omitir(SeccionHorario::Grupo, posicion, MotivoOmision::OtraPlantilla, plantilla);
                 continue;
             }

@@ -7,7 +7,6 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/texto/TextHelpers.h"
 #include "conversion/BusquedaRecordada.h"
-#include "conversion/SeccionDocumento.h"
 
 namespace molvaren {
 
@@ -48,10 +47,9 @@ std::string PatronSesiones(int64_t c)
 
 void CargarHorariosOcupacion(ContextoConversion& ctx)
 {
-    const EstadoPrograma& estado = ctx.estado;
     RegistroConversion& registro = ctx.registro;
 
-    const auto entradas = ElementosSeccion(estado, "/centro/horarios_ocupaciones/horario_ocupacion");
+    const auto entradas = ctx.documento.Seleccionar("/centro/horarios_ocupaciones/horario_ocupacion");
     registro.entradasOcupacion = entradas.size();
     // Sin entradas no se toca ASIGT: tampoco se rehacen los patrones.
     if (entradas.empty())
@@ -71,7 +69,7 @@ void CargarHorariosOcupacion(ContextoConversion& ctx)
         const std::string docente = LeerAtributo(entrada, "docente");
         const std::string plantilla = LeerAtributo(entrada, "plantilla");
 
-        if (estado.SoloPlantillaElegida && plantilla != estado.PlantillaElegida) {
+        if (ctx.SoloPlantillaElegida && plantilla != ctx.elegido.PlantillaElegida) {
             registro.Omitir(SeccionHorario::Ocupacion, posicion, MotivoOmision::OtraPlantilla, plantilla);
             continue;
         }

@@ -7,7 +7,6 @@
 
 #include "common/itaca/DocumentoItaca.h"
 #include "common/programa/EstadoPrograma.h"
-#include "conversion/SeccionDocumento.h"
 
 namespace molvaren {
 
@@ -66,7 +65,7 @@ void CrearAsignaciones(ContextoConversion& ctx)
     Tabla& grupost = ctx.tablas.Abrir("GRUPOST");
     Tabla& asignomt = ctx.tablas.Abrir("ASIGNOMT");
 
-    const auto contenidos = ElementosSeccion(ctx.estado, "/centro/contenidos/contenido");
+    const auto contenidos = ctx.documento.Seleccionar("/centro/contenidos/contenido");
     if (contenidos.size() <= 1)
         return;
 
@@ -74,7 +73,7 @@ void CrearAsignaciones(ContextoConversion& ctx)
     for (const ElementoItaca& contenido : contenidos) {
         const std::string curso = LeerAtributo(contenido, "curso");
         const std::string codigo = LeerAtributo(contenido, "codigo");
-        const std::string asignatura = CodigoAsignatura(asignomt, contenido, ctx.estado.IdiomaTextos);
+        const std::string asignatura = CodigoAsignatura(asignomt, contenido, ctx.elegido.IdiomaTextos);
         if (asignatura.empty())
             continue;
         // Un curso vacío no nombra ningún curso: los grupos sin curso no

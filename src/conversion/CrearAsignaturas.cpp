@@ -6,7 +6,6 @@
 #include "common/programa/EstadoPrograma.h"
 #include "common/texto/TextHelpers.h"
 #include "conversion/CodigoLibre.h"
-#include "conversion/SeccionDocumento.h"
 
 namespace molvaren {
 
@@ -30,17 +29,16 @@ std::string CodigoAsignatura(const std::string& claveItaca)
 
 void CrearAsignaturas(ContextoConversion& ctx)
 {
-    EstadoPrograma& estado = ctx.estado;
     Tabla& asignomt = ctx.tablas.Recrear("ASIGNOMT");
 
-    const auto contenidos = ElementosSeccion(estado, "/centro/contenidos/contenido");
+    const auto contenidos = ctx.documento.Seleccionar("/centro/contenidos/contenido");
     if (contenidos.size() <= 1)
         return;
 
     Tabla& cursost = ctx.tablas.Abrir("CURSOST");
     MemoriaCodigos memoria;
     // Otro idioma escrito a mano, en castellano.
-    const char* atributoNombre = estado.IdiomaTextos == Idioma::Valenciano ? "nombre_val" : "nombre_cas";
+    const char* atributoNombre = ctx.elegido.IdiomaTextos == Idioma::Valenciano ? "nombre_val" : "nombre_cas";
 
     for (const ElementoItaca& contenido : contenidos) {
         const std::string claveItaca = LeerAtributo(contenido, "codigo");
@@ -54,16 +52,16 @@ void CrearAsignaturas(ContextoConversion& ctx)
 
         const std::string nombre = LeerAtributo(contenido, atributoNombre);
         const std::string corta = FormaCorta(nombre);
-        estado.ListaNombres.Anadir(nombre);
+        ctx.ListaNombres.Anadir(nombre);
 
-        if (!estado.ListaClavesITACA.Contiene(claveItaca)) {
+        if (!ctx.ListaClavesITACA.Contiene(claveItaca)) {
             std::string codigo = CodigoAsignatura(claveItaca);
             // Dos claves largas pueden acortarse igual: la segunda recibe
             // otro código libre y no se pierde ninguna asignatura.
-            if (estado.ListaCodigos.Contiene(codigo))
-                codigo = CodigoLibre(LeftPart(codigo, 8), estado.ListaCodigos, 10, &memoria);
-            estado.ListaCodigos.Anadir(codigo);
-            estado.ListaClavesITACA.Anadir(claveItaca);
+            if (ctx.ListaCodigos.Contiene(codigo))
+                codigo = CodigoLibre(LeftPart(codigo, 8), ctx.ListaCodigos, 10, &memoria);
+            ctx.ListaCodigos.Anadir(codigo);
+            ctx.ListaClavesITACA.Anadir(claveItaca);
 
             asignomt.Anadir();
             asignomt.PonerTexto("COD", codigo);

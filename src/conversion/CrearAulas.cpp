@@ -6,7 +6,6 @@
 #include "common/texto/ListaTextos.h"
 #include "common/texto/TextHelpers.h"
 #include "conversion/CodigoLibre.h"
-#include "conversion/SeccionDocumento.h"
 
 namespace molvaren {
 
@@ -16,7 +15,7 @@ void CrearAulas(ContextoConversion& ctx)
     ListaSinMayusculas dados;
     MemoriaCodigos memoria;
 
-    const auto aulas = ElementosSeccion(ctx.estado, "/centro/aulas/aula");
+    const auto aulas = ctx.documento.Seleccionar("/centro/aulas/aula");
     if (aulas.size() <= 1)
         return;
 

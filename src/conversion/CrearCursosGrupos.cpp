@@ -7,7 +7,6 @@
 #include "common/texto/ListaTextos.h"
 #include "common/texto/TextHelpers.h"
 #include "conversion/CodigoLibre.h"
-#include "conversion/SeccionDocumento.h"
 
 namespace molvaren {
 
@@ -19,10 +18,10 @@ using Indice = std::unordered_map<std::string, std::string>;
 // mismo que recorrer la lista y parar en la primera coincidencia, sin volver
 // a recorrerla para cada curso o grupo. Con un solo elemento la lista cuenta
 // como vacía.
-Indice PrimeraCoincidencia(const EstadoPrograma& estado, const char* ruta, const char* clave, const char* valor)
+Indice PrimeraCoincidencia(const DocumentoItaca& documento, const char* ruta, const char* clave, const char* valor)
 {
     Indice indice;
-    const auto elementos = ElementosSeccion(estado, ruta);
+    const auto elementos = documento.Seleccionar(ruta);
     if (elementos.size() <= 1)
         return indice;
     for (const ElementoItaca& e : elementos)
@@ -43,7 +42,7 @@ bool EsDigito(char c)
 
 void EscribirCursos(ContextoConversion& ctx, Tabla& cursost, const Indice& niveles)
 {
-    const auto cursos = ElementosSeccion(ctx.estado, "/centro/cursos/curso");
+    const auto cursos = ctx.documento.Seleccionar("/centro/cursos/curso");
     if (cursos.size() <= 1)
         return;
     for (const ElementoItaca& curso : cursos) {
@@ -54,7 +53,7 @@ void EscribirCursos(ContextoConversion& ctx, Tabla& cursost, const Indice& nivel
 
         cursost.Anadir();
         cursost.PonerTexto("ABREV", LeftPart(abreviatura, 3));
-        cursost.PonerTexto("TURNO", ctx.estado.TurnoPlantilla);
+        cursost.PonerTexto("TURNO", ctx.elegido.TurnoPlantilla);
         cursost.PonerTexto("NIVEL", Buscar(niveles, LeerAtributo(curso, "ensenanza")));
         cursost.PonerTexto("CURSO", LeftPart(abreviatura, 1));
         cursost.PonerTexto("CLAVE", LeerAtributo(curso, "codigo"));
@@ -85,9 +84,9 @@ std::string AbreviaturaUnica(const std::string& clave, const ListaSinMayusculas&
 
 void EscribirGrupos(ContextoConversion& ctx, Tabla& grupost, const Indice& niveles)
 {
-    const Indice cursoDeGrupo = PrimeraCoincidencia(ctx.estado, "/centro/cursos_grupo/curso_grupo", "grupo", "curso");
+    const Indice cursoDeGrupo = PrimeraCoincidencia(ctx.documento, "/centro/cursos_grupo/curso_grupo", "grupo", "curso");
     Tabla& proft = ctx.tablas.Abrir("PROFT");
-    const auto grupos = ElementosSeccion(ctx.estado, "/centro/grupos/grupo");
+    const auto grupos = ctx.documento.Seleccionar("/centro/grupos/grupo");
     if (grupos.size() <= 1)
         return;
 
@@ -133,7 +132,7 @@ void CrearCursosGrupos(ContextoConversion& ctx)
     Tabla& cursost = ctx.tablas.Recrear("CURSOST");
     Tabla& grupost = ctx.tablas.Recrear("GRUPOST");
 
-    const Indice niveles = PrimeraCoincidencia(ctx.estado, "/centro/ensenanzas/ensenanza", "ensenanza", "abreviatura");
+    const Indice niveles = PrimeraCoincidencia(ctx.documento, "/centro/ensenanzas/ensenanza", "ensenanza", "abreviatura");
     EscribirCursos(ctx, cursost, niveles);
     EscribirGrupos(ctx, grupost, niveles);
 }

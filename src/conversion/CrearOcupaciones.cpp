@@ -7,7 +7,6 @@
 #include "common/texto/TextHelpers.h"
 #include "conversion/CodigoLibre.h"
 #include "conversion/CrearAsignaturas.h"
-#include "conversion/SeccionDocumento.h"
 
 namespace molvaren {
 
@@ -32,13 +31,12 @@ std::string CodigoTareaLibre(const std::string& candidato, const ListaTextos& da
 
 void CrearOcupaciones(ContextoConversion& ctx)
 {
-    EstadoPrograma& estado = ctx.estado;
     Tabla& asignomt = ctx.tablas.Abrir("ASIGNOMT");
 
-    const auto ocupaciones = ElementosSeccion(estado, "/centro/ocupaciones/ocupacion");
+    const auto ocupaciones = ctx.documento.Seleccionar("/centro/ocupaciones/ocupacion");
     if (ocupaciones.size() > 1) {
         // Otro idioma escrito a mano, en castellano.
-        const char* atributoNombre = estado.IdiomaTextos == Idioma::Valenciano ? "nombre_val" : "nombre_cas";
+        const char* atributoNombre = ctx.elegido.IdiomaTextos == Idioma::Valenciano ? "nombre_val" : "nombre_cas";
         for (const ElementoItaca& ocupacion : ocupaciones) {
             const std::string claveItaca = LeerAtributo(ocupacion, "codigo");
             const std::string nombre = LeerAtributo(ocupacion, atributoNombre);
@@ -46,13 +44,13 @@ void CrearOcupaciones(ContextoConversion& ctx)
             const std::string candidato = "*" + RightPart(claveItaca, 3);
 
             // Un nombre ya visto, de asignatura o de tarea, no da otra fila.
-            if (estado.ListaNombres.Contiene(nombre))
+            if (ctx.ListaNombres.Contiene(nombre))
                 continue;
-            estado.ListaNombres.Anadir(nombre);
+            ctx.ListaNombres.Anadir(nombre);
 
             const std::string codigo =
-                estado.ListaCodigos.Contiene(candidato) ? CodigoTareaLibre(candidato, estado.ListaCodigos) : candidato;
-            estado.ListaCodigos.Anadir(codigo);
+                ctx.ListaCodigos.Contiene(candidato) ? CodigoTareaLibre(candidato, ctx.ListaCodigos) : candidato;
+            ctx.ListaCodigos.Anadir(codigo);
 
             asignomt.Anadir();
             asignomt.PonerTexto("COD", codigo);
@@ -66,8 +64,8 @@ void CrearOcupaciones(ContextoConversion& ctx)
     }
 
     // Ningún paso posterior usa los códigos ni los nombres dados.
-    estado.ListaCodigos.Vaciar();
-    estado.ListaNombres.Vaciar();
+    ctx.ListaCodigos.Vaciar();
+    ctx.ListaNombres.Vaciar();
 }
 
 } // namespace molvaren

@@ -5,7 +5,6 @@
 #include "common/itaca/DocumentoItaca.h"
 #include "common/texto/ListaTextos.h"
 #include "conversion/CodigoLibre.h"
-#include "conversion/SeccionDocumento.h"
 
 namespace molvaren {
 
@@ -25,7 +24,7 @@ void CrearProfesores(ContextoConversion& ctx)
     ListaSinMayusculas dados;
     MemoriaCodigos memoria;
 
-    const auto docentes = ElementosSeccion(ctx.estado, "/centro/docentes/docente");
+    const auto docentes = ctx.documento.Seleccionar("/centro/docentes/docente");
     // Una sección con un solo elemento cuenta como vacía.
     if (docentes.size() <= 1)
         return;

@@ -8,10 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/programa/ComprobacionPrevia.h"
-#include "common/programa/EjecucionPorPasos.h"
 #include "common/programa/CentroTablas.h"
 #include "common/programa/CrearDiasHoras.h"
+#include "common/programa/PasosConDocumento.h"
 #include "common/programa/PlantillaElegida.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Disposiciones.h"
@@ -44,7 +43,7 @@ const Paso Pasos[] = {
     CargarHorariosGrupo,
     CargarHorariosOcupacion,
     QuitarSinClases,
-    [](ContextoConversion& ctx) { CrearDiasHoras(ctx.estado, ctx.tablas); },
+    [](ContextoConversion& ctx) { CrearDiasHoras(ctx.elegido, ctx.tablas); },
 };
 
 // Lo que del documento sólo lee el informe (la hora de cada sesión de los
@@ -61,69 +60,54 @@ const DocumentoItaca::AtributosSaltados& AtributosSoloDelInforme()
     return atributos;
 }
 
-class PasosConversion : public PasosEjecucion {
+class PasosConversion : public PasosConDocumento {
 public:
     PasosConversion(EstadoPrograma& estado, ResultadoConversion& r, bool conDetalle)
-        : estado_(estado), r_(r), conDetalle_(conDetalle)
+        : PasosConDocumento(Sentido::Conversion, estado, r.documento), r_(r), conDetalle_(conDetalle)
     {
-    }
-
-    bool Elegir(UsuarioEjecucion& usuario) override
-    {
-        auto elegido = usuario.Ui().ElegirFichero();
-        if (!elegido)
-            return false;
-        estado_.FicheroXML = *elegido;
-        r_.documento = *elegido;
-        return true;
-    }
-
-    std::optional<Rechazo> ComprobarAntes() override
-    {
-        return molvaren::ComprobarAntes(Sentido::Conversion, estado_.FicheroXML, estado_.CarpetaTablas);
     }
 
     void Trabajar(UsuarioEjecucion& usuario) override
     {
+        EleccionesUsuario& elegido = estado_.Elecciones;
         // Un fichero que no es XML, o no es de ITACA, se rechaza antes de
         // tocar ninguna tabla; uno que no trae con qué hacer las tablas (el
         // resultado de una exportación), antes de ningún diálogo.
-        estado_.DocXML = std::make_shared<const DocumentoItaca>(
-            DocumentoItaca::CargarSin(estado_.FicheroXML, AtributosSoloDelInforme()));
-        ComprobarDocumentoConvertible(*estado_.DocXML, estado_.FicheroXML);
+        documento_ = std::make_shared<const DocumentoItaca>(
+            DocumentoItaca::CargarSin(Documento(), AtributosSoloDelInforme()));
+        ComprobarDocumentoConvertible(*documento_, Documento());
         // Una tabla que otro programa tiene se dice ya, no tras los diálogos.
         ComprobarTablasLibres(estado_.CarpetaTablas,
                               std::vector<std::string>(std::begin(TablasDeTrabajo), std::end(TablasDeTrabajo)));
-        const std::vector<std::string> codigos = CodigosPlantillas(*estado_.DocXML);
-        estado_.NumPlantillas = static_cast<int>(codigos.size());
+        const std::vector<std::string> codigos = CodigosPlantillas(*documento_);
 
-        if (estado_.NumPlantillas > 0) {
-            estado_.PlantillaElegida.clear();
-            ResultadoPlantillas r = usuario.DialogoPlantillas(ModoPlantillas::Conversion, estado_);
+        if (!codigos.empty()) {
+            elegido.PlantillaElegida.clear();
+            ResultadoPlantillas r = usuario.DialogoPlantillas(
+                {ModoPlantillas::Conversion, Documento(), estado_.CarpetaTablas, elegido.IdiomaTextos, documento_});
             // Sin plantilla, o con una que no es del documento, el horario
             // quedaría vacío: no se sigue.
-            ComprobarPlantillaElegida(Sentido::Conversion, r.CodigoElegido, codigos, estado_.FicheroXML);
-            estado_.PlantillaElegida = r.CodigoElegido;
-            estado_.IdiomaTextos = r.IdiomaTextos;
-            usuario.IdiomaElegido(estado_.IdiomaTextos);
-            estado_.TurnoPlantilla = r.TurnoElegido;
-            estado_.LineasSesion = r.Lineas;
+            ComprobarPlantillaElegida(Sentido::Conversion, r.CodigoElegido, codigos, Documento());
+            elegido.PlantillaElegida = r.CodigoElegido;
+            elegido.IdiomaTextos = r.IdiomaTextos;
+            usuario.IdiomaElegido(elegido.IdiomaTextos);
+            elegido.TurnoPlantilla = r.TurnoElegido;
+            elegido.LineasSesion = r.Lineas;
             r_.conPlantilla = true;
             r_.nombrePlantilla = r.NombreElegido;
         } else {
+            // Sin diálogo, sigue lo elegido en la ejecución anterior.
             usuario.SeguirSinPlantillas();
         }
-        r_.plantilla = estado_.PlantillaElegida;
-        r_.turno = estado_.TurnoPlantilla;
-        r_.sesionesPorDia = estado_.LineasSesion.size();
-        r_.idioma = estado_.IdiomaTextos;
+        r_.plantilla = elegido.PlantillaElegida;
+        r_.turno = elegido.TurnoPlantilla;
+        r_.sesionesPorDia = elegido.LineasSesion.size();
+        r_.idioma = elegido.IdiomaTextos;
 
-        estado_.VaciarListas();
-        estado_.SoloPlantillaElegida = false;
         tablas_ = std::make_unique<BaseTablas>(estado_.CarpetaTablas);
-        tablas_->DescribirEjecucion(SentidoEjecucion::ItacaAHoravex, estado_.FicheroXML);
+        tablas_->DescribirEjecucion(SentidoEjecucion::ItacaAHoravex, Documento());
         r_.recuperacion = tablas_->Recuperacion();
-        ContextoConversion ctx{estado_, *tablas_, usuario};
+        ContextoConversion ctx(elegido, *documento_, *tablas_, usuario);
         ctx.registro.conDetalle = conDetalle_;
         for (Paso paso : Pasos)
             paso(ctx);
@@ -131,11 +115,11 @@ public:
         r_.registro = std::move(ctx.registro);
         for (const std::string& nombre : tablas_->NombresAbiertos())
             r_.filasPorTabla.emplace_back(nombre, tablas_->Abrir(nombre).NumFilas());
-        r_.caracteresSustituidos = estado_.DocXML->CaracteresSustituidos();
+        r_.caracteresSustituidos = documento_->CaracteresSustituidos();
         // De qué centro son las tablas, para que la exportación no mezcle
         // este centro con el documento de otro.
         tablas_->EscribirTambien(NombreFicheroCentro,
-                                 TextoFicheroCentro(CentroDelDocumento(*estado_.DocXML), estado_.FicheroXML),
+                                 TextoFicheroCentro(CentroDelDocumento(*documento_), Documento()),
                                  "el centro de las tablas");
     }
 
@@ -150,9 +134,9 @@ public:
     }
 
 private:
-    EstadoPrograma& estado_;
     ResultadoConversion& r_;
     bool conDetalle_;
+    std::shared_ptr<const DocumentoItaca> documento_;
     std::unique_ptr<BaseTablas> tablas_;
 };
 
@@ -162,11 +146,8 @@ ResultadoConversion EjecutarConversion(EstadoPrograma& estado, Interaccion& ui, 
 {
     ResultadoConversion r;
     r.carpetaTablas = estado.CarpetaTablas;
-    {
-        PasosConversion pasos(estado, r, conDetalle);
-        EjecutarPorPasos(pasos, ui, r);
-    }
-    estado.VaciarListas();
+    PasosConversion pasos(estado, r, conDetalle);
+    EjecutarPorPasos(pasos, ui, r);
     return r;
 }
 

@@ -43,7 +43,7 @@ size_t QuitarSinFilas(Tabla& tabla, const std::unordered_set<std::string>& enAsi
 void QuitarSinClases(ContextoConversion& ctx)
 {
     // Con todas las plantillas cargadas, ASIGT no dice qué sobra.
-    if (!ctx.estado.SoloPlantillaElegida)
+    if (!ctx.SoloPlantillaElegida)
         return;
 
     Tabla& asigt = ctx.tablas.Abrir("ASIGT");

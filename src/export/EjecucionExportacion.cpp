@@ -15,8 +15,8 @@
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/programa/CentroTablas.h"
 #include "common/programa/ComprobacionPrevia.h"
-#include "common/programa/EjecucionPorPasos.h"
 #include "common/programa/CrearDiasHoras.h"
+#include "common/programa/PasosConDocumento.h"
 #include "common/programa/PlantillaElegida.h"
 #include "common/programa/PlantillaTablas.h"
 #include "common/texto/Codificacion.h"
@@ -62,23 +62,11 @@ std::string Motivos(const CuentaSesiones& cuenta)
     return m;
 }
 
-class PasosExportacion : public PasosEjecucion {
+class PasosExportacion : public PasosConDocumento {
 public:
-    PasosExportacion(EstadoPrograma& estado, ResultadoExportacion& r) : estado_(estado), r_(r) {}
-
-    bool Elegir(UsuarioEjecucion& usuario) override
+    PasosExportacion(EstadoPrograma& estado, ResultadoExportacion& r)
+        : PasosConDocumento(Sentido::Exportacion, estado, r.documento), r_(r)
     {
-        auto elegido = usuario.Ui().ElegirFichero();
-        if (!elegido)
-            return false;
-        estado_.FicheroXML = *elegido;
-        r_.documento = *elegido;
-        return true;
-    }
-
-    std::optional<Rechazo> ComprobarAntes() override
-    {
-        return molvaren::ComprobarAntes(Sentido::Exportacion, estado_.FicheroXML, estado_.CarpetaTablas);
     }
 
     void Trabajar(UsuarioEjecucion& usuario) override
@@ -86,12 +74,13 @@ public:
         // Un fichero que no es XML, o cuya raíz no es centro, se rechaza
         // antes de preguntar nada: no se podría escribir su documento. De él
         // sólo hacen falta la raíz y las plantillas con sus sesiones.
-        estado_.DocXML = std::make_shared<const DocumentoItaca>(
-            DocumentoItaca::Cargar(estado_.FicheroXML, {"/centro/plantillas_horario/plantilla_horario",
+        EleccionesUsuario& elegido = estado_.Elecciones;
+        documento_ = std::make_shared<const DocumentoItaca>(
+            DocumentoItaca::Cargar(Documento(), {"/centro/plantillas_horario/plantilla_horario",
                                                         "/centro/sesiones_horario/sesion_horario"}));
-        const std::vector<std::string> codigos = CodigosPlantillas(*estado_.DocXML);
+        const std::vector<std::string> codigos = CodigosPlantillas(*documento_);
         if (codigos.empty())
-            throw ErrorMolvaren(SinPlantillas(estado_.FicheroXML));
+            throw ErrorMolvaren(SinPlantillas(Documento()));
         // Una tabla que otro programa tiene se dice ya, no tras los diálogos.
         std::vector<std::string> usadas(std::begin(TablasAbiertas), std::end(TablasAbiertas));
         usadas.push_back("SOLUC");
@@ -100,7 +89,7 @@ public:
         // uno y los profesores y grupos del otro: sólo si el usuario lo
         // confirma. Tablas sin centro apuntado (de antes) se exportan igual.
         if (const auto centroTablas = CentroDeLasTablas(estado_.CarpetaTablas)) {
-            const CentroItaca centroDocumento = CentroDelDocumento(*estado_.DocXML);
+            const CentroItaca centroDocumento = CentroDelDocumento(*documento_);
             if (centroDocumento.codigo != centroTablas->codigo) {
                 Pregunta p{.tipo = TipoPregunta::OtroCentro,
                            .centroTablas = centroTablas->Texto(),
@@ -112,27 +101,28 @@ public:
         const RejillaTablas rejilla = RejillaDeLasTablas(estado_.CarpetaTablas);
         const std::string& plantillaTablas = rejilla.plantilla;
         // Los días de la rejilla siguen en el idioma en que están.
-        if (!estado_.IdiomaDiasPedido && rejilla.idioma)
-            estado_.IdiomaTextos = *rejilla.idioma;
+        if (!elegido.IdiomaDiasPedido && rejilla.idioma)
+            elegido.IdiomaTextos = *rejilla.idioma;
 
-        ResultadoPlantillas r = usuario.DialogoPlantillas(ModoPlantillas::Exportacion, estado_);
-        ComprobarPlantillaElegida(Sentido::Exportacion, r.CodigoElegido, codigos, estado_.FicheroXML);
+        ResultadoPlantillas r = usuario.DialogoPlantillas(
+            {ModoPlantillas::Exportacion, Documento(), estado_.CarpetaTablas, elegido.IdiomaTextos, documento_});
+        ComprobarPlantillaElegida(Sentido::Exportacion, r.CodigoElegido, codigos, Documento());
         // Otra plantilla que la de las tablas pone cada clase a otras horas:
         // sólo si el usuario lo confirma.
         if (!plantillaTablas.empty() && r.CodigoElegido != plantillaTablas &&
             !usuario.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}, {}, {}}))
             throw EjecucionCancelada{};
-        estado_.PlantillaElegida = r.CodigoElegido;
-        estado_.LineasSesion = r.Lineas;
-        r_.plantilla = estado_.PlantillaElegida;
-        r_.sesionesPorDia = estado_.LineasSesion.size();
+        elegido.PlantillaElegida = r.CodigoElegido;
+        elegido.LineasSesion = r.Lineas;
+        r_.plantilla = elegido.PlantillaElegida;
+        r_.sesionesPorDia = elegido.LineasSesion.size();
 
         // Las tablas y el documento resultado se confirman juntos.
         transaccion_ = std::make_unique<Transaccion>(estado_.CarpetaTablas);
         tablas_ = std::make_unique<BaseTablas>(estado_.CarpetaTablas, *transaccion_);
-        transaccion_->Describir(SentidoEjecucion::HoravexAItaca, estado_.FicheroXML);
+        transaccion_->Describir(SentidoEjecucion::HoravexAItaca, Documento());
         r_.recuperacion = tablas_->Recuperacion();
-        CrearDiasHoras(estado_, *tablas_);
+        CrearDiasHoras(elegido, *tablas_);
 
         LectorDbf& soluc = tablas_->Recorrer("SOLUC");
         ComprobarCamposSoluc(soluc);
@@ -144,12 +134,12 @@ public:
                 t[nombre] = &tablas_->Abrir(nombre);
         }
 
-        const SeleccionItaca raiz = estado_.DocXML->Seleccionar("/centro");
+        const SeleccionItaca raiz = documento_->Seleccionar("/centro");
         const ElementoItaca centro = raiz.front();
         const std::string codigo = LeerAtributo(centro, "codigo");
         const std::string denominacion = LeerAtributo(centro, "denominacion");
         const std::string version = LeerAtributo(centro, "version");
-        estado_.CursoDestino = LeerAtributo(centro, "curso");
+        elegido.CursoDestino = LeerAtributo(centro, "curso");
 
         TablasExportacion te{soluc, *t["GRUPOST"], *t["PROFT"], *t["AULAT"], *t["ASIGNOMT"], *t["DIASHORAST"]};
         CuentaSesiones& cuenta = r_.sesiones;
@@ -157,33 +147,33 @@ public:
         // entero: no se escribe, y se dice antes de preguntar el curso.
         {
             CuentaSesiones prueba;
-            if (!HayAlgunaSesion(te, estado_.PlantillaElegida, prueba)) {
+            if (!HayAlgunaSesion(te, elegido.PlantillaElegida, prueba)) {
                 cuenta = std::move(prueba);
                 throw ErrorMolvaren(MensajeSinSesiones(cuenta));
             }
         }
 
-        estado_.CursoDestino = usuario.DialogoCurso(estado_.CursoDestino);
-        r_.curso = estado_.CursoDestino;
+        elegido.CursoDestino = usuario.DialogoCurso(elegido.CursoDestino);
+        r_.curso = elegido.CursoDestino;
 
-        destino_ = FicheroResultado(estado_.FicheroXML);
+        destino_ = FicheroResultado(Documento());
         // El temporal del documento, apuntado en el diario antes de crearlo:
         // si el proceso muere mientras se escribe, la próxima apertura lo
         // quita.
         resultado_ = std::make_unique<FicheroReservado>(*transaccion_, destino_);
         const std::string fecha = TextoFechaExportacion();
-        EscritorDocumentoItaca doc(*estado_.DocXML,
+        EscritorDocumentoItaca doc(*documento_,
                                    {{"codigo", codigo},
                                     {"denominacion", denominacion},
-                                    {"curso", estado_.CursoDestino},
+                                    {"curso", elegido.CursoDestino},
                                     {"fecha_exportacion", fecha},
                                     {"version", version}},
                                    destino_, resultado_->Temporal());
         doc.AbrirSeccion("horarios_grupo");
-        EscribirSesionesGrupo(te, estado_.PlantillaElegida, &doc, cuenta);
+        EscribirSesionesGrupo(te, elegido.PlantillaElegida, &doc, cuenta);
         doc.CerrarSeccion();
         doc.AbrirSeccion("horarios_ocupaciones");
-        EscribirSesionesOcupacion(te, estado_.PlantillaElegida, &doc, cuenta);
+        EscribirSesionesOcupacion(te, elegido.PlantillaElegida, &doc, cuenta);
         doc.CerrarSeccion();
 
         // Un documento sin ninguna sesión borraría en ITACA el horario entero:
@@ -208,8 +198,8 @@ public:
     }
 
 private:
-    EstadoPrograma& estado_;
     ResultadoExportacion& r_;
+    std::shared_ptr<const DocumentoItaca> documento_;
     // En este orden: el documento sin confirmar se quita antes de soltar
     // las tablas y la carpeta.
     std::unique_ptr<Transaccion> transaccion_;

@@ -70,11 +70,11 @@ std::optional<std::filesystem::path> InteraccionQt::ElegirFichero()
     return elegido;
 }
 
-std::optional<ResultadoPlantillas> InteraccionQt::DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado)
+std::optional<ResultadoPlantillas> InteraccionQt::DialogoPlantillas(const PeticionPlantillas& peticion)
 {
     const bool cursor = cursorPuesto_;
     CursorOcupado(false);
-    TPlantillas dialogo(ventana_, modo, estado, textoIdioma_);
+    TPlantillas dialogo(ventana_, peticion, textoIdioma_);
     dialogo.exec();
     ResultadoPlantillas r = dialogo.Resultado();
     textoIdioma_ = dialogo.TextoIdioma();

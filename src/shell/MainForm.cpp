@@ -234,7 +234,7 @@ void TMForm::AntesDeEjecutar()
 void TMForm::TomarIdioma(const QString& texto)
 {
     const std::string cp1252 = ACp1252(texto);
-    estado_.IdiomaTextos = IdiomaDeTexto(cp1252);
+    estado_.Elecciones.IdiomaTextos = IdiomaDeTexto(cp1252);
     interaccion_->PonerTextoIdioma(cp1252);
 }
 
@@ -251,7 +251,7 @@ void TMForm::DespuesDeEjecutar()
         b->repaint();
     }
     ListBoxPlanti->clear();
-    for (const std::string& l : estado_.LineasSesion)
+    for (const std::string& l : estado_.Elecciones.LineasSesion)
         ListBoxPlanti->addItem(DeCp1252(l));
     MirarCopias();
 }
@@ -361,7 +361,7 @@ void TMForm::BImportarClick()
     if (Acabar(r)) {
         // El informe, antes del mensaje final: el mensaje ofrece "Ver
         // informe" (o dice por qué no lo hay).
-        const InformeEscrito informe = EscribirInformeExportacion(estado_.FicheroXML, r.Informe());
+        const InformeEscrito informe = EscribirInformeExportacion(r.documento, r.Informe());
         MostrarFinal(r, {MensajeFinExportacion(r.sesiones, r.documentoEscrito), {}, {}, {}, {}}, informe);
     }
     ejecutando_ = false;

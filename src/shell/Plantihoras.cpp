@@ -19,13 +19,11 @@ namespace molvaren::ventanas {
 
 namespace {
 
-// El documento que la ejecución acaba de cargar sirve si es del mismo
-// fichero: las dos lo cargan justo antes de abrir el diálogo.
-std::shared_ptr<const DocumentoItaca> DocumentoReutilizable(const EstadoPrograma& estado)
+// Abre con el idioma del combo de la ventana, tal como está escrito.
+PeticionPlantillas ConIdioma(PeticionPlantillas peticion, const std::string& textoIdioma)
 {
-    if (estado.DocXML && estado.DocXML->Fichero() == estado.FicheroXML)
-        return estado.DocXML;
-    return nullptr;
+    peticion.idioma = IdiomaDeTexto(textoIdioma);
+    return peticion;
 }
 
 void PonerTextoSiCambia(QComboBox* c, const QString& texto)
@@ -36,12 +34,10 @@ void PonerTextoSiCambia(QComboBox* c, const QString& texto)
 
 } // namespace
 
-TPlantillas::TPlantillas(QWidget* propietario, ModoPlantillas modo, const EstadoPrograma& estado,
-                         std::string textoIdioma)
+TPlantillas::TPlantillas(QWidget* propietario, PeticionPlantillas peticion, std::string textoIdioma)
     : QDialog(propietario, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      modo_(modo),
-      modelo_(modo, IdiomaDeTexto(textoIdioma), estado.FicheroXML, estado.CarpetaTablas,
-              DocumentoReutilizable(estado)),
+      modo_(peticion.modo),
+      modelo_(ConIdioma(std::move(peticion), textoIdioma)),
       textoIdioma_(std::move(textoIdioma))
 {
     PrepararFuentes();

@@ -4,7 +4,6 @@
 // exportación).
 #include <QDialog>
 
-#include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
 #include "common/programa/ModeloPlantillas.h"
 
@@ -21,8 +20,8 @@ class TPlantillas : public QDialog {
     Q_OBJECT
 public:
     // textoIdioma: el del combo de idioma de la ventana principal
-    // (Windows-1252), que éste enseña tal cual.
-    TPlantillas(QWidget* propietario, ModoPlantillas modo, const EstadoPrograma& estado, std::string textoIdioma);
+    // (Windows-1252), que éste enseña tal cual y con el que abre.
+    TPlantillas(QWidget* propietario, PeticionPlantillas peticion, std::string textoIdioma);
 
     int Tag() const { return static_cast<int>(modo_); }
     // Lo que queda al cerrarse (Continuar o la caja de cierre, igual).

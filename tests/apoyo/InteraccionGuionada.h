@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
 #include "common/programa/ResultadoEjecucion.h"
 #include "common/programa/TextosFin.h"
@@ -23,9 +22,9 @@ public:
     std::optional<std::filesystem::path> fichero;            // nullopt: cancela
     // Si está puesta, decide el diálogo de plantillas; si no, se devuelve
     // resultadoPlantillas tal cual.
-    std::function<ResultadoPlantillas(ModoPlantillas, const EstadoPrograma&)> plantillas;
+    std::function<ResultadoPlantillas(const PeticionPlantillas&)> plantillas;
     ResultadoPlantillas resultadoPlantillas;
-    std::optional<Idioma> idiomaPlantillas;                  // sin él, el del estado
+    std::optional<Idioma> idiomaPlantillas;                  // sin él, el pedido
     std::string curso;                                       // DialogoCurso
     bool cursoTocado = false;                                // si no, devuelve el actual
     std::deque<bool> respuestas;                             // Pregunta; vacía: No
@@ -54,15 +53,15 @@ public:
 
     std::optional<std::filesystem::path> ElegirFichero() override { return fichero; }
 
-    std::optional<ResultadoPlantillas> DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) override
+    std::optional<ResultadoPlantillas> DialogoPlantillas(const PeticionPlantillas& peticion) override
     {
-        modosPlantillas.push_back(static_cast<int>(modo));
+        modosPlantillas.push_back(static_cast<int>(peticion.modo));
         if (cancelaPlantillas)
             return std::nullopt;
         if (plantillas)
-            return plantillas(modo, estado);
+            return plantillas(peticion);
         ResultadoPlantillas r = resultadoPlantillas;
-        r.IdiomaTextos = idiomaPlantillas.value_or(estado.IdiomaTextos);
+        r.IdiomaTextos = idiomaPlantillas.value_or(peticion.idioma);
         return r;
     }
 

@@ -10,7 +10,7 @@
 #include "apoyo/Ficheros.h"
 #include "apoyo/NombreCaso.h"
 #include "cli/InteraccionConsola.h"
-#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
 #include "common/tablas/BaseTablas.h"
 
 namespace molvaren::pruebas {
@@ -113,9 +113,7 @@ TEST(ExportacionDeLaConsola, PlantillaYCurso)
                          "<sesion_horario plantilla=\"T\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"15:00\" "
                          "hora_hasta=\"15:55\"/><sesion_horario plantilla=\"M\" dia_semana=\"L\" sesion_orden=\"1\" "
                          "hora_desde=\"08:00\" hora_hasta=\"08:55\"/></sesiones_horario></centro>");
-    EstadoPrograma estado;
-    estado.FicheroXML = xml;
-    estado.CarpetaTablas = dir.Ruta();
+    const PeticionPlantillas peticion{ModoPlantillas::Exportacion, xml, dir.Ruta(), Idioma::Valenciano, nullptr};
     const auto rejilla = [&](const char* marco) {
         BaseTablas t(dir.Ruta());
         Tabla& d = t.Recrear("DIASHORAST");
@@ -129,7 +127,7 @@ TEST(ExportacionDeLaConsola, PlantillaYCurso)
 
     rejilla("T");
     cli::InteraccionConsola porOmision(xml, std::nullopt, false, false);
-    const std::optional<ResultadoPlantillas> r = porOmision.DialogoPlantillas(ModoPlantillas::Exportacion, estado);
+    const std::optional<ResultadoPlantillas> r = porOmision.DialogoPlantillas(peticion);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->CodigoElegido, "T");
     EXPECT_EQ(r->Lineas, std::vector<std::string>{" 1 de 15:00 a 15:55"});
@@ -137,17 +135,17 @@ TEST(ExportacionDeLaConsola, PlantillaYCurso)
 
     cli::InteraccionConsola pedida(xml, std::string("M"), false, false);
     pedida.PonerCurso(std::string("2030"));
-    EXPECT_EQ(pedida.DialogoPlantillas(ModoPlantillas::Exportacion, estado)->CodigoElegido, "M");
+    EXPECT_EQ(pedida.DialogoPlantillas(peticion)->CodigoElegido, "M");
     EXPECT_EQ(pedida.DialogoCurso("2023"), "2030");
 
     cli::InteraccionConsola otra(xml, std::string("X"), false, false);
-    EXPECT_FALSE(otra.DialogoPlantillas(ModoPlantillas::Exportacion, estado));
+    EXPECT_FALSE(otra.DialogoPlantillas(peticion));
     EXPECT_NE(otra.MotivoCancelacion().find("\"X\" no está en el documento"), std::string::npos)
         << otra.MotivoCancelacion();
 
     rejilla(nullptr);
     cli::InteraccionConsola sinRejilla(xml, std::nullopt, false, false);
-    EXPECT_FALSE(sinRejilla.DialogoPlantillas(ModoPlantillas::Exportacion, estado));
+    EXPECT_FALSE(sinRejilla.DialogoPlantillas(peticion));
     EXPECT_NE(sinRejilla.MotivoCancelacion().find("--plantilla"), std::string::npos) << sinRejilla.MotivoCancelacion();
 }
 

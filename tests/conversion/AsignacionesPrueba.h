@@ -78,7 +78,7 @@ protected:
             x += "</horarios_ocupaciones>";
         }
         Documento(Centro(x));
-        estado.PlantillaElegida = "P1";
+        estado.Elecciones.PlantillaElegida = "P1";
         Ejecutar(CrearProfesores);
         Ejecutar(CrearCursosGrupos);
         Ejecutar(CrearAsignaturas);

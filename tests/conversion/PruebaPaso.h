@@ -26,23 +26,38 @@ protected:
     {
         const auto fichero = carpeta / "documento.xml";
         std::ofstream(fichero, std::ios::binary) << xml;
-        estado.FicheroXML = fichero;
-        estado.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(fichero));
+        estado.Elecciones.FicheroXML = fichero;
+        documento = DocumentoItaca::Cargar(fichero);
+    }
+
+    // El de una ejecución: nace con el primer paso (o antes, si la prueba
+    // lo prepara) y sigue de un paso al siguiente, como en la ejecución.
+    ContextoConversion& Ctx()
+    {
+        if (!ctx_)
+            ctx_ = std::make_unique<ContextoConversion>(estado.Elecciones, documento, *tablas, usuario_);
+        return *ctx_;
     }
 
     template <class Paso>
     void Ejecutar(Paso paso)
     {
-        // Lo apuntado sigue de un paso al siguiente, como en la ejecución.
-        UsuarioEjecucion usuario(ui, resultado);
-        ContextoConversion ctx{estado, *tablas, usuario, std::move(registro)};
-        paso(ctx);
-        registro = std::move(ctx.registro);
+        paso(Ctx());
+    }
+
+    void TearDown() override
+    {
+        ctx_.reset();
+        PruebaConTablas::TearDown();
     }
 
     InteraccionGuionada ui;
     ResultadoEjecucion resultado;   // las respuestas dadas
-    RegistroConversion registro;
+    DocumentoItaca documento;
+
+private:
+    UsuarioEjecucion usuario_{ui, resultado};
+    std::unique_ptr<ContextoConversion> ctx_;
 };
 
 } // namespace molvaren::pruebas

@@ -48,8 +48,8 @@ protected:
         estado.CarpetaTablas = carpeta;
         // El diálogo de plantillas tal como lo vería el usuario, que acepta
         // la primera plantilla.
-        ui.plantillas = [this](ModoPlantillas modo, const EstadoPrograma& e) {
-            ModeloPlantillas m(modo, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        ui.plantillas = [this](const PeticionPlantillas& p) {
+            ModeloPlantillas m(p);
             m.Activar();
             ResultadoPlantillas r = m.Resultado();
             if (lineasForzadas)
@@ -172,7 +172,7 @@ TEST_F(CadenaConversion, MuestraAsigtFilaAFila)
 {
     ASSERT_EQ(Convertir(Muestra), FinEjecucion::Finalizada) << (ui.errores.empty() ? "" : ui.errores[0]);
     const DocumentoItaca doc = DocumentoItaca::Cargar(Muestra);
-    const std::string plantilla = estado.PlantillaElegida;
+    const std::string plantilla = estado.Elecciones.PlantillaElegida;
 
     // Códigos de las tablas escritas.
     Tabla proft = LeerDbf(carpeta / "PROFT.DBF", "PROFT");

@@ -32,7 +32,7 @@ TEST_P(CargarHorariosGrupo_, FilasQueQuedan)
     ui.respuestas = {false};
     Ejecutar(CargarHorariosGrupo);
     EXPECT_EQ(Filas(), c.filas);
-    EXPECT_TRUE(estado.SoloPlantillaElegida);
+    EXPECT_TRUE(Ctx().SoloPlantillaElegida);
     ASSERT_EQ(ui.preguntas.size(), 1u);
     EXPECT_EQ(ui.preguntas[0], PreguntaPlantillas);
 }
@@ -96,42 +96,42 @@ TEST_F(CargarHorariosGrupo_, SiDejaLaOfertaPorOmision)
     Ejecutar(CargarHorariosGrupo);
     EXPECT_EQ(Filas(), antes);
     EXPECT_EQ(antes, (Textos{"M 1A   4", "M 1B   4", "H 1A   4", "H 1B   4"}));
-    EXPECT_FALSE(estado.SoloPlantillaElegida);
+    EXPECT_FALSE(Ctx().SoloPlantillaElegida);
     EXPECT_EQ(ui.preguntas, (Textos{PreguntaPlantillas}));
-    EXPECT_TRUE(registro.preguntadoPlantillas);
-    EXPECT_TRUE(registro.respuestaTodasPlantillas);
-    EXPECT_FALSE(registro.horarioGrupoCargado);
+    EXPECT_TRUE(Ctx().registro.preguntadoPlantillas);
+    EXPECT_TRUE(Ctx().registro.respuestaTodasPlantillas);
+    EXPECT_FALSE(Ctx().registro.horarioGrupoCargado);
 }
 
 TEST_F(CargarHorariosGrupo_, SinHorarioNoPregunta)
 {
     Preparar({});
-    estado.SoloPlantillaElegida = true;   // de una ejecución anterior
+    Ctx().SoloPlantillaElegida = true;   // de una ejecución anterior
     Ejecutar(CargarHorariosGrupo);
     EXPECT_TRUE(ui.preguntas.empty());
-    EXPECT_FALSE(estado.SoloPlantillaElegida);
+    EXPECT_FALSE(Ctx().SoloPlantillaElegida);
     EXPECT_EQ(Filas().size(), 4u);
 }
 
 TEST_F(CargarHorariosGrupo_, CuentaLasEntradasPasadasPorAlto)
 {
-    registro.conDetalle = true;
+    Ctx().registro.conDetalle = true;
     Preparar({{"P2", "1A", "M", "111", "R1"}, {"P1", "1A", "Q", "111", "R1"}, De("999", "ZZ"), De("111")});
     Ejecutar(CargarHorariosGrupo);
-    EXPECT_EQ(registro.Omitidas(SeccionHorario::Grupo, MotivoOmision::OtraPlantilla), 1u);
-    EXPECT_EQ(registro.Omitidas(SeccionHorario::Grupo, MotivoOmision::NoOfrecido), 1u);
-    EXPECT_EQ(registro.Omitidas(SeccionHorario::Grupo, MotivoOmision::DocenteNoEncontrado), 1u);
-    EXPECT_EQ(registro.Omitidas(SeccionHorario::Grupo, MotivoOmision::AulaNoEncontrada), 1u);
-    ASSERT_EQ(registro.detalle.size(), 4u);
-    EXPECT_EQ(registro.detalle[0].posicion, 1u);
-    EXPECT_EQ(registro.detalle[0].codigo, "P2");
-    EXPECT_EQ(registro.detalle[1].codigo, "1A/10/Q");
-    EXPECT_EQ(registro.detalle[2].posicion, 3u);
-    EXPECT_EQ(registro.detalle[2].codigo, "999");
-    EXPECT_EQ(registro.detalle[3].codigo, "ZZ");
-    EXPECT_EQ(registro.entradasGrupoContadas, 2u);
-    EXPECT_EQ(registro.filasOtrosDocentes, 1u);
-    EXPECT_EQ(registro.filasSinUsar, 3u);
+    EXPECT_EQ(Ctx().registro.Omitidas(SeccionHorario::Grupo, MotivoOmision::OtraPlantilla), 1u);
+    EXPECT_EQ(Ctx().registro.Omitidas(SeccionHorario::Grupo, MotivoOmision::NoOfrecido), 1u);
+    EXPECT_EQ(Ctx().registro.Omitidas(SeccionHorario::Grupo, MotivoOmision::DocenteNoEncontrado), 1u);
+    EXPECT_EQ(Ctx().registro.Omitidas(SeccionHorario::Grupo, MotivoOmision::AulaNoEncontrada), 1u);
+    ASSERT_EQ(Ctx().registro.detalle.size(), 4u);
+    EXPECT_EQ(Ctx().registro.detalle[0].posicion, 1u);
+    EXPECT_EQ(Ctx().registro.detalle[0].codigo, "P2");
+    EXPECT_EQ(Ctx().registro.detalle[1].codigo, "1A/10/Q");
+    EXPECT_EQ(Ctx().registro.detalle[2].posicion, 3u);
+    EXPECT_EQ(Ctx().registro.detalle[2].codigo, "999");
+    EXPECT_EQ(Ctx().registro.detalle[3].codigo, "ZZ");
+    EXPECT_EQ(Ctx().registro.entradasGrupoContadas, 2u);
+    EXPECT_EQ(Ctx().registro.filasOtrosDocentes, 1u);
+    EXPECT_EQ(Ctx().registro.filasSinUsar, 3u);
     // Contarlas no cambia lo que queda.
     EXPECT_EQ(Filas(), (Textos{"M 1A   1", "M 1A A R1 1"}));
 }

@@ -84,7 +84,7 @@ TEST_F(CargarHorariosOcupacion_, UnaFilaPorProfesorYOcupacion)
             {"P1", "901", "111"}});
     EXPECT_EQ(Filas(), (Textos{"M A 1 1 *479 M", "M B 1 1 *479 M", "*901 A 3 111 *901 901", "*901 B 1 1 *901 901",
                                "*902 A 1 1 *902 902"}));
-    EXPECT_EQ(registro.filasTarea, 3u);
+    EXPECT_EQ(Ctx().registro.filasTarea, 3u);
 }
 
 TEST_F(CargarHorariosOcupacion_, SoloLaPlantillaElegidaSiSeCargoSoloElla)
@@ -92,7 +92,7 @@ TEST_F(CargarHorariosOcupacion_, SoloLaPlantillaElegidaSiSeCargoSoloElla)
     const std::vector<EntradaOcupacion> ocupaciones{{"P1", "901", "111"}, {"P2", "901", "111"}, {"P3", "901", "111"}};
     Cargar({De("111"), De("111")}, ocupaciones);
     EXPECT_EQ(Filas().back(), "*901 A 1 1 *901 901");
-    EXPECT_EQ(registro.Omitidas(SeccionHorario::Ocupacion, MotivoOmision::OtraPlantilla), 2u);
+    EXPECT_EQ(Ctx().registro.Omitidas(SeccionHorario::Ocupacion, MotivoOmision::OtraPlantilla), 2u);
 }
 
 TEST_F(CargarHorariosOcupacion_, TodasLasPlantillasSiSeContestoSi)
@@ -107,14 +107,14 @@ TEST_F(CargarHorariosOcupacion_, TodasLasPlantillasSiSeContestoSi)
 // una ocupación que no está deja CASIG y CTAREA vacíos, pero cuenta.
 TEST_F(CargarHorariosOcupacion_, NoEncontradosCuentanIgual)
 {
-    registro.conDetalle = true;
+    Ctx().registro.conDetalle = true;
     Cargar({De("111"), De("111")}, {{"P1", "901", "999"}, {"P1", "901", " "}, {"P1", "777", "111"}});
     EXPECT_EQ(Filas(), (Textos{"M A 2 11 *479 M", "*901  2 11 *901 901", " A 1 1  777"}));
-    EXPECT_EQ(registro.Omitidas(SeccionHorario::Ocupacion, MotivoOmision::DocenteNoEncontrado), 2u);
-    EXPECT_EQ(registro.Omitidas(SeccionHorario::Ocupacion, MotivoOmision::OcupacionNoEncontrada), 1u);
-    ASSERT_EQ(registro.detalle.size(), 3u);
-    EXPECT_EQ(registro.detalle[2].posicion, 3u);
-    EXPECT_EQ(registro.detalle[2].codigo, "777");
+    EXPECT_EQ(Ctx().registro.Omitidas(SeccionHorario::Ocupacion, MotivoOmision::DocenteNoEncontrado), 2u);
+    EXPECT_EQ(Ctx().registro.Omitidas(SeccionHorario::Ocupacion, MotivoOmision::OcupacionNoEncontrada), 1u);
+    ASSERT_EQ(Ctx().registro.detalle.size(), 3u);
+    EXPECT_EQ(Ctx().registro.detalle[2].posicion, 3u);
+    EXPECT_EQ(Ctx().registro.detalle[2].codigo, "777");
 }
 
 // Una asignatura con el mismo código de ITACA que la ocupación no es la

@@ -105,11 +105,7 @@ TEST_P(ConversionConFallos, CadaOperacionDejaLaCarpetaViejaONueva)
 
     // La plantilla, elegida una vez como la elegiría el usuario.
     {
-        EstadoPrograma e;
-        e.CarpetaTablas = viejas;
-        e.FicheroXML = Muestra;
-        e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(Muestra));
-        ModeloPlantillas m(ModoPlantillas::Conversion, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        ModeloPlantillas m(ModoPlantillas::Conversion, Idioma::Valenciano, Muestra, viejas);
         m.Activar();
         plantilla = m.Resultado();
     }
@@ -226,11 +222,7 @@ TEST_P(ConversionConFallosDeClase, CadaOperacionDejaLaCarpetaViejaONueva)
     PrepararViejas(viejas);
     const Foto antes = Instantanea(viejas);
     {
-        EstadoPrograma e;
-        e.CarpetaTablas = viejas;
-        e.FicheroXML = Muestra;
-        e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(Muestra));
-        ModeloPlantillas m(ModoPlantillas::Conversion, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        ModeloPlantillas m(ModoPlantillas::Conversion, Idioma::Valenciano, Muestra, viejas);
         m.Activar();
         plantilla = m.Resultado();
     }

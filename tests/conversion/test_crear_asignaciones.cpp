@@ -96,7 +96,7 @@ class BusquedaPorNombre : public CrearAsignaciones_, public ::testing::WithParam
 TEST_P(BusquedaPorNombre, SegunElIdioma)
 {
     const CasoIdioma& c = GetParam();
-    estado.IdiomaTextos = c.idioma;
+    estado.Elecciones.IdiomaTextos = c.idioma;
     const std::string largo = "ABCDEFGHIJKLMNOPQRSTUVW";
     Convertir(Contenido("M1", "11", "Matemàtiques", "Matemáticas") + Contenido(largo, "11", "Matemàtiques", "Matemáticas"));
     EXPECT_EQ(Columna("ASIGT", "CASIG"), c.casig);
@@ -126,7 +126,7 @@ class ContenidoSinCodigo : public CrearAsignaciones_, public ::testing::WithPara
 TEST_P(ContenidoSinCodigo, SeBuscaPorElNombre)
 {
     const CasoSinCodigo& c = GetParam();
-    estado.IdiomaTextos = Idioma::Valenciano;
+    estado.Elecciones.IdiomaTextos = Idioma::Valenciano;
     Convertir(c.contenidos);
     EXPECT_EQ(Columna("ASIGT", "CASIG"), c.casig);
     EXPECT_EQ(Columna("ASIGT", "ASIG_ITACA"), c.asigItaca);

@@ -43,7 +43,7 @@ TEST_F(CrearAsignaturas_, UnSoloContenidoNoEscribeNadaNiLlenaListas)
 {
     Convertir(Contenido("M1", "10", "Matemàtiques"));
     EXPECT_TRUE(Columna("ASIGNOMT", "COD").empty());
-    EXPECT_EQ(estado.ListaCodigos.Cuenta() + estado.ListaNombres.Cuenta() + estado.ListaClavesITACA.Cuenta(), 0u);
+    EXPECT_EQ(Ctx().ListaCodigos.Cuenta() + Ctx().ListaNombres.Cuenta() + Ctx().ListaClavesITACA.Cuenta(), 0u);
 }
 
 TEST_F(CrearAsignaturas_, FilaPorCodigoConNivelYCursoSiCoinciden)
@@ -60,8 +60,8 @@ TEST_F(CrearAsignaturas_, FilaPorCodigoConNivelYCursoSiCoinciden)
     EXPECT_EQ(Columna("ASIGNOMT", "DECURSO"), (Textos{"", "1", "", "1"}));
     // El nombre de la primera aparición; la segunda sólo llega a la lista.
     EXPECT_EQ(Columna("ASIGNOMT", "NOMBRE")[0], "Matem\xE0tiques");
-    EXPECT_TRUE(estado.ListaNombres.Contiene("Matem\xE0tiques II"));
-    EXPECT_EQ(estado.ListaNombres.Cuenta(), 5u);
+    EXPECT_TRUE(Ctx().ListaNombres.Contiene("Matem\xE0tiques II"));
+    EXPECT_EQ(Ctx().ListaNombres.Cuenta(), 5u);
     EXPECT_EQ(Columna("ASIGNOMT", "CODTAREA"), (Textos{"", "", "", ""}));
     Tabla& t = tablas->Abrir("ASIGNOMT");
     t.Primero();
@@ -78,7 +78,7 @@ class IdiomaDeNombres : public CrearAsignaturas_, public ::testing::WithParamInt
 
 TEST_P(IdiomaDeNombres, TextoExactoDelCombo)
 {
-    estado.IdiomaTextos = GetParam().idioma;
+    estado.Elecciones.IdiomaTextos = GetParam().idioma;
     Convertir(Contenido("A", "10", "Valencià", "Castellano") + Contenido("B", "10", "x", "y"));
     EXPECT_EQ(Columna("ASIGNOMT", "NOMBRE")[0], GetParam().esperado);
 }
@@ -143,8 +143,8 @@ TEST_F(CrearAsignaturas_, CodigoAcortadoOcupadoRecibeOtroLibre)
     // La segunda aparición encuentra su propia fila.
     EXPECT_EQ(Columna("ASIGNOMT", "DECURSO"), (Textos{"1", "1", "", "1"}));
     for (const auto& c : cod)
-        EXPECT_TRUE(estado.ListaCodigos.Contiene(c)) << c;
-    EXPECT_TRUE(estado.ListaClavesITACA.Contiene("ABCDEFGHyyKL"));
+        EXPECT_TRUE(Ctx().ListaCodigos.Contiene(c)) << c;
+    EXPECT_TRUE(Ctx().ListaClavesITACA.Contiene("ABCDEFGHyyKL"));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(CrearCursosGrupos_, FiltroDeCursosYCampos)
 {
-    estado.TurnoPlantilla = "Matí";
+    estado.Elecciones.TurnoPlantilla = "Matí";
     Convertir(Ensenanzas + "<cursos>" + Curso("10", "1ABC", " ") + Curso("11", "BAT", "") + Curso("12", "ABC", "10", "5") +
               Curso("13", "", " ") + Curso("14", "2", "", "9") + "</cursos>");
     EXPECT_EQ(Columna("CURSOST", "ABREV"), (Textos{"1AB", "ABC", "2"}));

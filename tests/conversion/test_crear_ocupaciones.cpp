@@ -70,7 +70,7 @@ TEST_P(CrearOcupaciones_, CodigosDeTarea)
     const Textos todos = Columna("ASIGNOMT", "COD");
     EXPECT_EQ(std::set<std::string>(todos.begin(), todos.end()).size(), todos.size());
     // El paso suelta las dos listas que usó.
-    EXPECT_EQ(estado.ListaCodigos.Cuenta() + estado.ListaNombres.Cuenta(), 0u);
+    EXPECT_EQ(Ctx().ListaCodigos.Cuenta() + Ctx().ListaNombres.Cuenta(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +121,7 @@ TEST_F(CrearOcupaciones_, MismoCodigoMismaClaveEnLasDos)
 
 TEST_F(CrearOcupaciones_, CastellanoLeeNombreCas)
 {
-    estado.IdiomaTextos = Idioma::Castellano;
+    estado.Elecciones.IdiomaTextos = Idioma::Castellano;
     Convertir({{"101", "Guàrdia"}, {"201", "Biblioteca"}});
     EXPECT_EQ(Tareas("NOMBRE"), (Textos{"cas Gu\xE0rdia", "cas Biblioteca"}));
 }

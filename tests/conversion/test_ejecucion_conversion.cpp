@@ -121,11 +121,11 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
         ui.fichero = carpeta / "centro.xml";
         std::ofstream(*ui.fichero, std::ios::binary) << c.documento;
     }
-    ui.plantillas = [&c](ModoPlantillas, const EstadoPrograma& e) {
+    ui.plantillas = [&c](const PeticionPlantillas& p) {
         ResultadoPlantillas r;
         r.CodigoElegido = c.plantilla;
         r.TurnoElegido = "Mat\xED";
-        r.IdiomaTextos = e.IdiomaTextos;
+        r.IdiomaTextos = p.idioma;
         r.Lineas = c.lineasDialogo.value_or(std::vector<std::string>{" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50"});
         return r;
     };
@@ -138,10 +138,6 @@ TEST_P(EjecucionConversionPrueba, AcabaComoDebe)
     EXPECT_EQ(ui.mensajes, mensajes);
     EXPECT_EQ(ui.errores.size(), c.errores);
     EXPECT_EQ(ui.modosPlantillas.size(), c.dialogos);
-    // La siguiente ejecución encuentra las tres listas vacías.
-    EXPECT_EQ(estado.ListaCodigos.Cuenta(), 0u);
-    EXPECT_EQ(estado.ListaNombres.Cuenta(), 0u);
-    EXPECT_EQ(estado.ListaClavesITACA.Cuenta(), 0u);
     // Rechazo o fallo: ninguna tabla escrita.
     if (c.fin != FinEjecucion::Finalizada) {
         EXPECT_TRUE(std::filesystem::is_empty(tablas));
@@ -173,34 +169,32 @@ TEST_F(EjecucionConversionEstado, ResultadosDelDialogoPasanAlEstado)
     ui.resultadoPlantillas.TurnoElegido = "Vesprada";
     ui.idiomaPlantillas = Idioma::Castellano;
     ui.resultadoPlantillas.Lineas = {" 1 de 15:00 a 15:55"};
-    estado.PlantillaElegida = "vieja";
+    estado.Elecciones.PlantillaElegida = "vieja";
 
     ASSERT_EQ(Convertir(estado, ui), FinEjecucion::Finalizada);
     EXPECT_EQ(ui.modosPlantillas, std::vector<int>{0});
     EXPECT_EQ(ui.documentosSinPlantillas, 0);
-    EXPECT_EQ(estado.FicheroXML, fichero);
-    EXPECT_EQ(estado.NumPlantillas, 2);
-    EXPECT_EQ(estado.PlantillaElegida, "T");
-    EXPECT_EQ(estado.TurnoPlantilla, "Vesprada");
-    EXPECT_EQ(estado.IdiomaTextos, Idioma::Castellano);
-    EXPECT_EQ(estado.LineasSesion, std::vector<std::string>{" 1 de 15:00 a 15:55"});
+    EXPECT_EQ(estado.Elecciones.FicheroXML, fichero);
+    EXPECT_EQ(estado.Elecciones.PlantillaElegida, "T");
+    EXPECT_EQ(estado.Elecciones.TurnoPlantilla, "Vesprada");
+    EXPECT_EQ(estado.Elecciones.IdiomaTextos, Idioma::Castellano);
+    EXPECT_EQ(estado.Elecciones.LineasSesion, std::vector<std::string>{" 1 de 15:00 a 15:55"});
 }
 
 TEST_F(EjecucionConversionEstado, SinPlantillasSeConservaLoAnterior)
 {
     std::ofstream(fichero, std::ios::binary | std::ios::trunc) << SinPlantillas;
     ui.fichero = fichero;
-    estado.PlantillaElegida = "M";
-    estado.TurnoPlantilla = "Mat\xED";
-    estado.IdiomaTextos = Idioma::Castellano;
+    estado.Elecciones.PlantillaElegida = "M";
+    estado.Elecciones.TurnoPlantilla = "Mat\xED";
+    estado.Elecciones.IdiomaTextos = Idioma::Castellano;
 
     ASSERT_EQ(Convertir(estado, ui), FinEjecucion::Finalizada);
     EXPECT_TRUE(ui.modosPlantillas.empty());
     EXPECT_EQ(ui.documentosSinPlantillas, 1);
-    EXPECT_EQ(estado.NumPlantillas, 0);
-    EXPECT_EQ(estado.PlantillaElegida, "M");
-    EXPECT_EQ(estado.TurnoPlantilla, "Mat\xED");
-    EXPECT_EQ(estado.IdiomaTextos, Idioma::Castellano);
+    EXPECT_EQ(estado.Elecciones.PlantillaElegida, "M");
+    EXPECT_EQ(estado.Elecciones.TurnoPlantilla, "Mat\xED");
+    EXPECT_EQ(estado.Elecciones.IdiomaTextos, Idioma::Castellano);
 }
 
 // Quien había pedido una plantilla puede cancelar ante un documento que no
@@ -218,7 +212,7 @@ TEST_F(EjecucionConversionEstado, SinPlantillasSePuedeCancelar)
 
 TEST_F(EjecucionConversionEstado, CancelarNoConvierteElFicheroDeAntes)
 {
-    estado.FicheroXML = fichero;   // elegido en una ejecución anterior
+    estado.Elecciones.FicheroXML = fichero;   // elegido en una ejecución anterior
     ui.fichero = std::nullopt;
     EXPECT_EQ(Convertir(estado, ui), FinEjecucion::Cancelada);
     EXPECT_TRUE(ui.mensajes.empty());

@@ -47,7 +47,7 @@ TEST_P(QuitarSinClases_, GruposYProfesores)
         asigt.PonerTexto("CPROF", profesor);
         asigt.Grabar();
     }
-    estado.SoloPlantillaElegida = c.soloPlantillaElegida;
+    Ctx().SoloPlantillaElegida = c.soloPlantillaElegida;
     ui.respuestas.assign(c.respuestas.begin(), c.respuestas.end());
 
     Ejecutar(QuitarSinClases);

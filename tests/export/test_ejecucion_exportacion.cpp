@@ -197,7 +197,7 @@ TEST_F(PruebaExportacion, RaizYSeccionesDelDocumento)
     EXPECT_EQ(texto.find("fechaExportacion"), std::string::npos);
 
     // El curso del documento, si el usuario no lo cambia.
-    EXPECT_EQ(estado.CursoDestino, "2025");
+    EXPECT_EQ(estado.Elecciones.CursoDestino, "2025");
     EXPECT_EQ(ui.dialogosCurso, 1);
     EXPECT_EQ(ui.modosPlantillas, std::vector<int>{2});
     // Debajo, la copia de seguridad con la rejilla de antes.
@@ -275,15 +275,15 @@ TEST_F(PruebaExportacion, LoDejadoFueraSeDiceAlFinal)
 TEST_F(PruebaExportacion, RehaceDiasHorasConLaPlantillaYElIdioma)
 {
     Soluc({Clase(1, 1)});
-    estado.IdiomaTextos = Idioma::Castellano;
+    estado.Elecciones.IdiomaTextos = Idioma::Castellano;
     ASSERT_EQ(Exportar(), FinEjecucion::Finalizada);
     Tabla dias = LeerDbf(ktemp / "DIASHORAST.DBF", "DIASHORAST");
     EXPECT_EQ(dias.NumFilas(), 21u);
     dias.Primero();
     EXPECT_EQ(dias.LeerTexto("TEXTODIA"), "Lunes");
     EXPECT_EQ(dias.LeerTexto("MARCOXML"), "M");
-    EXPECT_EQ(estado.PlantillaElegida, "M");
-    EXPECT_EQ(estado.LineasSesion, LineasM);
+    EXPECT_EQ(estado.Elecciones.PlantillaElegida, "M");
+    EXPECT_EQ(estado.Elecciones.LineasSesion, LineasM);
 }
 
 TEST_F(PruebaExportacion, FaltaElFicheroOLaSolucion)

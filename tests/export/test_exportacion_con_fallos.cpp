@@ -113,13 +113,12 @@ TEST_P(ExportacionConFallos, CadaOperacionDejaTodoViejoONuevo)
     {
         EstadoPrograma e;
         e.CarpetaTablas = viejo / "KTEMP";
-        e.FicheroXML = viejo / "docs" / "instituto.xml";
-        e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(e.FicheroXML));
-        ModeloPlantillas m(ModoPlantillas::Conversion, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        const fs::path documento = viejo / "docs" / "instituto.xml";
+        ModeloPlantillas m(ModoPlantillas::Conversion, Idioma::Valenciano, documento, e.CarpetaTablas);
         m.Activar();
         plantilla = m.Resultado();
         InteraccionGuionada ui;
-        ui.fichero = e.FicheroXML;
+        ui.fichero = documento;
         ui.resultadoPlantillas = plantilla;
         ASSERT_EQ(EjecutarConversion(e, ui).fin, FinEjecucion::Finalizada);
     }
@@ -193,13 +192,12 @@ TEST_P(ExportacionConFallosDeClase, CadaOperacionDejaTodoViejoONuevo)
     {
         EstadoPrograma e;
         e.CarpetaTablas = viejo / "KTEMP";
-        e.FicheroXML = viejo / "docs" / "instituto.xml";
-        e.DocXML = std::make_shared<const DocumentoItaca>(DocumentoItaca::Cargar(e.FicheroXML));
-        ModeloPlantillas m(ModoPlantillas::Conversion, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+        const fs::path documento = viejo / "docs" / "instituto.xml";
+        ModeloPlantillas m(ModoPlantillas::Conversion, Idioma::Valenciano, documento, e.CarpetaTablas);
         m.Activar();
         plantilla = m.Resultado();
         InteraccionGuionada ui;
-        ui.fichero = e.FicheroXML;
+        ui.fichero = documento;
         ui.resultadoPlantillas = plantilla;
         ASSERT_EQ(EjecutarConversion(e, ui).fin, FinEjecucion::Finalizada);
     }

@@ -108,8 +108,8 @@ TEST_P(IdiomaDeLosDias, SeConservaSalvoQueSePida)
         t.Confirmar();
     }
     Soluc({ClaseLunes()});
-    estado.IdiomaTextos = c.idiomaEstado;
-    estado.IdiomaDiasPedido = c.pedido;
+    estado.Elecciones.IdiomaTextos = c.idiomaEstado;
+    estado.Elecciones.IdiomaDiasPedido = c.pedido;
     ASSERT_EQ(Exportar(), FinEjecucion::Finalizada) << (ui.errores.empty() ? "" : ui.errores[0]);
     BaseTablas t(ktemp);
     Tabla& d = t.Abrir("DIASHORAST");
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PruebaExportacion, CancelarElDialogoNoExporta)
 {
     Soluc({ClaseLunes()});
-    estado.FicheroXML = xml;
+    estado.Elecciones.FicheroXML = xml;
     ui.fichero = std::nullopt;
     estado.ModoIncrustado = true;
     EXPECT_EQ(Exportar(), FinEjecucion::Cancelada);

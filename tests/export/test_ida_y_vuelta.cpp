@@ -63,8 +63,8 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     conversion.CarpetaTablas = ktemp;
     InteraccionGuionada ui;
     ui.fichero = xml;
-    ui.plantillas = [](ModoPlantillas modo, const EstadoPrograma& e) {
-        ModeloPlantillas m(modo, e.IdiomaTextos, e.FicheroXML, e.CarpetaTablas, e.DocXML);
+    ui.plantillas = [](const PeticionPlantillas& p) {
+        ModeloPlantillas m(p);
         // Al exportar, el diálogo ya ofrece la plantilla de las tablas.
         m.Activar();
         return m.Resultado();
@@ -82,7 +82,7 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     exportacion.CarpetaTablas = ktemp;
     const ResultadoExportacion informe = EjecutarExportacion(exportacion, ui);
     ASSERT_EQ(informe.fin, FinEjecucion::Finalizada) << informe.error;
-    EXPECT_EQ(exportacion.PlantillaElegida, conversion.PlantillaElegida);
+    EXPECT_EQ(exportacion.Elecciones.PlantillaElegida, conversion.Elecciones.PlantillaElegida);
     EXPECT_TRUE(informe.sesiones.omitidas.empty());
 
     const auto elementos = ElementosDe(LeerFichero(carpeta / "ResultadoHoravexinstituto.xml"));
@@ -96,7 +96,7 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     // Cada fila colocada de SOLUC, en orden, con su sesión.
     Tabla soluc = LeerDbf(ktemp / "SOLUC.DBF", "SOLUC");
     TablaLeida grupos(ktemp, "GRUPOST"), profes(ktemp, "PROFT"), aulas(ktemp, "AULAT"), nombres(ktemp, "ASIGNOMT");
-    const std::vector<std::string>& lineas = exportacion.LineasSesion;
+    const std::vector<std::string>& lineas = exportacion.Elecciones.LineasSesion;
     const std::string letras = "LMXJVSD";
     size_t ig = 0, io = 0, colocadas = 0;
     for (soluc.Primero(); !soluc.Fin(); soluc.Siguiente()) {
@@ -112,7 +112,7 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
         const ElementoLeido& e = lista[i++];
         ASSERT_LE(static_cast<size_t>(hora), lineas.size());
         const std::string& linea = lineas[static_cast<size_t>(hora) - 1];
-        EXPECT_EQ(e.Valor("plantilla"), conversion.PlantillaElegida);
+        EXPECT_EQ(e.Valor("plantilla"), conversion.Elecciones.PlantillaElegida);
         EXPECT_EQ(e.Valor("dia_semana"), std::string(1, letras[static_cast<size_t>(dia) - 1]));
         EXPECT_EQ(e.Valor("sesion_orden"), std::to_string(std::stoi(linea.substr(0, 2))));
         EXPECT_EQ(e.Valor("hora_desde"), linea.substr(6, 5));
@@ -159,7 +159,7 @@ TEST(IdaYVuelta, CadaSesionSigueASuColocacion)
     if (asigtDeLaConversion) {
         std::set<std::tuple<std::string, std::string, std::string>> deItaca;
         for (const ElementoItaca& h : doc.Seleccionar("/centro/horarios_grupo/horario_grupo"))
-            if (LeerAtributo(h, "plantilla") == conversion.PlantillaElegida)
+            if (LeerAtributo(h, "plantilla") == conversion.Elecciones.PlantillaElegida)
                 deItaca.emplace(Cp1252AUtf8(LeerAtributo(h, "grupo")), Cp1252AUtf8(LeerAtributo(h, "contenido")),
                                 Cp1252AUtf8(LeerAtributo(h, "docente")));
         for (const ElementoLeido& e : grupo)

@@ -60,7 +60,7 @@ protected:
     // rejilla que deja es otra.
     void Exportacion(Idioma idioma = Idioma::Valenciano)
     {
-        estado.IdiomaTextos = idioma;
+        estado.Elecciones.IdiomaTextos = idioma;
         ASSERT_EQ(Exportar(), FinEjecucion::Finalizada) << (ui.errores.empty() ? "" : ui.errores.back());
         ASSERT_TRUE(fs::exists(Resultado()));
     }

@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
 #include "common/programa/TextosFin.h"
@@ -105,15 +105,16 @@ int main(int argc, char** argv)
     QTimer::singleShot(700, &ventana, [&] {
         Guardar(&ventana, QStringLiteral("principal"));
 
-        EstadoPrograma estado;
-        estado.FicheroXML = std::filesystem::path(argv[2]);
-        estado.CarpetaTablas = std::filesystem::path(tablas.path().toStdString());
+        PeticionPlantillas peticion;
+        peticion.fichero = std::filesystem::path(argv[2]);
+        peticion.carpetaTablas = std::filesystem::path(tablas.path().toStdString());
         {
-            TPlantillas d(&ventana, ModoPlantillas::Conversion, estado, TextoValenciano);
+            TPlantillas d(&ventana, peticion, TextoValenciano);
             CapturarModal(d, QStringLiteral("plantillas_modo0"));
         }
         {
-            TPlantillas d(&ventana, ModoPlantillas::Exportacion, estado, TextoValenciano);
+            peticion.modo = ModoPlantillas::Exportacion;
+            TPlantillas d(&ventana, peticion, TextoValenciano);
             CapturarModal(d, QStringLiteral("plantillas_modo2"));
         }
         {

@@ -141,7 +141,6 @@ private slots:
         QCOMPARE(vistos.size(), size_t(4));
         QCOMPARE(vistos[1].porOmision, QStringLiteral("&No"));
         QCOMPARE(vistos[2].porOmision, QStringLiteral("&Si"));
-        QVERIFY(f.Estado().SoloPlantillaElegida);
         const QString fin = vistos[3].texto;
         QVERIFY2(fin.startsWith(QStringLiteral("Proceso finalizado\n\nPlantilla horaria: M")), qPrintable(fin));
         for (const char* trozo : {"¿Cargar los datos de todas las plantillas? No: se ha cargado sólo el horario de "

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/programa/EstadoPrograma.h"
+#include "common/programa/Interaccion.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
 #include "ApoyoVentanas.h"
@@ -59,7 +59,14 @@ class PruebaDialogoPlantillas : public QObject {
     Q_OBJECT
 
     QTemporaryDir* dir = nullptr;
-    EstadoPrograma estado;
+    PeticionPlantillas peticion;
+
+    PeticionPlantillas Peticion(ModoPlantillas modo) const
+    {
+        PeticionPlantillas p = peticion;
+        p.modo = modo;
+        return p;
+    }
 
     // Muestra el diálogo y espera a que se active.
     static void Activar(TPlantillas& d)
@@ -72,9 +79,9 @@ private slots:
     void init()
     {
         dir = new QTemporaryDir;
-        estado = EstadoPrograma{};
-        estado.FicheroXML = std::filesystem::path(dir->filePath(QStringLiteral("centro.xml")).toStdString());
-        estado.CarpetaTablas = std::filesystem::path(dir->path().toStdString());
+        peticion = PeticionPlantillas{};
+        peticion.fichero = std::filesystem::path(dir->filePath(QStringLiteral("centro.xml")).toStdString());
+        peticion.carpetaTablas = std::filesystem::path(dir->path().toStdString());
         QFile f(dir->filePath(QStringLiteral("centro.xml")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(Documento);
@@ -115,7 +122,7 @@ private slots:
         QFETCH(QRect, geometria);
         QFETCH(QString, texto);
         QFETCH(int, contexto);
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(ModoPlantillas::Conversion), TextoValenciano);
         d.show();
         QWidget* w = d.findChild<QWidget*>(nombre);
         QVERIFY(w);
@@ -154,7 +161,7 @@ private slots:
         QFETCH(int, modo);
         QFETCH(QStringList, orden);
         {
-            BaseTablas tablas(estado.CarpetaTablas);
+            BaseTablas tablas(peticion.carpetaTablas);
             Tabla& t = tablas.Recrear("DIASHORAST");
             t.Anadir();
             t.PonerTexto("MARCOXML", "M");
@@ -162,7 +169,7 @@ private slots:
             tablas.Confirmar();
         }
         RespondeModales modales;
-        TPlantillas d(nullptr, static_cast<ModoPlantillas>(modo), estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(static_cast<ModoPlantillas>(modo)), TextoValenciano);
         QCOMPARE(d.windowTitle(), QStringLiteral("Plantillas Horarias"));
         QCOMPARE(d.size(), QSize(370, 265));
         QCOMPARE(d.pos(), QPoint(444, 334));
@@ -188,7 +195,7 @@ private slots:
 
     void aspecto()
     {
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(ModoPlantillas::Conversion), TextoValenciano);
         QVERIFY(Hijo<QComboBox>(d, "ComboBoxValCast")->isEditable());
         auto* plantilla = Hijo<QComboBox>(d, "ComboBoxPlantilla");
         QVERIFY(plantilla->isEditable());
@@ -199,7 +206,7 @@ private slots:
 
     void modo0()
     {
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(ModoPlantillas::Conversion), TextoValenciano);
         Activar(d);
         auto* combo = Hijo<QComboBox>(d, "ComboBoxPlantilla");
         QCOMPARE(combo->count(), 2);
@@ -231,7 +238,7 @@ private slots:
 
     void codigoEscrito()
     {
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(ModoPlantillas::Conversion), TextoValenciano);
         Activar(d);
         auto* combo = Hijo<QComboBox>(d, "ComboBoxPlantilla");
         combo->lineEdit()->selectAll();
@@ -274,7 +281,7 @@ private slots:
         QFETCH(QString, escrito);
         QFETCH(int, idioma);
         QFETCH(QString, descripcion);
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, ACp1252(inicial));
+        TPlantillas d(nullptr, Peticion(ModoPlantillas::Conversion), ACp1252(inicial));
         Activar(d);
         auto* combo = Hijo<QComboBox>(d, "ComboBoxValCast");
         QCOMPARE(combo->currentText(), inicial);
@@ -291,7 +298,7 @@ private slots:
     void modo2()
     {
         {
-            BaseTablas tablas(estado.CarpetaTablas);
+            BaseTablas tablas(peticion.carpetaTablas);
             Tabla& t = tablas.Recrear("DIASHORAST");
             t.Anadir();
             t.PonerTexto("MARCOXML", "T");
@@ -299,7 +306,7 @@ private slots:
             tablas.Confirmar();
         }
         RespondeModales modales;
-        TPlantillas d(nullptr, ModoPlantillas::Exportacion, estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(ModoPlantillas::Exportacion), TextoValenciano);
         QCOMPARE(d.property("Tag").toInt(), 2);
         Activar(d);
         QVERIFY(modales.Vistos().empty());
@@ -331,14 +338,14 @@ private slots:
     {
         QFETCH(int, modo);
         {
-            BaseTablas tablas(estado.CarpetaTablas);
+            BaseTablas tablas(peticion.carpetaTablas);
             Tabla& t = tablas.Recrear("DIASHORAST");
             t.Anadir();
             t.PonerTexto("MARCOXML", "M");
             t.Grabar();
             tablas.Confirmar();
         }
-        TPlantillas d(nullptr, static_cast<ModoPlantillas>(modo), estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(static_cast<ModoPlantillas>(modo)), TextoValenciano);
         Activar(d);
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto* plantilla = Hijo<QComboBox>(d, "ComboBoxPlantilla");
@@ -370,7 +377,7 @@ private slots:
             pedidos << contexto;
             return std::nullopt;
         });
-        TPlantillas d(nullptr, ModoPlantillas::Conversion, estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(ModoPlantillas::Conversion), TextoValenciano);
         Activar(d);
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto* w = d.findChild<QWidget*>(control);
@@ -386,7 +393,7 @@ private slots:
     void modo2SinRejilla()
     {
         RespondeModales modales;
-        TPlantillas d(nullptr, ModoPlantillas::Exportacion, estado, TextoValenciano);
+        TPlantillas d(nullptr, Peticion(ModoPlantillas::Exportacion), TextoValenciano);
         Activar(d);
         QTRY_COMPARE(modales.Vistos().size(), size_t(1));
         QCOMPARE(modales.Vistos().front().icono, QMessageBox::Critical);

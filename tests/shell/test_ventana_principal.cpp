@@ -447,7 +447,7 @@ private slots:
         QVERIFY2(modales.Vistos().back().texto.startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(modales.Vistos().back().texto));
         QCOMPARE(enElDialogo, QStringLiteral("castellano"));
         QCOMPARE(Hijo<QComboBox>(f, "ComboBoxValCast")->currentText(), QStringLiteral("català"));
-        QVERIFY(f.Estado().IdiomaTextos == Idioma::Otro);
+        QVERIFY(f.Estado().Elecciones.IdiomaTextos == Idioma::Otro);
         BaseTablas tablas(ktemp.toStdString());
         Tabla& dias = tablas.Abrir("DIASHORAST");
         dias.Primero();
@@ -483,7 +483,7 @@ private slots:
         auto* lista = Hijo<QListWidget>(f, "ListBoxPlanti");
         QCOMPARE(lista->count(), 2);
         QCOMPARE(lista->item(0)->text(), QStringLiteral(" 1 de 08:00 a 08:55"));
-        QCOMPARE(f.Estado().PlantillaElegida, std::string("M"));
+        QCOMPARE(f.Estado().Elecciones.PlantillaElegida, std::string("M"));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(QFile::exists(QDir(ktemp).filePath(QStringLiteral("DIASHORAST.DBF"))));
     }
@@ -526,7 +526,8 @@ private slots:
             QCOMPARE(vistos[i].icono, QMessageBox::Question);
         }
         QVERIFY2(vistos[3].texto.startsWith(QStringLiteral("Proceso finalizado\n\n")), qPrintable(vistos[3].texto));
-        QVERIFY(ventana.Estado().SoloPlantillaElegida);
+        QVERIFY2(vistos[3].texto.contains(QStringLiteral("se ha cargado sólo el horario de la plantilla M")),
+                 qPrintable(vistos[3].texto));
     }
 
     void ejecucionTerminadaIncrustadaCierra()
@@ -739,9 +740,6 @@ private slots:
         QVERIFY(Hijo<QPushButton>(f, "BImportar")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(f.Estado().ResultadoProceso, 0);
-        QCOMPARE(f.Estado().ListaCodigos.Cuenta(), size_t(0));
-        QCOMPARE(f.Estado().ListaNombres.Cuenta(), size_t(0));
-        QCOMPARE(f.Estado().ListaClavesITACA.Cuenta(), size_t(0));
         QVERIFY(QDir(ktemp).isEmpty());
 
         // Otra vez, con la buena: termina y se cierra.

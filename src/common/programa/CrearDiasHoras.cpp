@@ -66,14 +66,14 @@ std::optional<Idioma> IdiomaDeDia(const std::string& dia)
     return std::nullopt;
 }
 
-void CrearDiasHoras(const EstadoPrograma& estado, BaseTablas& tablas)
+void CrearDiasHoras(const EleccionesUsuario& elegido, BaseTablas& tablas)
 {
     Tabla& diashorast = tablas.Recrear("DIASHORAST");
     // Otro idioma escrito a mano, en valenciano.
-    const char* const* dias = estado.IdiomaTextos == Idioma::Castellano ? DiasCastellano : DiasValenciano;
+    const char* const* dias = elegido.IdiomaTextos == Idioma::Castellano ? DiasCastellano : DiasValenciano;
 
     int p = 0;
-    for (const std::string& linea : estado.LineasSesion) {
+    for (const std::string& linea : elegido.LineasSesion) {
         ++p;
         for (int d = 1; d <= 7; ++d) {
             const int desde = LeerEntero(linea, 7) * 60 + LeerEntero(linea, 10);
@@ -92,7 +92,7 @@ void CrearDiasHoras(const EstadoPrograma& estado, BaseTablas& tablas)
             diashorast.PonerTexto("HORAHASTA", horaHasta);
             diashorast.PonerTexto("MINUTOS", std::to_string(hasta - desde));
             diashorast.PonerTexto("MARCO", "0");
-            diashorast.PonerTexto("MARCOXML", estado.PlantillaElegida);
+            diashorast.PonerTexto("MARCOXML", elegido.PlantillaElegida);
             diashorast.PonerEntero("SESION_ORDEN", orden);
             diashorast.Grabar();
         }

@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "common/programa/EstadoPrograma.h"
+#include "common/programa/EleccionesUsuario.h"
 #include "common/tablas/BaseTablas.h"
 
 namespace molvaren {
 
-void CrearDiasHoras(const EstadoPrograma& estado, BaseTablas& tablas);
+// Con las líneas, la plantilla y el idioma elegidos.
+void CrearDiasHoras(const EleccionesUsuario& elegido, BaseTablas& tablas);
 
 // El idioma de un nombre de día de la rejilla ("Lunes", "Dilluns"...);
 // nullopt si no es de ninguno de los dos (Windows-1252).

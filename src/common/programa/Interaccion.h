@@ -5,20 +5,31 @@
 // empieza); los textos se ponen donde se enseñan.
 // Los mensajes van en UTF-8; los datos de las plantillas, en Windows-1252.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/ficheros/CopiasDeSeguridad.h"
+#include "common/itaca/DocumentoItaca.h"
 #include "common/programa/Idioma.h"
 #include "common/programa/Rechazo.h"
 
 namespace molvaren {
 
-struct EstadoPrograma;
-
 // El modo del diálogo de plantillas. El valor es su Tag.
 enum class ModoPlantillas { Conversion = 0, Exportacion = 2 };
+
+// Con qué abre la ejecución el diálogo de plantillas.
+struct PeticionPlantillas {
+    ModoPlantillas modo = ModoPlantillas::Conversion;
+    std::filesystem::path fichero;          // el documento elegido
+    std::filesystem::path carpetaTablas;    // la exportación lee la rejilla de DIASHORAST
+    Idioma idioma = Idioma::Valenciano;     // el de los nombres al abrir
+    // El que la ejecución ya ha cargado de `fichero`, para no leerlo dos
+    // veces; nulo: el diálogo lo carga.
+    std::shared_ptr<const DocumentoItaca> documento;
+};
 
 // Lo que devuelve el diálogo de plantillas al cerrarse.
 struct ResultadoPlantillas {
@@ -67,9 +78,8 @@ public:
     // entonces la ejecución no ocurre).
     virtual std::optional<std::filesystem::path> ElegirFichero() = 0;
 
-    // Diálogo de plantillas. Lee el estado (FicheroXML, idioma, carpeta de
-    // tablas) y no lo cambia. nullopt: la ejecución se cancela.
-    virtual std::optional<ResultadoPlantillas> DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado) = 0;
+    // Diálogo de plantillas; nullopt: la ejecución se cancela.
+    virtual std::optional<ResultadoPlantillas> DialogoPlantillas(const PeticionPlantillas& peticion) = 0;
 
     // Diálogo del curso de destino: devuelve el curso que queda elegido;
     // nullopt cancela.

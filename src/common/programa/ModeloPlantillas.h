@@ -20,6 +20,10 @@ public:
     ModeloPlantillas(ModoPlantillas modo, Idioma idioma, std::filesystem::path fichero,
                      std::filesystem::path carpetaTablas,
                      std::shared_ptr<const DocumentoItaca> documento = nullptr);
+    explicit ModeloPlantillas(const PeticionPlantillas& p)
+        : ModeloPlantillas(p.modo, p.idioma, p.fichero, p.carpetaTablas, p.documento)
+    {
+    }
 
     // FormActivate. Puede lanzar ErrorMolvaren (exportación, DIASHORAST que no se
     // puede abrir; documento ilegible): quien lo muestra informa y sigue con

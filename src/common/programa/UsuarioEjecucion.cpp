@@ -11,9 +11,9 @@ bool UsuarioEjecucion::Preguntar(const Pregunta& pregunta)
     return r == Respuesta::Si;
 }
 
-ResultadoPlantillas UsuarioEjecucion::DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado)
+ResultadoPlantillas UsuarioEjecucion::DialogoPlantillas(const PeticionPlantillas& peticion)
 {
-    std::optional<ResultadoPlantillas> r = ui_.DialogoPlantillas(modo, estado);
+    std::optional<ResultadoPlantillas> r = ui_.DialogoPlantillas(peticion);
     if (!r)
         throw EjecucionCancelada{};
     return *r;

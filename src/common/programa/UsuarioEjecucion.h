@@ -24,7 +24,7 @@ public:
 
     // Verdadero si responde Sí.
     bool Preguntar(const Pregunta& pregunta);
-    ResultadoPlantillas DialogoPlantillas(ModoPlantillas modo, const EstadoPrograma& estado);
+    ResultadoPlantillas DialogoPlantillas(const PeticionPlantillas& peticion);
     std::string DialogoCurso(const std::string& cursoActual);
     std::string ElegirCopia(const std::vector<CopiaGuardada>& copias);
     void SeguirSinPlantillas();

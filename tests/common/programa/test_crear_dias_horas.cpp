@@ -17,10 +17,10 @@ class CrearDiasHoras_ : public PruebaConTablas {
 protected:
     void Rejilla(std::vector<std::string> lineas, Idioma idioma = Idioma::Valenciano, std::string plantilla = "M")
     {
-        estado.LineasSesion = std::move(lineas);
-        estado.IdiomaTextos = idioma;
-        estado.PlantillaElegida = std::move(plantilla);
-        CrearDiasHoras(estado, *tablas);
+        estado.Elecciones.LineasSesion = std::move(lineas);
+        estado.Elecciones.IdiomaTextos = idioma;
+        estado.Elecciones.PlantillaElegida = std::move(plantilla);
+        CrearDiasHoras(estado.Elecciones, *tablas);
     }
 
     std::vector<std::optional<int64_t>> Ordenes()
