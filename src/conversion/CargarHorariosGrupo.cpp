@@ -79,7 +79,7 @@ void CargarHorariosGrupo(ContextoConversion& ctx)
     // convierte.
     registro.filasOferta = ctx.tablas.Abrir("ASIGT").NumFilas();
     registro.preguntadoPlantillas = true;
-    registro.respuestaTodasPlantillas = ctx.usuario.Preguntar({TipoPregunta::TodasLasPlantillas, {}, {}, {}, {}, {}});
+    registro.respuestaTodasPlantillas = ctx.usuario.Preguntar({.tipo = TipoPregunta::TodasLasPlantillas});
     if (registro.respuestaTodasPlantillas)
         return;
     ctx.SoloPlantillaElegida = true;

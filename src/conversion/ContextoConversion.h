@@ -12,9 +12,8 @@
 namespace molvaren {
 
 struct ContextoConversion {
-    ContextoConversion(const EleccionesUsuario& elegido, const DocumentoItaca& documento, BaseTablas& tablas,
-                       UsuarioEjecucion& usuario)
-        : elegido(elegido), documento(documento), tablas(tablas), usuario(usuario)
+    ContextoConversion(const EleccionesUsuario& e, const DocumentoItaca& d, BaseTablas& t, UsuarioEjecucion& u)
+        : elegido(e), documento(d), tablas(t), usuario(u)
     {
     }
 

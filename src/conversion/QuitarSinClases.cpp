@@ -58,7 +58,7 @@ void QuitarSinClases(ContextoConversion& ctx)
         if (gruposConClases.contains(grupost.LeerTexto("ABREV")))
             continue;
         registro.preguntadoSinClases = true;
-        registro.respuestaQuitar = ctx.usuario.Preguntar({TipoPregunta::QuitarSinClases, {}, {}, {}, {}, {}});
+        registro.respuestaQuitar = ctx.usuario.Preguntar({.tipo = TipoPregunta::QuitarSinClases});
         if (!registro.respuestaQuitar)
             return;
         break;

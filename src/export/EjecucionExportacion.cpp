@@ -110,7 +110,9 @@ public:
         // Otra plantilla que la de las tablas pone cada clase a otras horas:
         // sólo si el usuario lo confirma.
         if (!plantillaTablas.empty() && r.CodigoElegido != plantillaTablas &&
-            !usuario.Preguntar({TipoPregunta::OtraPlantilla, plantillaTablas, r.CodigoElegido, {}, {}, {}}))
+            !usuario.Preguntar({.tipo = TipoPregunta::OtraPlantilla,
+                                .plantillaTablas = plantillaTablas,
+                                .plantillaElegida = r.CodigoElegido}))
             throw EjecucionCancelada{};
         elegido.PlantillaElegida = r.CodigoElegido;
         elegido.LineasSesion = r.Lineas;

@@ -122,10 +122,10 @@ HorarioLeido LeerHorario(const DocumentoItaca& documento, Vocabulario& v)
     // Cada atributo con sus valores ya leídos, uno por sección: los números
     // de valor son de cada ruta.
     struct Atributos {
-        explicit Atributos(const SeleccionItaca& s, const char* contenido)
+        explicit Atributos(const SeleccionItaca& s, const char* atributoContenido)
             : docente(s, "docente"), plantilla(s, "plantilla"), dia(s, "dia_semana"), orden(s, "sesion_orden"),
               desde(s, "hora_desde"), hasta(s, "hora_hasta"), grupo(s, "grupo"), curso(s, "curso"),
-              contenido(s, contenido), aula(s, "aula")
+              contenido(s, atributoContenido), aula(s, "aula")
         {
         }
         Recordados docente, plantilla, dia, orden, desde, hasta, grupo, curso, contenido, aula;

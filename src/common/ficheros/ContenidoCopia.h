@@ -24,13 +24,13 @@ struct ContenidoCopia {
     struct Fichero {
         std::filesystem::path destino;   // donde estaba (o donde se creó)
         bool guardado = false;           // si no, no existía: la ejecución lo creó
-        std::string escrito;             // la ruta como la dice su línea
+        std::string escrito{};           // la ruta como la dice su línea
     };
     std::vector<Fichero> ficheros;
     // Al leer: las líneas que no se entienden (también una cabecera que no es
     // la de un CONTENIDO), tal cual. La lista las pasa por alto; volver a
     // poner el conjunto, no (ComprobarCopia).
-    std::vector<std::string> sinEntender;
+    std::vector<std::string> sinEntender{};
 
     std::string Texto(const std::filesystem::path& carpeta) const;
     static ContenidoCopia Leer(const std::string& texto, const std::filesystem::path& carpeta);

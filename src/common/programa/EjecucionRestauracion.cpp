@@ -29,7 +29,10 @@ public:
     void Trabajar(UsuarioEjecucion& usuario) override
     {
         const CambiosRestauracion cambios = CambiosDeCopia(*elegida_, carpeta_);
-        Pregunta p{TipoPregunta::RestaurarCopia, {}, {}, DescribirCopia(*elegida_), cambios.puestos, cambios.quitados};
+        Pregunta p{.tipo = TipoPregunta::RestaurarCopia,
+                   .copia = DescribirCopia(*elegida_),
+                   .sePonen = cambios.puestos,
+                   .seQuitan = cambios.quitados};
         if (!usuario.Preguntar(p))
             throw EjecucionCancelada{};
     }

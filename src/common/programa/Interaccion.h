@@ -49,21 +49,21 @@ enum class TipoPregunta {
 };
 
 struct Pregunta {
-    TipoPregunta tipo;
+    TipoPregunta tipo = TipoPregunta::TodasLasPlantillas;
     // OtraPlantilla: la de la última conversión y la elegida (Windows-1252).
-    std::string plantillaTablas;
-    std::string plantillaElegida;
+    std::string plantillaTablas{};
+    std::string plantillaElegida{};
     // RestaurarCopia: qué copia se vuelve a poner (fecha, sentido, documento),
     // los ficheros que vuelven a estar como estaban y los que se quitan
     // porque aquella ejecución los creó (las tablas por su nombre, los
     // documentos con su ruta). UTF-8.
-    std::string copia;
-    std::vector<std::string> sePonen;
-    std::vector<std::string> seQuitan;
+    std::string copia{};
+    std::vector<std::string> sePonen{};
+    std::vector<std::string> seQuitan{};
     // OtroCentro: el centro de las tablas y el del documento elegido
     // ("código, denominación"; UTF-8).
-    std::string centroTablas;
-    std::string centroDocumento;
+    std::string centroTablas{};
+    std::string centroDocumento{};
 };
 
 // La respuesta a una pregunta de sí o no. Cancelar para la ejecución sin

@@ -74,7 +74,7 @@ Restauracion RestaurarCopia(const fs::path& carpetaDada, const std::string& nomb
     elegida->contenido = ComprobarCopia(carpeta, elegida->nombre);
 
     // Las tablas que se cambian, tomadas como en cualquier ejecución.
-    Restauracion r{*elegida, CambiosDeCopia(*elegida, carpeta), {}};
+    Restauracion r{.puesta = *elegida, .cambios = CambiosDeCopia(*elegida, carpeta)};
     std::vector<std::unique_ptr<BloqueoTabla>> bloqueos;
     std::vector<fs::path> existentes;
     Confirmacion c(carpeta);

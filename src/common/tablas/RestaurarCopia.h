@@ -22,10 +22,10 @@ struct CambiosRestauracion {
 CambiosRestauracion CambiosDeCopia(const CopiaGuardada& copia, const std::filesystem::path& carpeta);
 
 struct Restauracion {
-    CopiaGuardada puesta;        // el conjunto que se ha vuelto a poner
-    CambiosRestauracion cambios; // lo que se ha hecho de verdad
-    std::string copiaDeAntes;    // el conjunto con lo que había justo antes; vacío si no había nada
-    std::vector<std::string> avisos;   // lo que falló con todo ya puesto (Confirmacion::Avisos)
+    CopiaGuardada puesta{};      // el conjunto que se ha vuelto a poner
+    CambiosRestauracion cambios{};   // lo que se ha hecho de verdad
+    std::string copiaDeAntes{};  // el conjunto con lo que había justo antes; vacío si no había nada
+    std::vector<std::string> avisos{};   // lo que falló con todo ya puesto (Confirmacion::Avisos)
 };
 
 // `nombre`: el del conjunto (AAAAMMDD-HHMMSS[-NNN]); vacío, el más nuevo.
