@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/itaca/DocumentoItaca.h"
-#include "common/programa/EstadoPrograma.h"
 #include "common/texto/TextHelpers.h"
 #include "conversion/BusquedaRecordada.h"
 #include "common/programa/Interaccion.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/itaca/DocumentoItaca.h"
-#include "common/programa/EstadoPrograma.h"
 #include "common/texto/TextHelpers.h"
 #include "conversion/BusquedaRecordada.h"
 

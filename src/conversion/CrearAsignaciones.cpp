@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/itaca/DocumentoItaca.h"
-#include "common/programa/EstadoPrograma.h"
 
 namespace molvaren {
 

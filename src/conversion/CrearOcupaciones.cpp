@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/itaca/DocumentoItaca.h"
-#include "common/programa/EstadoPrograma.h"
 #include "common/texto/TextHelpers.h"
 #include "conversion/CodigoLibre.h"
 #include "conversion/CrearAsignaturas.h"

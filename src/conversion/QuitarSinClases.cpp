@@ -3,7 +3,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "common/programa/EstadoPrograma.h"
 #include "common/programa/Interaccion.h"
 
 namespace molvaren {

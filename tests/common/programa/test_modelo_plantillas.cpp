@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "apoyo/NombreCaso.h"
-#include "common/programa/EstadoPrograma.h"
 #include "common/programa/ModeloPlantillas.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/tablas/Tabla.h"
