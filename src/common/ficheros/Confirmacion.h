@@ -163,9 +163,9 @@ bool QuitarReserva(const std::filesystem::path& carpeta, const std::filesystem::
 bool HayConfirmacionPendiente(const std::filesystem::path& carpeta);
 
 // Si quedó una confirmación cortada, la termina o la deshace y devuelve lo
-// que hizo; nullopt si no había nada. Quien llama
-// tiene la carpeta bloqueada. Lanza ErrorMolvaren si no puede (el diario se
-// queda para otra vez).
+// que hizo; nullopt si no había nada. Quien llama tiene la carpeta
+// bloqueada. Lanza ErrorMolvaren si no puede (el diario se queda para otra
+// vez).
 std::optional<RecuperacionHecha> RecuperarConfirmacion(const std::filesystem::path& carpeta);
 
 } // namespace molvaren
