@@ -11,6 +11,7 @@
 #include "common/ficheros/RutaNormal.h"
 #include "common/programa/Rechazo.h"
 #include "common/programa/ResultadoEjecucion.h"
+#include "common/programa/TextosFin.h"
 #include "common/tablas/BaseTablas.h"
 #include "common/texto/ErrorMolvaren.h"
 
@@ -44,7 +45,7 @@ inline bool ArreglarCarpetaAntes(const std::filesystem::path& carpeta, std::ostr
 {
     try {
         if (auto aviso = ArreglarCarpetaTablas(carpeta))
-            errores << "molvaren-cli: " << *aviso << "\n";
+            errores << "molvaren-cli: " << TextoRecuperacion(*aviso) << "\n";
     } catch (const ErrorMolvaren& e) {
         errores << "molvaren-cli: " << e.what() << "\n";
         return false;

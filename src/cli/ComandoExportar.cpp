@@ -65,7 +65,7 @@ int ComandoExportar::run(std::ostream& salida, std::ostream& errores)
         errores << "molvaren-cli: atención: " << TextoAviso(a) << "\n";
     salida << CuentaConversion(r, detalle_);
     if (r.recuperacion)
-        salida << *r.recuperacion << "\n";
+        salida << TextoRecuperacion(*r.recuperacion) << "\n";
     salida << TextoMensajeFinal({TextoProcesoFinalizado, {}, {}, LineaCopia(r.copia, Frente::Consola), {}}, false)
            << "\n";
     return SalidaBien;

@@ -87,7 +87,7 @@ int ComandoImportar::run(std::ostream& salida, std::ostream& errores)
                    << "»\n";
     }
     if (r.recuperacion)
-        salida << *r.recuperacion << "\n";
+        salida << TextoRecuperacion(*r.recuperacion) << "\n";
     salida << TextoMensajeFinal({MensajeFinExportacion(c, r.documentoEscrito), {}, {},
                                  LineaCopia(r.copia, Frente::Consola), {}},
                                 false)

@@ -7,6 +7,7 @@
 #include "cli/LectorArgumentos.h"
 #include "cli/RutaDesdeArgumento.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
+#include "common/programa/TextosFin.h"
 #include "common/tablas/RestaurarCopia.h"
 #include "common/texto/UnirTextos.h"
 #include "common/texto/ErrorMolvaren.h"
@@ -43,8 +44,8 @@ int ComandoRestaurar::run(std::ostream& salida, std::ostream& errores)
             salida << "vueltos a poner como estaban: " << UnirTextos(r.cambios.puestos) << "\n";
         if (!r.cambios.quitados.empty())
             salida << "borrados, los creó aquella ejecución: " << UnirTextos(r.cambios.quitados) << "\n";
-        for (const std::string& aviso : r.avisos)
-            errores << "molvaren-cli: atención: " << aviso << "\n";
+        for (const AvisoConfirmacion& aviso : r.avisos)
+            errores << "molvaren-cli: atención: " << TextoAvisoConfirmacion(aviso) << "\n";
         if (r.copiaDeAntes.empty() && r.avisos.empty())
             salida << "No había nada de antes que guardar.\n";
         else if (!r.copiaDeAntes.empty())

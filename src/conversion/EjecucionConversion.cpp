@@ -129,8 +129,8 @@ public:
         for (const auto& [tabla, filas] : r_.filasPorTabla)
             r_.tablasEscritas.push_back(tabla);
         r_.copia = tablas_->CopiaGuardada();
-        for (const std::string& aviso : tablas_->Avisos())
-            r_.avisos.push_back({TipoAviso::TrasConfirmar, estado_.CarpetaTablas, aviso});
+        for (const AvisoConfirmacion& aviso : tablas_->Avisos())
+            r_.avisos.push_back({TipoAviso::TrasConfirmar, estado_.CarpetaTablas, {}, aviso});
     }
 
 private:

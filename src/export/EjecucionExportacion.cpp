@@ -195,8 +195,8 @@ public:
         r_.documentoEscrito = destino_;
         r_.tablasEscritas = {"DIASHORAST"};
         r_.copia = transaccion_->CopiaGuardada();
-        for (const std::string& aviso : transaccion_->Avisos())
-            r_.avisos.push_back({TipoAviso::TrasConfirmar, estado_.CarpetaTablas, aviso});
+        for (const AvisoConfirmacion& aviso : transaccion_->Avisos())
+            r_.avisos.push_back({TipoAviso::TrasConfirmar, estado_.CarpetaTablas, {}, aviso});
     }
 
 private:

@@ -151,7 +151,7 @@ void TMForm::FormCreate(const QStringList& parametros)
     // Antes de nada: una confirmación de tablas que quedó cortada.
     try {
         if (auto aviso = ArreglarCarpetaTablas(estado_.CarpetaTablas))
-            avisosArranque_ << QString::fromStdString(*aviso);
+            avisosArranque_ << QString::fromStdString(TextoRecuperacion(*aviso));
     } catch (const ErrorMolvaren& e) {
         erroresArranque_ << QString::fromStdString(e.what());
     }
@@ -284,7 +284,7 @@ bool TMForm::Acabar(const ResultadoEjecucion& r)
 {
     interaccion_->CursorOcupado(false);
     if (r.recuperacion)
-        MostrarMensaje(this, QString::fromStdString(*r.recuperacion));
+        MostrarMensaje(this, QString::fromStdString(TextoRecuperacion(*r.recuperacion)));
     switch (r.fin) {
     case FinEjecucion::Cancelada:
         return false;

@@ -109,7 +109,7 @@ public:
     void Contar(const ResultadoEjecucion& r, MensajeFinal final)
     {
         if (r.recuperacion)
-            mensajes.push_back(*r.recuperacion);
+            mensajes.push_back(TextoRecuperacion(*r.recuperacion));
         if (r.fin == FinEjecucion::Rechazada) {
             rechazos.push_back(*r.rechazo);
             mensajes.push_back(TextoRechazo(*r.rechazo));

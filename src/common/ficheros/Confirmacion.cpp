@@ -296,17 +296,14 @@ void Confirmacion::Terminar() noexcept
         copiaNombrada_ = r.CopiaNombrada();
     } catch (const std::exception& ex) {
         copiaNombrada_ = r.CopiaNombrada();
-        std::string aviso = "Los ficheros nuevos ya están en su sitio, pero no se ha podido " + std::string(r.Paso()) +
-                            " (" + ex.what() + "). Se terminará la próxima vez que se use la carpeta de "
-                            "tablas " + RutaCitada(carpeta_) + ".";
+        AvisoConfirmacion aviso{TipoAvisoConfirmacion::LimpiezaPendiente, carpeta_, r.Paso(), {}, {}, ex.what()};
         if (copiaCreada_ && !copiaNombrada_)
-            aviso += " Hasta entonces, lo que había antes está guardado en " +
-                     RutaCitada(copiaTemporal_) + ".";
+            aviso.copiaSinNombre = copiaTemporal_;
         avisos_.push_back(std::move(aviso));
         return;
     }
     if (copiaCreada_)
-        for (std::string& aviso : PodarCopias(carpeta_, CopiasQueSeGuardan, copiaNombre_))
+        for (AvisoConfirmacion& aviso : PodarCopias(carpeta_, CopiasQueSeGuardan, copiaNombre_))
             avisos_.push_back(std::move(aviso));
 }
 

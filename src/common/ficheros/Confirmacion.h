@@ -21,9 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/AvisoConfirmacion.h"
 #include "common/ficheros/ContenidoCopia.h"
 #include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/OperacionesFichero.h"
+#include "common/ficheros/RecuperacionHecha.h"
 #include "common/texto/ErrorMolvaren.h"
 
 namespace molvaren {
@@ -93,7 +95,7 @@ public:
     // Tras Ejecutar: lo que falló cuando los ficheros nuevos ya estaban en su
     // sitio (la copia de seguridad sin su nombre, la poda, la limpieza). La
     // ejecución ha hecho su trabajo, pero el usuario debe saberlo.
-    const std::vector<std::string>& Avisos() const { return avisos_; }
+    const std::vector<AvisoConfirmacion>& Avisos() const { return avisos_; }
 
     // Tras Ejecutar: el fichero que ya está en el sitio de la sustitución
     // número i (en el orden de Sustituir), abierto y bloqueado.
@@ -141,7 +143,7 @@ private:
     std::string copiaNombre_;
     bool copiaCreada_ = false;
     bool copiaNombrada_ = false;
-    std::vector<std::string> avisos_;
+    std::vector<AvisoConfirmacion> avisos_;
 };
 
 // Apunta en el diario de la carpeta, antes de crearlo, el temporal que
@@ -160,10 +162,10 @@ bool QuitarReserva(const std::filesystem::path& carpeta, const std::filesystem::
 // ¿Quedó en la carpeta una confirmación cortada?
 bool HayConfirmacionPendiente(const std::filesystem::path& carpeta);
 
-// Si quedó una confirmación cortada, la termina o la deshace y devuelve una
-// línea para el usuario que lo cuenta; nullopt si no había nada. Quien llama
-// tiene la carpeta bloqueada. Lanza ErrorMolvaren si no puede (el diario se
-// queda para otra vez).
-std::optional<std::string> RecuperarConfirmacion(const std::filesystem::path& carpeta);
+// Si quedó una confirmación cortada, la termina o la deshace y devuelve lo
+// que hizo; nullopt si no había nada. Quien llama tiene la carpeta
+// bloqueada. Lanza ErrorMolvaren si no puede (el diario se queda para otra
+// vez).
+std::optional<RecuperacionHecha> RecuperarConfirmacion(const std::filesystem::path& carpeta);
 
 } // namespace molvaren

@@ -65,13 +65,6 @@ bool EsApartado(const std::string& n)
            n.find_first_not_of("0123456789abcdef", 10) == std::string::npos;
 }
 
-std::string Enlace(const fs::path& ruta)
-{
-    return "La carpeta " + RutaCitada(ruta) +
-           " es un enlace; Molvaren no escribe a través de él ni borra nada de donde lleva. "
-           "Si no lo ha puesto usted a propósito, bórrelo (sólo el enlace).";
-}
-
 // La carpeta de copias abierta sin seguir un enlace; nullopt si no existe.
 std::optional<FicheroAbierto> AbrirCopias(const fs::path& carpetaTablas)
 {
@@ -81,7 +74,7 @@ std::optional<FicheroAbierto> AbrirCopias(const fs::path& carpetaTablas)
     if (st.type() == fs::file_type::not_found)
         return std::nullopt;
     if (fs::is_symlink(st))
-        throw ErrorMolvaren(Enlace(copias));
+        throw ErrorMolvaren(TextoCarpetaEnlazada(copias));
     return AbrirCarpetaPropia(copias);
 }
 
@@ -157,6 +150,13 @@ std::string Causa(const std::exception& ex)
 
 } // namespace
 
+std::string TextoCarpetaEnlazada(const fs::path& ruta)
+{
+    return "La carpeta " + RutaCitada(ruta) +
+           " es un enlace; Molvaren no escribe a través de él ni borra nada de donde lleva. "
+           "Si no lo ha puesto usted a propósito, bórrelo (sólo el enlace).";
+}
+
 std::string NombreCopiaNueva(const fs::path& carpetaCopias)
 {
     // Detrás del número más alto que haya (nunca se poda el último).
@@ -226,7 +226,7 @@ void CrearCarpetaCopias(const fs::path& carpetaTablas)
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(copias, ec);
     if (fs::is_symlink(st))
-        throw ErrorMolvaren(Enlace(copias));
+        throw ErrorMolvaren(TextoCarpetaEnlazada(copias));
     if (!fs::is_directory(st))
         CrearCarpeta(copias);
 }
@@ -258,10 +258,18 @@ void QuitarCarpetaCopiasVacia(const fs::path& carpetaTablas)
         BorrarCarpeta(copias);
 }
 
-std::vector<std::string> PodarCopias(const fs::path& carpetaTablas, std::size_t guardar,
-                                     const std::string& recienHecho) noexcept
+std::vector<AvisoConfirmacion> PodarCopias(const fs::path& carpetaTablas, std::size_t guardar,
+                                           const std::string& recienHecho) noexcept
 {
-    std::vector<std::string> avisos;
+    std::vector<AvisoConfirmacion> avisos;
+    auto avisar = [&avisos](TipoAvisoConfirmacion tipo, fs::path ruta, std::string copia, std::string error) {
+        AvisoConfirmacion a;
+        a.tipo = tipo;
+        a.ruta = std::move(ruta);
+        a.copia = std::move(copia);
+        a.error = std::move(error);
+        avisos.push_back(std::move(a));
+    };
     try {
         std::optional<FicheroAbierto> copias = AbrirCopias(carpetaTablas);
         if (!copias)
@@ -275,13 +283,12 @@ std::vector<std::string> PodarCopias(const fs::path& carpetaTablas, std::size_t 
                     bool alguno = false;
                     VaciarYQuitar(*copias, e.nombre, alguno);
                 } catch (const std::exception& ex) {
-                    avisos.push_back("No se ha podido terminar de quitar " + RutaCitada(copias->Ruta() / e.nombre) +
-                                     ", una copia de seguridad que ya sobraba: " + Causa(ex));
+                    avisar(TipoAvisoConfirmacion::ApartadoSinQuitar, copias->Ruta() / e.nombre, {}, Causa(ex));
                 }
             } else if (EsNombreCopia(n) && e.tipo == TipoEntrada::Carpeta) {
                 nombres.push_back(n);
             } else if (EsNombreCopia(n) && e.tipo == TipoEntrada::Enlace) {
-                avisos.push_back(Enlace(copias->Ruta() / e.nombre));
+                avisar(TipoAvisoConfirmacion::CopiaEnlazada, copias->Ruta() / e.nombre, {}, {});
             }
         }
         std::sort(nombres.begin(), nombres.end(), CopiaAnterior);
@@ -292,13 +299,11 @@ std::vector<std::string> PodarCopias(const fs::path& carpetaTablas, std::size_t 
             try {
                 QuitarPodado(*copias, nombres[i]);
             } catch (const std::exception& ex) {
-                avisos.push_back("No se ha podido quitar la copia de seguridad " + nombres[i] + " (del " +
-                                 FechaCopia(nombres[i]) + "), que ya sobraba: " + Causa(ex));
+                avisar(TipoAvisoConfirmacion::CopiaSinQuitar, {}, nombres[i], Causa(ex));
             }
         }
     } catch (const std::exception& ex) {
-        avisos.push_back("No se han podido quitar las copias de seguridad que sobran en " +
-                         RutaCitada(carpetaTablas / NombreCarpetaCopias) + ": " + Causa(ex));
+        avisar(TipoAvisoConfirmacion::CopiasSinPodar, carpetaTablas / NombreCarpetaCopias, {}, Causa(ex));
     } catch (...) {
     }
     return avisos;

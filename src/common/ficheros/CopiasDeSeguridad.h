@@ -17,9 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/AvisoConfirmacion.h"
 #include "common/ficheros/ContenidoCopia.h"
 
 namespace molvaren {
+
+// Lo que se dice de un enlace donde va una carpeta propia: el error que se
+// lanza y el aviso de la poda que lo encuentra.
+std::string TextoCarpetaEnlazada(const std::filesystem::path& ruta);
 
 inline const char* const NombreCarpetaCopias = ".molvaren-copias";
 constexpr std::size_t CopiasQueSeGuardan = 10;
@@ -60,9 +65,9 @@ void QuitarCarpetaCopiasVacia(const std::filesystem::path& carpetaTablas);
 // posterior. Cada conjunto se aparta primero de la lista (.borrando-<azar>,
 // de una vez) y luego se vacía: cortado, no queda uno a medias a la vista, y
 // la siguiente poda termina lo apartado. Lo que no se deja quitar (algo que
-// no puso Molvaren, permisos) se queda, y se dice: las frases devueltas.
-std::vector<std::string> PodarCopias(const std::filesystem::path& carpetaTablas, std::size_t guardar,
-                                     const std::string& recienHecho) noexcept;
+// no puso Molvaren, permisos) se queda, y se dice: los avisos devueltos.
+std::vector<AvisoConfirmacion> PodarCopias(const std::filesystem::path& carpetaTablas, std::size_t guardar,
+                                           const std::string& recienHecho) noexcept;
 
 // Los conjuntos de la carpeta de tablas, del más viejo al más nuevo (el
 // último hecho, el último). Ninguno si no hay carpeta de copias; lanza

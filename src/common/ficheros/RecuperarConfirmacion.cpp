@@ -38,7 +38,7 @@ void QuitarDiariosNuevos(const fs::path& carpeta)
 
 bool HayConfirmacionPendiente(const fs::path& carpeta) { return Existe(carpeta / NombreDiario); }
 
-std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
+std::optional<RecuperacionHecha> RecuperarConfirmacion(const fs::path& carpetaDada)
 {
     const fs::path carpeta = CarpetaNormal(carpetaDada);
     const fs::path ruta = carpeta / NombreDiario;
@@ -61,11 +61,9 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
     }
     DiarioConfirmacion d = DiarioConfirmacion::Leer(texto, carpeta);
 
-    std::string lista;
+    RecuperacionHecha hecha;
     for (const auto& s : d.sustituciones)
-        lista += (lista.empty() ? "" : ", ") + RutaUtf8(s.destino.filename());
-    // Un diario cortado en su cabecera no nombra nada: no se dice "()".
-    const std::string cuales = lista.empty() ? std::string() : " (" + lista + ")";
+        hecha.ficheros.push_back(s.destino.filename());
 
     RodajeDiario r(d, carpeta);
     const bool renombrando = d.renombrando;
@@ -77,16 +75,12 @@ std::optional<std::string> RecuperarConfirmacion(const fs::path& carpetaDada)
         throw Envolver(ex, "No se puede arreglar la confirmación cortada de la carpeta de tablas " +
                                RutaUtf8(carpeta) + ": " + ex.what() + " Se intentará otra vez la próxima vez.");
     }
-    std::string linea = terminada ? "Se ha terminado de escribir una confirmación que quedó cortada" + cuales + "."
-                        : !renombrando ? "Se han quitado los restos de una confirmación que quedó cortada antes de "
-                                         "cambiar nada" + cuales + "."
-                                       : "Se han dejado como estaban los ficheros de una confirmación que quedó "
-                                         "cortada" + cuales + ".";
-    if (!r.Apartados().empty())
-        linea += " Lo que aquella confirmación había creado se ha apartado, sin borrarlo: " + r.Apartados() + ".";
-    if (!r.NoQuitados().empty())
-        linea += " No se ha podido quitar " + r.NoQuitados() + ", que sobra: puede borrarlo.";
-    return linea;
+    hecha.fin = terminada     ? RecuperacionHecha::Fin::Terminada
+                : !renombrando ? RecuperacionHecha::Fin::RestosQuitados
+                               : RecuperacionHecha::Fin::Deshecha;
+    hecha.apartados = r.Apartados();
+    hecha.noQuitados = r.NoQuitados();
+    return hecha;
 }
 
 } // namespace molvaren

@@ -95,7 +95,7 @@ void RodajeDiario::Quitar(const fs::path& f)
             return;
         if (Vivo() || f.parent_path() == carpeta_)
             throw;
-        noQuitados_ += (noQuitados_.empty() ? "" : ", ") + ("«" + RutaUtf8(f) + "»");
+        noQuitados_.push_back(f);
     }
 }
 
@@ -141,11 +141,11 @@ void RodajeDiario::Terminar()
 {
     // Todo está ya en su sitio: sólo queda asegurarlo y quitar lo que sobra.
     fase_ = Fase::Limpieza;
-    paso_ = "asegurar en el disco los nombres nuevos";
+    paso_ = PasoLimpieza::AsegurarNombres;
     VolcarCarpetas(!Vivo());
     // El conjunto de copias, ya entero, toma su nombre.
     if (ConjuntoNuestro()) {
-        paso_ = "dar su nombre a la copia de seguridad";
+        paso_ = PasoLimpieza::NombrarCopia;
         const fs::path copias = d_.copiaTemporal.parent_path();
         const fs::path final = copias / d_.copiaNombre;
         if (Existe(final))
@@ -153,10 +153,10 @@ void RodajeDiario::Terminar()
         else
             Renombrar(d_.copiaTemporal, final);
         copiaNombrada_ = true;
-        paso_ = "asegurar en el disco la copia de seguridad";
+        paso_ = PasoLimpieza::AsegurarCopia;
         VolcarCarpeta(copias);
     }
-    paso_ = "quitar los ficheros de antes que sobran";
+    paso_ = PasoLimpieza::QuitarAnteriores;
     for (const auto& s : d_.sustituciones) {
         if (!s.copia.empty())
             Quitar(s.copia);
@@ -167,7 +167,7 @@ void RodajeDiario::Terminar()
         if (Sobra(b, d_))
             BorrarFichero(b);
     VolcarCarpeta(carpeta_);
-    paso_ = "quitar el diario de la confirmación";
+    paso_ = PasoLimpieza::QuitarDiario;
     QuitarDiario();
 }
 
@@ -208,8 +208,7 @@ void RodajeDiario::Deshacer()
                    !AdmiteSegundoNombre(s.destino)) {
             const fs::path aparte = NombreJunto(s.destino, "deshecho");
             Renombrar(s.destino, aparte);
-            apartados_ += (apartados_.empty() ? "" : ", ") + RutaCitada(s.destino) + " como " +
-                          RutaCitada(aparte.filename());
+            apartados_.push_back({s.destino, aparte.filename()});
         }
     }
     VolcarCarpetas(!Vivo());

@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string>
+#include <vector>
 
+#include "common/ficheros/AvisoConfirmacion.h"
 #include "common/ficheros/DiarioConfirmacion.h"
 #include "common/ficheros/OperacionesFichero.h"
+#include "common/ficheros/RecuperacionHecha.h"
 
 namespace molvaren {
 
@@ -45,15 +47,15 @@ public:
     bool Rodar();
 
     Fase FaseActual() const { return fase_; }
-    // Al terminar: lo que se estaba haciendo, para el mensaje.
-    const char* Paso() const { return paso_; }
+    // Al terminar: lo que se estaba haciendo, para el aviso.
+    PasoLimpieza Paso() const { return paso_; }
     // Al terminar: el conjunto de copias ya tiene su nombre.
     bool CopiaNombrada() const { return copiaNombrada_; }
     // Al abrir: ficheros nuevos sin anterior que sólo su identidad decía
     // nuestros, apartados sin borrar, y restos de fuera que no se dejaron
-    // quitar. Para el mensaje.
-    const std::string& Apartados() const { return apartados_; }
-    const std::string& NoQuitados() const { return noQuitados_; }
+    // quitar. Para contarlo.
+    const std::vector<RecuperacionHecha::Apartado>& Apartados() const { return apartados_; }
+    const std::vector<std::filesystem::path>& NoQuitados() const { return noQuitados_; }
 
 private:
     bool Vivo() const { return hechos_.has_value(); }
@@ -72,10 +74,10 @@ private:
     FicheroAbierto* abierto_ = nullptr;
     std::function<void(std::size_t)> antesDeTocar_;
     Fase fase_ = Fase::Marca;
-    const char* paso_ = "";
+    PasoLimpieza paso_ = PasoLimpieza::Ninguno;
     bool copiaNombrada_ = false;
-    std::string apartados_;
-    std::string noQuitados_;
+    std::vector<RecuperacionHecha::Apartado> apartados_;
+    std::vector<std::filesystem::path> noQuitados_;
 };
 
 } // namespace molvaren

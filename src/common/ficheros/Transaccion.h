@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/AvisoConfirmacion.h"
 #include "common/ficheros/ContenidoCopia.h"
 #include "common/ficheros/OperacionesFichero.h"
 #include "common/ficheros/ParticipanteTransaccion.h"
@@ -47,7 +48,7 @@ public:
     // Tras Confirmar: el conjunto de copias guardado (vacío si no había
     // nada de antes) y lo que falló con todo ya en su sitio.
     const std::string& CopiaGuardada() const { return copia_; }
-    const std::vector<std::string>& Avisos() const { return avisos_; }
+    const std::vector<AvisoConfirmacion>& Avisos() const { return avisos_; }
 
 private:
     std::filesystem::path carpeta_;
@@ -56,7 +57,7 @@ private:
     SentidoEjecucion sentido_ = SentidoEjecucion::ItacaAHoravex;
     std::string documento_;
     std::string copia_;
-    std::vector<std::string> avisos_;
+    std::vector<AvisoConfirmacion> avisos_;
 };
 
 } // namespace molvaren

@@ -42,8 +42,8 @@ public:
         r_.hecha = RestaurarCopia(carpeta_, elegida_->nombre);
         r_.tablasEscritas = r_.hecha->cambios.puestos;
         r_.copia = r_.hecha->copiaDeAntes;
-        for (const std::string& aviso : r_.hecha->avisos)
-            r_.avisos.push_back({TipoAviso::TrasConfirmar, {}, aviso});
+        for (const AvisoConfirmacion& aviso : r_.hecha->avisos)
+            r_.avisos.push_back({TipoAviso::TrasConfirmar, {}, {}, aviso});
     }
 
 private:

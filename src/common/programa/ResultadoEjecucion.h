@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/AvisoConfirmacion.h"
+#include "common/ficheros/RecuperacionHecha.h"
 #include "common/programa/Interaccion.h"
 #include "common/programa/Rechazo.h"
 
@@ -25,12 +27,13 @@ enum class TipoAviso {
     SinInforme,      // el informe de la exportación no se ha podido escribir
 };
 
-// Lo que falló sin parar la ejecución: el usuario debe saberlo. `causa`
-// lleva la frase entera (UTF-8) cuando la da quien confirma.
+// Lo que falló sin parar la ejecución: el usuario debe saberlo. La frase la
+// compone TextoAviso.
 struct AvisoEjecucion {
     TipoAviso tipo = TipoAviso::TrasConfirmar;
     std::filesystem::path ruta;
-    std::string causa;
+    std::string causa;                  // SinInforme: la frase entera (UTF-8)
+    AvisoConfirmacion confirmacion;     // TrasConfirmar: lo que dijo quien confirma
 };
 
 struct RespuestaDada {
@@ -49,7 +52,7 @@ struct ResultadoEjecucion {
     std::vector<RespuestaDada> respuestas;       // en su orden
     std::string copia;                           // la copia de seguridad con lo de antes
     // La confirmación cortada que se terminó o deshizo al abrir la carpeta.
-    std::optional<std::string> recuperacion;
+    std::optional<RecuperacionHecha> recuperacion;
     std::vector<AvisoEjecucion> avisos;
 
     bool Terminada() const { return fin == FinEjecucion::Finalizada; }

@@ -1,8 +1,26 @@
 #include "common/programa/TextosFin.h"
 
+#include "common/ficheros/OperacionesFichero.h"
 #include "common/texto/UnirTextos.h"
 
 namespace molvaren {
+
+namespace {
+
+std::string TextoPaso(PasoLimpieza paso)
+{
+    switch (paso) {
+    case PasoLimpieza::AsegurarNombres: return "asegurar en el disco los nombres nuevos";
+    case PasoLimpieza::NombrarCopia: return "dar su nombre a la copia de seguridad";
+    case PasoLimpieza::AsegurarCopia: return "asegurar en el disco la copia de seguridad";
+    case PasoLimpieza::QuitarAnteriores: return "quitar los ficheros de antes que sobran";
+    case PasoLimpieza::QuitarDiario: return "quitar el diario de la confirmación";
+    case PasoLimpieza::Ninguno: break;
+    }
+    return "";
+}
+
+} // namespace
 
 std::string LineaCopia(const std::string& copia, Frente frente)
 {
@@ -14,11 +32,69 @@ std::string LineaCopia(const std::string& copia, Frente frente)
     return guardada + ": molvaren-cli restaurar " + copia + " lo vuelve a poner.";
 }
 
-// Los avisos llegan ya dichos por quien falló (la confirmación, el informe):
-// aquí sólo se ponen en su sitio.
+// El del informe llega ya dicho por quien lo escribía.
 std::string TextoAviso(const AvisoEjecucion& aviso)
 {
+    if (aviso.tipo == TipoAviso::TrasConfirmar)
+        return TextoAvisoConfirmacion(aviso.confirmacion);
     return aviso.causa;
+}
+
+std::string TextoAvisoConfirmacion(const AvisoConfirmacion& a)
+{
+    switch (a.tipo) {
+    case TipoAvisoConfirmacion::LimpiezaPendiente: {
+        std::string t = "Los ficheros nuevos ya están en su sitio, pero no se ha podido " + TextoPaso(a.paso) + " (" +
+                        a.error + "). Se terminará la próxima vez que se use la carpeta de tablas " +
+                        RutaCitada(a.ruta) + ".";
+        if (!a.copiaSinNombre.empty())
+            t += " Hasta entonces, lo que había antes está guardado en " + RutaCitada(a.copiaSinNombre) + ".";
+        return t;
+    }
+    case TipoAvisoConfirmacion::ApartadoSinQuitar:
+        return "No se ha podido terminar de quitar " + RutaCitada(a.ruta) +
+               ", una copia de seguridad que ya sobraba: " + a.error;
+    case TipoAvisoConfirmacion::CopiaSinQuitar:
+        return "No se ha podido quitar la copia de seguridad " + a.copia + " (del " + FechaCopia(a.copia) +
+               "), que ya sobraba: " + a.error;
+    case TipoAvisoConfirmacion::CopiaEnlazada:
+        return TextoCarpetaEnlazada(a.ruta);
+    case TipoAvisoConfirmacion::CopiasSinPodar:
+        return "No se han podido quitar las copias de seguridad que sobran en " + RutaCitada(a.ruta) + ": " + a.error;
+    }
+    return a.error;
+}
+
+std::string TextoRecuperacion(const RecuperacionHecha& h)
+{
+    std::vector<std::string> nombres;
+    for (const auto& f : h.ficheros)
+        nombres.push_back(RutaUtf8(f));
+    // Un diario cortado en su cabecera no nombra nada: no se dice "()".
+    const std::string cuales = nombres.empty() ? std::string() : " (" + UnirTextos(nombres) + ")";
+    std::string t;
+    switch (h.fin) {
+    case RecuperacionHecha::Fin::Terminada:
+        t = "Se ha terminado de escribir una confirmación que quedó cortada" + cuales + ".";
+        break;
+    case RecuperacionHecha::Fin::RestosQuitados:
+        t = "Se han quitado los restos de una confirmación que quedó cortada antes de cambiar nada" + cuales + ".";
+        break;
+    case RecuperacionHecha::Fin::Deshecha:
+        t = "Se han dejado como estaban los ficheros de una confirmación que quedó cortada" + cuales + ".";
+        break;
+    }
+    std::vector<std::string> apartados;
+    for (const auto& a : h.apartados)
+        apartados.push_back(RutaCitada(a.fichero) + " como " + RutaCitada(a.como));
+    if (!apartados.empty())
+        t += " Lo que aquella confirmación había creado se ha apartado, sin borrarlo: " + UnirTextos(apartados) + ".";
+    std::vector<std::string> noQuitados;
+    for (const auto& f : h.noQuitados)
+        noQuitados.push_back(RutaCitada(f));
+    if (!noQuitados.empty())
+        t += " No se ha podido quitar " + UnirTextos(noQuitados) + ", que sobra: puede borrarlo.";
+    return t;
 }
 
 std::string TextoMensajeFinal(const MensajeFinal& final, bool conResumen)
@@ -62,8 +138,8 @@ std::string TextoRestauracion(const Restauracion& r)
              ", del " + FechaCopia(r.copiaDeAntes) + ": se puede volver a poner igual.";
     else if (r.avisos.empty())
         t += "\nNo había nada de justo antes que guardar.";
-    for (const std::string& aviso : r.avisos)
-        t += "\n\nAtención: " + aviso;
+    for (const AvisoConfirmacion& aviso : r.avisos)
+        t += "\n\nAtención: " + TextoAvisoConfirmacion(aviso);
     return t;
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/AvisoConfirmacion.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
+#include "common/ficheros/RecuperacionHecha.h"
 #include "common/programa/ResultadoEjecucion.h"
 #include "common/tablas/RestaurarCopia.h"
 
@@ -24,6 +26,12 @@ std::string LineaCopia(const std::string& copia, Frente frente);
 
 // Un aviso, en una frase, sin el "Atención: " de delante.
 std::string TextoAviso(const AvisoEjecucion& aviso);
+// Lo que falló tras confirmar (la limpieza, la poda), en una frase.
+std::string TextoAvisoConfirmacion(const AvisoConfirmacion& aviso);
+
+// La línea que cuenta la confirmación cortada que se arregló al abrir la
+// carpeta de tablas.
+std::string TextoRecuperacion(const RecuperacionHecha& hecha);
 
 // El final de una ejecución terminada, por partes. La ventana lo enseña
 // todo, con el detalle aparte; la línea de órdenes toma el mensaje y la

@@ -72,7 +72,7 @@ struct BaseTablas::Datos : ParticipanteTransaccion {
         std::unique_ptr<LectorDbf> lector;
     };
     std::map<std::string, Recorrido> recorridos;
-    std::optional<std::string> recuperacion;
+    std::optional<RecuperacionHecha> recuperacion;
     struct Otro {
         fs::path destino;
         fs::path temporal;
@@ -153,7 +153,7 @@ void BaseTablas::DescribirEjecucion(SentidoEjecucion sentido, const fs::path& do
     d_->transaccion->Describir(sentido, documento);
 }
 
-const std::optional<std::string>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
+const std::optional<RecuperacionHecha>& BaseTablas::Recuperacion() const { return d_->recuperacion; }
 
 void BaseTablas::EscribirTambien(const std::string& fichero, std::string contenido, std::string nombre)
 {
@@ -169,7 +169,7 @@ const fs::path& BaseTablas::Carpeta() const { return d_->carpeta; }
 
 const std::string& BaseTablas::CopiaGuardada() const { return d_->transaccion->CopiaGuardada(); }
 
-const std::vector<std::string>& BaseTablas::Avisos() const { return d_->transaccion->Avisos(); }
+const std::vector<AvisoConfirmacion>& BaseTablas::Avisos() const { return d_->transaccion->Avisos(); }
 
 Tabla& BaseTablas::Recrear(const std::string& nombre)
 {
@@ -243,7 +243,7 @@ LectorDbf& BaseTablas::Recorrer(const std::string& nombre)
     return *d_->recorridos.emplace(clave, std::move(r)).first->second.lector;
 }
 
-std::optional<std::string> ArreglarCarpetaTablas(const fs::path& carpeta)
+std::optional<RecuperacionHecha> ArreglarCarpetaTablas(const fs::path& carpeta)
 {
     std::error_code ec;
     if (!fs::is_directory(carpeta, ec) || !HayConfirmacionPendiente(carpeta))

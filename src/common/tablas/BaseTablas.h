@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/AvisoConfirmacion.h"
 #include "common/ficheros/ContenidoCopia.h"
+#include "common/ficheros/RecuperacionHecha.h"
 #include "common/ficheros/Transaccion.h"
 #include "common/tablas/FicheroDbf.h"
 #include "common/tablas/Tabla.h"
@@ -29,9 +31,9 @@ std::filesystem::path CarpetaTablasPorOmision();
 bool ExisteTabla(const std::filesystem::path& carpeta, const std::string& nombre);
 
 // Si en la carpeta quedó una confirmación cortada, la termina o la deshace
-// (como al abrir una BaseTablas) y devuelve la línea que lo cuenta. nullopt
-// si no había nada o la carpeta no existe. Lanza ErrorMolvaren si no puede.
-std::optional<std::string> ArreglarCarpetaTablas(const std::filesystem::path& carpeta);
+// (como al abrir una BaseTablas) y devuelve lo que hizo. nullopt si no
+// había nada o la carpeta no existe. Lanza ErrorMolvaren si no puede.
+std::optional<RecuperacionHecha> ArreglarCarpetaTablas(const std::filesystem::path& carpeta);
 
 // Antes de los diálogos: lanza ErrorMolvaren, con el mismo mensaje que al
 // abrirla, si otro programa tiene alguna de estas tablas (las que no
@@ -105,11 +107,11 @@ public:
 
     // Tras Confirmar: lo que falló con las tablas ya escritas (la limpieza,
     // la copia de seguridad, la poda), para que el usuario lo sepa.
-    const std::vector<std::string>& Avisos() const;
+    const std::vector<AvisoConfirmacion>& Avisos() const;
 
-    // La línea que cuenta la confirmación cortada que se arregló al abrir la
+    // Lo que se hizo con la confirmación cortada que se arregló al abrir la
     // carpeta, si la había.
-    const std::optional<std::string>& Recuperacion() const;
+    const std::optional<RecuperacionHecha>& Recuperacion() const;
 
     // Tablas tocadas en esta ejecución, para informar de lo escrito.
     std::vector<std::string> NombresAbiertos() const;

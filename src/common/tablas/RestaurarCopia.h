@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ficheros/AvisoConfirmacion.h"
 #include "common/ficheros/CopiasDeSeguridad.h"
 
 namespace molvaren {
@@ -25,7 +26,7 @@ struct Restauracion {
     CopiaGuardada puesta{};      // el conjunto que se ha vuelto a poner
     CambiosRestauracion cambios{};   // lo que se ha hecho de verdad
     std::string copiaDeAntes{};  // el conjunto con lo que había justo antes; vacío si no había nada
-    std::vector<std::string> avisos{};   // lo que falló con todo ya puesto (Confirmacion::Avisos)
+    std::vector<AvisoConfirmacion> avisos{};   // lo que falló con todo ya puesto (Confirmacion::Avisos)
 };
 
 // `nombre`: el del conjunto (AAAAMMDD-HHMMSS[-NNN]); vacío, el más nuevo.

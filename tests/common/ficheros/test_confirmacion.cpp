@@ -374,15 +374,15 @@ INSTANTIATE_TEST_SUITE_P(Casos, ConjuntoEnlazado,
                                            CasoConjuntoEnlazado{"deshaciendo", "renombrando\ndeshaciendo\n"}),
                          [](const auto& caso) { return std::string(caso.param.nombre); });
 
-// Cortado mientras se escribía la cabecera: se quita, y el mensaje no
-// trae una lista vacía.
+// Cortado mientras se escribía la cabecera: se quita, y no nombra ningún
+// fichero.
 TEST_F(ConfirmacionPrueba, DiarioCortadoEnLaCabeceraSeQuita)
 {
     const Foto antes = Todo();
     EscribirFichero(tablas / NombreDiario, "molvaren-dia");
-    const auto aviso = RecuperarConfirmacion(tablas);
-    ASSERT_TRUE(aviso.has_value());
-    EXPECT_EQ(aviso->find("()"), std::string::npos) << *aviso;
+    const auto hecha = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(hecha.has_value());
+    EXPECT_EQ(*hecha, (RecuperacionHecha{RecuperacionHecha::Fin::RestosQuitados, {}, {}, {}}));
     EXPECT_EQ(Todo(), antes);
 }
 
@@ -419,9 +419,9 @@ TEST_F(ConfirmacionPrueba, TemporalQueNoCabeNoDetieneNada)
     const std::string largo(240, 'a');
     EscribirFichero(tablas / NombreDiario, Cabecera + "S " + (documentos / ("ResultadoHoravex" + largo)).string() +
                                                " .ResultadoHoravex" + largo + ".nuevo-1-0000000000000001 -\nfin\n");
-    const auto aviso = RecuperarConfirmacion(tablas);
-    ASSERT_TRUE(aviso.has_value());
-    EXPECT_EQ(aviso->find("No se ha podido quitar"), std::string::npos) << *aviso;
+    const auto hecha = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(hecha.has_value());
+    EXPECT_TRUE(hecha->noQuitados.empty()) << hecha->noQuitados.front();
     EXPECT_FALSE(HayConfirmacionPendiente(tablas));
     EXPECT_EQ(Todo(), antes);
 }
@@ -503,9 +503,9 @@ TEST_F(ConfirmacionPrueba, DiarioCortadoQuitaSoloLoSuyo)
     const Foto antes = Todo();
     EscribirFichero(tablas / ".A.DBF.nuevo-7-0000000000000007", "a medias");
     EscribirFichero(tablas / NombreDiario, "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-7-0000000000000007 .A.DBF.viejo-7-0000000000000007\nS B.DB");
-    const auto aviso = RecuperarConfirmacion(tablas);
-    ASSERT_TRUE(aviso.has_value());
-    EXPECT_NE(aviso->find("antes de cambiar nada"), std::string::npos) << *aviso;
+    const auto hecha = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(hecha.has_value());
+    EXPECT_EQ(hecha->fin, RecuperacionHecha::Fin::RestosQuitados);
     EXPECT_EQ(Todo(), antes);
 }
 
@@ -520,10 +520,9 @@ TEST_F(ConfirmacionPrueba, RenombresAMediasSeDeshacen)
     EscribirFichero(tablas / ".B.DBF.nuevo-1-0000000000000001", "B nueva");            // aún no
     EscribirFichero(tablas / NombreDiario, "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-1-0000000000000001 .A.DBF.viejo-1-0000000000000001\n"
                                            "S B.DBF .B.DBF.nuevo-1-0000000000000001 -\nB A.MDX\nfin\nrenombrando\n");
-    const auto aviso = RecuperarConfirmacion(tablas);
-    ASSERT_TRUE(aviso.has_value());
-    EXPECT_EQ(*aviso, "Se han dejado como estaban los ficheros de una confirmación que quedó cortada "
-                      "(A.DBF, B.DBF).");
+    const auto hecha = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(hecha.has_value());
+    EXPECT_EQ(*hecha, (RecuperacionHecha{RecuperacionHecha::Fin::Deshecha, {"A.DBF", "B.DBF"}, {}, {}}));
     EXPECT_EQ(Todo(), antes);
 }
 
@@ -535,9 +534,9 @@ TEST_F(ConfirmacionPrueba, RenombresHechosSeTerminan)
     fs::rename(tablas / "A.DBF.tmp", tablas / "A.DBF");
     EscribirFichero(tablas / NombreDiario,
                     "molvaren-diario 1\nS A.DBF .A.DBF.nuevo-1-0000000000000001 .A.DBF.viejo-1-0000000000000001\nB A.MDX\nfin\nrenombrando\n");
-    const auto aviso = RecuperarConfirmacion(tablas);
-    ASSERT_TRUE(aviso.has_value());
-    EXPECT_NE(aviso->find("Se ha terminado de escribir"), std::string::npos);
+    const auto hecha = RecuperarConfirmacion(tablas);
+    ASSERT_TRUE(hecha.has_value());
+    EXPECT_EQ(*hecha, (RecuperacionHecha{RecuperacionHecha::Fin::Terminada, {"A.DBF"}, {}, {}}));
     EXPECT_EQ(Instantanea(tablas), (Foto{{"A.DBF", "A nuevo"}, {"OTRA.DBF", "sin tocar"}}));
 }
 

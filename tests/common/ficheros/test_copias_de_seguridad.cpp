@@ -45,7 +45,7 @@ protected:
 
     CarpetaTemporal raiz;
     fs::path tablas = raiz / "KTEMP";
-    std::vector<std::string> avisos;
+    std::vector<AvisoConfirmacion> avisos;
 };
 
 // Cada ejecución una hora "antes" que la anterior: la recién hecha es
@@ -58,7 +58,7 @@ TEST_F(CopiasConReloj, ElRelojAtrasadoNoDesordenaNiPodaLaNueva)
         SCOPED_TRACE("ejecución " + std::to_string(i));
         RelojPrueba::Poner(Hoy - static_cast<std::time_t>(i) * 3600);
         const std::string nombre = Confirmar(static_cast<int>(i));
-        EXPECT_TRUE(avisos.empty()) << avisos.front();
+        EXPECT_TRUE(avisos.empty()) << avisos.front().error;
         const auto lista = ListarCopias(tablas);
         ASSERT_FALSE(lista.empty());
         EXPECT_EQ(lista.back().nombre, nombre);

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr uid_t Nadie = 65534;
 
-std::string Confirmar(const fs::path& tablas, int n, std::vector<std::string>* avisos = nullptr)
+std::string Confirmar(const fs::path& tablas, int n, std::vector<AvisoConfirmacion>* avisos = nullptr)
 {
     Confirmacion c(tablas);
     const std::string texto = "A " + std::to_string(n);
@@ -64,7 +64,7 @@ TEST_P(ConjuntoRaro, SeQuedaEnteroYSePodanLosDemas)
     const fs::path viejo = tablas / NombreCarpetaCopias / nombres[0];
     GetParam().poner(viejo, fuera);
 
-    std::vector<std::string> avisos;
+    std::vector<AvisoConfirmacion> avisos;
     if (GetParam().comoOtroUsuario) {
         // Todo del usuario menos el conjunto viejo, que es de root.
         for (const auto& e : fs::recursive_directory_iterator(raiz.Ruta()))
@@ -81,8 +81,9 @@ TEST_P(ConjuntoRaro, SeQuedaEnteroYSePodanLosDemas)
     }
 
     ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_NE(avisos[0].find(nombres[0]), std::string::npos) << avisos[0];
-    EXPECT_NE(avisos[0].find(GetParam().motivo), std::string::npos) << avisos[0];
+    EXPECT_EQ(avisos[0].tipo, TipoAvisoConfirmacion::CopiaSinQuitar);
+    EXPECT_EQ(avisos[0].copia, nombres[0]);
+    EXPECT_NE(avisos[0].error.find(GetParam().motivo), std::string::npos) << avisos[0].error;
     EXPECT_EQ(LeerFichero(viejo / "A.DBF"), "A 0");
     EXPECT_TRUE(fs::exists(viejo / NombreContenidoCopia));
     std::vector<std::string> quedan;
@@ -124,17 +125,15 @@ TEST(CopiasEnlazadas, EnlaceConNombreDeConjunto)
     EscribirFichero(fuera / "importante.txt", "no se borra");
     Confirmar(tablas, 1);
     fs::create_directory_symlink(fuera, tablas / NombreCarpetaCopias / "000000-20000101-000000");
-    std::vector<std::string> avisos;
+    const AvisoConfirmacion enlazada{TipoAvisoConfirmacion::CopiaEnlazada,
+                                     tablas / NombreCarpetaCopias / "000000-20000101-000000", {}, {}, {}, {}};
+    std::vector<AvisoConfirmacion> avisos;
     for (int i = 2; i <= 3; ++i)
         Confirmar(tablas, i, &avisos);
     // La poda tras la ejecución ya lo dice, para que el usuario lo quite.
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_NE(avisos[0].find("es un enlace"), std::string::npos) << avisos[0];
+    EXPECT_EQ(avisos, std::vector<AvisoConfirmacion>{enlazada});
     EXPECT_EQ(ListarCopias(tablas).size(), 3u);
-    const auto podadas = PodarCopias(tablas, 1, "");
-    ASSERT_EQ(podadas.size(), 1u);
-    EXPECT_NE(podadas[0].find("es un enlace; Molvaren no escribe a través de él"), std::string::npos)
-        << podadas[0];
+    EXPECT_EQ(PodarCopias(tablas, 1, ""), std::vector<AvisoConfirmacion>{enlazada});
     EXPECT_EQ(ListarCopias(tablas).size(), 1u);
     EXPECT_EQ(LeerFichero(fuera / "importante.txt"), "no se borra");
 }
@@ -168,7 +167,9 @@ TEST(CopiasEnlazadas, CarpetaDeCopiasEnlazada)
     EXPECT_THROW(ListarCopias(tablas), ErrorMolvaren);
     const auto avisos = PodarCopias(tablas, 0, "");
     ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_NE(avisos[0].find("es un enlace"), std::string::npos) << avisos[0];
+    EXPECT_EQ(avisos[0].tipo, TipoAvisoConfirmacion::CopiasSinPodar);
+    EXPECT_EQ(avisos[0].ruta, tablas / NombreCarpetaCopias);
+    EXPECT_NE(avisos[0].error.find("es un enlace"), std::string::npos) << avisos[0].error;
     EXPECT_THROW(QuitarConjuntoCopia(tablas / NombreCarpetaCopias / "000001-20261213-160000"), ErrorMolvaren);
     QuitarCarpetaCopiasVacia(tablas);
     EXPECT_TRUE(fs::is_symlink(tablas / NombreCarpetaCopias));
