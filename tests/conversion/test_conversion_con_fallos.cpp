@@ -250,15 +250,17 @@ TEST_P(ConversionConFallosDeClase, CadaOperacionDejaLaCarpetaViejaONueva)
             ++fallidas;
             ASSERT_EQ(ui.errores.size(), 1u);
             const std::string& error = ui.errores[0];
-            if (caso.causa)
+            if (caso.causa) {
                 EXPECT_NE(error.find(caso.causa), std::string::npos) << error;
+            }
             if (caso.tipo == TipoFallo::EnUso && error.rfind("No se puede sustituir ", 0) == 0) {
                 EXPECT_NE(error.find(": está en uso por otro programa ("), std::string::npos) << error;
                 EXPECT_EQ(error.find("provocado"), std::string::npos) << error;
             }
         }
-        if (HayConfirmacionPendiente(trabajo))
+        if (HayConfirmacionPendiente(trabajo)) {
             ASSERT_TRUE(ArreglarCarpetaTablas(trabajo).has_value());
+        }
         EXPECT_EQ(Instantanea(trabajo), fin == FinEjecucion::Finalizada ? despues : antes);
         fs::remove_all(trabajo);
     }

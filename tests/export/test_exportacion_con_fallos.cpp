@@ -229,16 +229,18 @@ TEST_P(ExportacionConFallosDeClase, CadaOperacionDejaTodoViejoONuevo)
             ++fallidas;
             ASSERT_EQ(ui.errores.size(), 1u);
             const std::string& error = ui.errores[0];
-            if (caso.causa)
+            if (caso.causa) {
                 EXPECT_NE(error.find(caso.causa), std::string::npos) << error;
+            }
             if (caso.tipo == TipoFallo::EnUso && error.rfind("No se puede sustituir ", 0) == 0) {
                 EXPECT_NE(error.find(": está en uso por otro programa ("), std::string::npos) << error;
                 EXPECT_EQ(error.find("provocado"), std::string::npos) << error;
             }
         }
         const fs::path tablas = trabajo / "KTEMP";
-        if (HayConfirmacionPendiente(tablas))
+        if (HayConfirmacionPendiente(tablas)) {
             ASSERT_TRUE(ArreglarCarpetaTablas(tablas).has_value());
+        }
         EXPECT_EQ(Todo(trabajo), fin == FinEjecucion::Finalizada ? despues : antes);
     }
     EXPECT_GT(fallidas, 0u);

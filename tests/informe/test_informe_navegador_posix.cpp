@@ -31,9 +31,9 @@ std::string Ejecutar(const std::string& orden, int& estado)
 
 TEST_F(PruebaInforme, ChromiumMuestraElVeredictoYLasRejillas)
 {
-    int estado = 0;
-    Ejecutar("command -v chromium >/dev/null 2>&1", estado);
-    ASSERT_EQ(estado, 0) << "No se encuentra chromium: hace falta para esta prueba (apt-get install chromium).";
+    int codigo = 0;
+    Ejecutar("command -v chromium >/dev/null 2>&1", codigo);
+    ASSERT_EQ(codigo, 0) << "No se encuentra chromium: hace falta para esta prueba (apt-get install chromium).";
 
     InformeTrasExportar();
     const std::filesystem::path fichero = carpeta / "InformeHoravexhorario.html";
@@ -41,8 +41,8 @@ TEST_F(PruebaInforme, ChromiumMuestraElVeredictoYLasRejillas)
     const std::string orden = "chromium --headless --no-sandbox --disable-gpu --user-data-dir='" +
                               (carpeta / "perfil").string() + "' --dump-dom 'file://" + fichero.string() +
                               "' 2>/dev/null";
-    const std::string dom = Ejecutar(orden, estado);
-    ASSERT_EQ(estado, 0) << orden;
+    const std::string dom = Ejecutar(orden, codigo);
+    ASSERT_EQ(codigo, 0) << orden;
     const HtmlLeido html(dom);
     ASSERT_TRUE(html.Valido()) << dom.substr(0, 500);
     EXPECT_EQ(html.Texto("//p[@class='veredicto']"),

@@ -31,9 +31,9 @@ enum class TipoAviso {
 // compone TextoAviso.
 struct AvisoEjecucion {
     TipoAviso tipo = TipoAviso::TrasConfirmar;
-    std::filesystem::path ruta;
-    std::string causa;                  // SinInforme: la frase entera (UTF-8)
-    AvisoConfirmacion confirmacion;     // TrasConfirmar: lo que dijo quien confirma
+    std::filesystem::path ruta{};
+    std::string causa{};                // SinInforme: la frase entera (UTF-8)
+    AvisoConfirmacion confirmacion{};   // TrasConfirmar: lo que dijo quien confirma
 };
 
 struct RespuestaDada {

@@ -97,8 +97,9 @@ TEST_P(CopiaTocada, SoloSeVuelveAPonerLoQueSePuedeComprobar)
     if (!c.dice) {
         EXPECT_EQ(motivo, "sin error");
         EXPECT_EQ(LeerDbf(e.tablas / "PROFT.DBF", "PROFT").NumFilas(), 1u);
-        if (const fs::path guardado = e.conjunto / e.Resultado().filename(); fs::exists(guardado))
+        if (const fs::path guardado = e.conjunto / e.Resultado().filename(); fs::exists(guardado)) {
             EXPECT_EQ(LeerFichero(e.Resultado()), LeerFichero(guardado));
+        }
         return;
     }
     const std::string nombre = e.conjunto.filename().string();
