@@ -129,8 +129,7 @@ public:
         for (const auto& [tabla, filas] : r_.filasPorTabla)
             r_.tablasEscritas.push_back(tabla);
         r_.copia = tablas_->CopiaGuardada();
-        for (const AvisoConfirmacion& aviso : tablas_->Avisos())
-            r_.avisos.push_back({TipoAviso::TrasConfirmar, estado_.CarpetaTablas, {}, aviso});
+        r_.AvisosTrasConfirmar(tablas_->Avisos(), estado_.CarpetaTablas);
     }
 
 private:

@@ -195,8 +195,7 @@ public:
         r_.documentoEscrito = destino_;
         r_.tablasEscritas = {"DIASHORAST"};
         r_.copia = transaccion_->CopiaGuardada();
-        for (const AvisoConfirmacion& aviso : transaccion_->Avisos())
-            r_.avisos.push_back({TipoAviso::TrasConfirmar, estado_.CarpetaTablas, {}, aviso});
+        r_.AvisosTrasConfirmar(transaccion_->Avisos(), estado_.CarpetaTablas);
     }
 
 private:

@@ -31,15 +31,15 @@ struct AvisoConfirmacion {
     // LimpiezaPendiente: la carpeta de tablas; ApartadoSinQuitar y
     // CopiaEnlazada: lo que se ha quedado; CopiasSinPodar: la carpeta de
     // copias.
-    std::filesystem::path ruta;
+    std::filesystem::path ruta{};
     PasoLimpieza paso = PasoLimpieza::Ninguno;   // LimpiezaPendiente
     // LimpiezaPendiente: dónde sigue lo de antes mientras el conjunto no
     // tenga su nombre; vacía si ya lo tiene o no se guardaba copia.
-    std::filesystem::path copiaSinNombre;
-    std::string copia;   // CopiaSinQuitar: el nombre del conjunto
+    std::filesystem::path copiaSinNombre{};
+    std::string copia{};   // CopiaSinQuitar: el nombre del conjunto
     // El error que lo impidió, tal como se dice (UTF-8); al podar, una
     // frase con su punto.
-    std::string error;
+    std::string error{};
 
     bool operator==(const AvisoConfirmacion&) const = default;
 };

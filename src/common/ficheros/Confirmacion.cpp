@@ -296,7 +296,10 @@ void Confirmacion::Terminar() noexcept
         copiaNombrada_ = r.CopiaNombrada();
     } catch (const std::exception& ex) {
         copiaNombrada_ = r.CopiaNombrada();
-        AvisoConfirmacion aviso{TipoAvisoConfirmacion::LimpiezaPendiente, carpeta_, r.Paso(), {}, {}, ex.what()};
+        AvisoConfirmacion aviso{.tipo = TipoAvisoConfirmacion::LimpiezaPendiente,
+                                .ruta = carpeta_,
+                                .paso = r.Paso(),
+                                .error = ex.what()};
         if (copiaCreada_ && !copiaNombrada_)
             aviso.copiaSinNombre = copiaTemporal_;
         avisos_.push_back(std::move(aviso));

@@ -262,14 +262,6 @@ std::vector<AvisoConfirmacion> PodarCopias(const fs::path& carpetaTablas, std::s
                                            const std::string& recienHecho) noexcept
 {
     std::vector<AvisoConfirmacion> avisos;
-    auto avisar = [&avisos](TipoAvisoConfirmacion tipo, fs::path ruta, std::string copia, std::string error) {
-        AvisoConfirmacion a;
-        a.tipo = tipo;
-        a.ruta = std::move(ruta);
-        a.copia = std::move(copia);
-        a.error = std::move(error);
-        avisos.push_back(std::move(a));
-    };
     try {
         std::optional<FicheroAbierto> copias = AbrirCopias(carpetaTablas);
         if (!copias)
@@ -283,12 +275,14 @@ std::vector<AvisoConfirmacion> PodarCopias(const fs::path& carpetaTablas, std::s
                     bool alguno = false;
                     VaciarYQuitar(*copias, e.nombre, alguno);
                 } catch (const std::exception& ex) {
-                    avisar(TipoAvisoConfirmacion::ApartadoSinQuitar, copias->Ruta() / e.nombre, {}, Causa(ex));
+                    avisos.push_back({.tipo = TipoAvisoConfirmacion::ApartadoSinQuitar,
+                                      .ruta = copias->Ruta() / e.nombre,
+                                      .error = Causa(ex)});
                 }
             } else if (EsNombreCopia(n) && e.tipo == TipoEntrada::Carpeta) {
                 nombres.push_back(n);
             } else if (EsNombreCopia(n) && e.tipo == TipoEntrada::Enlace) {
-                avisar(TipoAvisoConfirmacion::CopiaEnlazada, copias->Ruta() / e.nombre, {}, {});
+                avisos.push_back({.tipo = TipoAvisoConfirmacion::CopiaEnlazada, .ruta = copias->Ruta() / e.nombre});
             }
         }
         std::sort(nombres.begin(), nombres.end(), CopiaAnterior);
@@ -299,11 +293,13 @@ std::vector<AvisoConfirmacion> PodarCopias(const fs::path& carpetaTablas, std::s
             try {
                 QuitarPodado(*copias, nombres[i]);
             } catch (const std::exception& ex) {
-                avisar(TipoAvisoConfirmacion::CopiaSinQuitar, {}, nombres[i], Causa(ex));
+                avisos.push_back({.tipo = TipoAvisoConfirmacion::CopiaSinQuitar, .copia = nombres[i], .error = Causa(ex)});
             }
         }
     } catch (const std::exception& ex) {
-        avisar(TipoAvisoConfirmacion::CopiasSinPodar, carpetaTablas / NombreCarpetaCopias, {}, Causa(ex));
+        avisos.push_back({.tipo = TipoAvisoConfirmacion::CopiasSinPodar,
+                          .ruta = carpetaTablas / NombreCarpetaCopias,
+                          .error = Causa(ex)});
     } catch (...) {
     }
     return avisos;

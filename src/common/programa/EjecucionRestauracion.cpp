@@ -42,8 +42,7 @@ public:
         r_.hecha = RestaurarCopia(carpeta_, elegida_->nombre);
         r_.tablasEscritas = r_.hecha->cambios.puestos;
         r_.copia = r_.hecha->copiaDeAntes;
-        for (const AvisoConfirmacion& aviso : r_.hecha->avisos)
-            r_.avisos.push_back({TipoAviso::TrasConfirmar, {}, {}, aviso});
+        r_.AvisosTrasConfirmar(r_.hecha->avisos, {});
     }
 
 private:

@@ -10,7 +10,7 @@ bool PasosConDocumento::Elegir(UsuarioEjecucion& usuario)
     if (!elegido)
         return false;
     estado_.Elecciones.FicheroXML = *elegido;
-    documento_ = *elegido;
+    documentoDelResultado_ = *elegido;
     return true;
 }
 

@@ -14,7 +14,7 @@ class PasosConDocumento : public PasosEjecucion {
 public:
     // `documento`: dónde apunta el resultado el documento elegido.
     PasosConDocumento(Sentido sentido, EstadoPrograma& estado, std::filesystem::path& documento)
-        : estado_(estado), sentido_(sentido), documento_(documento)
+        : estado_(estado), sentido_(sentido), documentoDelResultado_(documento)
     {
     }
 
@@ -27,7 +27,7 @@ protected:
 
 private:
     Sentido sentido_;
-    std::filesystem::path& documento_;
+    std::filesystem::path& documentoDelResultado_;
 };
 
 } // namespace molvaren

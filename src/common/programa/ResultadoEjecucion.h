@@ -56,6 +56,13 @@ struct ResultadoEjecucion {
     std::vector<AvisoEjecucion> avisos;
 
     bool Terminada() const { return fin == FinEjecucion::Finalizada; }
+
+    // Lo que la confirmación dijo al acabar pasa a los avisos de la ejecución.
+    void AvisosTrasConfirmar(const std::vector<AvisoConfirmacion>& dichos, const std::filesystem::path& carpeta)
+    {
+        for (const AvisoConfirmacion& a : dichos)
+            avisos.push_back({.tipo = TipoAviso::TrasConfirmar, .ruta = carpeta, .confirmacion = a});
+    }
 };
 
 } // namespace molvaren
